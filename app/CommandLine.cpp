@@ -1,0 +1,108 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<int64_t> CommandLine::TickLimit(double tickSeconds) const {
+    if (frames) return *frames;
+    if (seconds) return static_cast<int64_t>(std::llround(*seconds / tickSeconds));
+    return std::nullopt;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: wingstorm [options]\n"
+           "  --data-dir DIR        where Data.xml and Map.xml live (default: the user's data folder)\n"
+           "  --assets DIR          load every asset from DIR instead of the shipped folder\n"
+           "  --check-assets        validate every asset, one line per fault\n"
+           "  --headless            no window and no audio device\n"
+           "  --no-render           skip drawing entirely\n"
+           "  --seed N              seed of the game's random generator\n"
+           "  --frames N            quit after N ticks\n"
+           "  --seconds S           quit after S seconds of ticks\n"
+           "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --exec FILE           run console commands from FILE\n"
+           "  --autoplay            the bot flies the ship\n"
+           "  --speed N             ticks per displayed frame\n"
+           "  --level N --mode classic|endless|pvp --ship 1|2|3\n"
+           "                        start that level with that ship directly\n"
+           "  --record FILE         write the seed and every input event\n"
+           "  --replay FILE         play a recording back\n"
+           "  --report FILE         write a report of an autoplay run\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    CommandLine& o = result.options;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, bool*> flags = {
+        {"--check-assets", &o.checkAssets}, {"--headless", &o.headless},
+        {"--no-render", &o.noRender},       {"--autoplay", &o.autoplay},
+        {"--help", &o.help},
+    };
+    const std::map<std::string, Setter> values = {
+        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--assets", [&](const std::string& v) { o.assetsDir = v; return !v.empty(); }},
+        {"--seed", [&](const std::string& v) { uint64_t n; return ParseNumber(v, n) && (o.seed = n, true); }},
+        {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
+        {"--seconds", [&](const std::string& v) { double s; return ParseDouble(v, s) && s >= 0 && (o.seconds = s, true); }},
+        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
+        {"--exec", [&](const std::string& v) { o.execFile = v; return !v.empty(); }},
+        {"--speed", [&](const std::string& v) { return ParseNumber(v, o.speed) && o.speed >= 1; }},
+        {"--level", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.level = n, true); }},
+        {"--mode", [&](const std::string& v) { o.mode = v; return v == "classic" || v == "endless" || v == "pvp"; }},
+        {"--ship", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && n <= 3 && (o.ship = n, true); }},
+        {"--record", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }},
+        {"--replay", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }},
+        {"--report", [&](const std::string& v) { o.reportFile = v; return !v.empty(); }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto f = flags.find(arg); f != flags.end()) {
+            *f->second = true;
+            continue;
+        }
+        auto v = values.find(arg);
+        if (v == values.end()) {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+        if (i + 1 >= args.size()) {
+            result.error = "option '" + arg + "' needs a value";
+            return result;
+        }
+        const std::string& value = args[++i];
+        if (!v->second(value)) {
+            result.error = "bad value '" + value + "' for option '" + arg + "'";
+            return result;
+        }
+    }
+    if (o.frames && o.seconds) result.error = "give --frames or --seconds, not both";
+    return result;
+}
+
+}  // namespace app

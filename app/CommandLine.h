@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The options of the wingstorm binary. Parse never exits; it reports the first bad option.
+struct CommandLine {
+    std::string dataDir;
+    std::string assetsDir;
+    bool checkAssets = false;
+    bool headless = false;
+    bool noRender = false;
+    std::optional<uint64_t> seed;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::string screenshot;
+    std::string execFile;
+    bool autoplay = false;
+    int speed = 1;
+    std::optional<int> level;
+    std::string mode;
+    std::optional<int> ship;
+    std::string recordFile;
+    std::string replayFile;
+    std::string reportFile;
+    bool help = false;
+
+    // The number of ticks to run before quitting, if the run is bounded.
+    std::optional<int64_t> TickLimit(double tickSeconds) const;
+
+    static std::string Usage();
+};
+
+struct ParseResult {
+    CommandLine options;
+    std::string error;  // empty when the arguments were good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "wingstorm: %s\n%s", parsed.error.c_str(), app::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return app::RunApplication(parsed.options);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/random/Random.h"
+#include "engine/render/Viewport.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class AudioDevice;
+class Physics;
+class RenderBackend;
+class RenderPass;
+class Resources;
+class RoutineScheduler;
+class Scene;
+class SkeletonSystem;
+class TimerManager;
+class TweenManager;
+
+struct EngineSettings {
+    double tick = Time::kDefaultTick;
+    uint64_t seed = 1;
+    std::string assetsDir = WS_ASSETS_DIR;
+};
+
+// The running game world: the clock, the generator, the scene with its objects, and every
+// system that advances with the frame. Exactly one exists at a time; components reach it through
+// Engine::Current().
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    const EngineSettings& settings() const { return settings_; }
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Scene& scene() { return *scene_; }
+    RoutineScheduler& routines() { return *routines_; }
+    TimerManager& timers() { return *timers_; }
+    TweenManager& tweens() { return *tweens_; }
+    SkeletonSystem& skeletons() { return *skeletons_; }
+    Physics& physics() { return *physics_; }
+    Resources& resources() { return *resources_; }
+
+    // Seams filled by the platform; both may stay empty (headless, tests).
+    AudioDevice& audio() { return *audio_; }
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+    RenderBackend* renderer() { return renderer_; }
+    void SetRenderer(RenderBackend* renderer) { renderer_ = renderer; }
+    // Where the game picture sits in the output; the platform updates it when the output resizes.
+    const Viewport& viewport() const { return viewport_; }
+    void SetViewport(const Viewport& viewport) { viewport_ = viewport; }
+    // Passes drawn over the world (user interface, console), in their order.
+    void AddRenderPass(RenderPass* pass);
+    void RemoveRenderPass(RenderPass* pass);
+    const std::vector<RenderPass*>& renderPasses() const { return renderPasses_; }
+
+    // One fixed tick, the whole frame in its order.
+    void Tick();
+    // Draws the current state if a renderer is set.
+    void Render();
+
+    // Scenes are built by name. Loading happens at the end of the current tick: every object not
+    // marked persistent is freed and every tween, timer and scheduled call is dropped.
+    void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
+    void LoadScene(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+
+    // Asked for by the game or a script; the platform loop ends after the current frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void LoadPendingScene();
+
+    EngineSettings settings_;
+    Time time_;
+    Random random_;
+    Input input_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TimerManager> timers_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<SkeletonSystem> skeletons_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<Scene> scene_;
+    RenderBackend* renderer_ = nullptr;
+    Viewport viewport_;
+    std::vector<RenderPass*> renderPasses_;
+    std::map<std::string, std::function<void(Scene&)>> sceneBuilders_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::BeginTick() {
+    // Fingers that ended last frame are gone; the rest stand still unless an event moves them.
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) {
+                                      return t.phase == TouchPhase::Ended ||
+                                             t.phase == TouchPhase::Canceled;
+                                  }),
+                   touches_.end());
+    for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+
+    applied_.clear();
+    std::vector<Event> events;
+    events.swap(deferred_);
+    events.insert(events.end(), queued_.begin(), queued_.end());
+    queued_.clear();
+
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Event& e = events[i];
+        auto it = std::find_if(touches_.begin(), touches_.end(),
+                               [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        // A finger that began this frame keeps its Began phase; later events wait a frame.
+        if (it != touches_.end() && it->phase == TouchPhase::Began) {
+            deferred_.insert(deferred_.end(), events.begin() + static_cast<long>(i), events.end());
+            break;
+        }
+        applied_.push_back(e);
+        switch (e.type) {
+            case EventType::Down:
+                if (it == touches_.end()) touches_.push_back({e.fingerId, e.position, TouchPhase::Began});
+                break;
+            case EventType::Move:
+                if (it != touches_.end()) {
+                    if (!(it->position == e.position)) it->phase = TouchPhase::Moved;
+                    it->position = e.position;
+                }
+                break;
+            case EventType::Up:
+            case EventType::Cancel:
+                if (it != touches_.end()) {
+                    it->position = e.position;
+                    it->phase = e.type == EventType::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+                }
+                break;
+        }
+        if (e.fingerId == 0) pointer_ = e.position;
+    }
+
+    axis_ = pendingAxis_;
+    for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
+        pressed_[i] = pendingPressed_[i];
+        pendingPressed_[i] = false;
+    }
+}
+
+void Input::Clear() {
+    touches_.clear();
+    queued_.clear();
+    deferred_.clear();
+    applied_.clear();
+    axis_ = pendingAxis_ = {};
+}
+
+}  // namespace engine

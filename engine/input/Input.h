@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger in the current frame. Positions are screen pixels of the window (origin bottom
+// left, +y up), as the camera's screen-to-world conversion expects.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Desktop controls beyond touch: the keyboard and the gamepad move the ship and press buttons.
+enum class Action { Pause, Special, Console, Fullscreen, Count };
+
+// Touch, pointer and desktop actions. The platform (or a script, or a replay) queues raw events;
+// the engine applies them at the start of each tick, so every frame sees a stable state.
+class Input {
+public:
+    enum class EventType : uint8_t { Down, Move, Up, Cancel };
+    struct Event {
+        EventType type = EventType::Down;
+        int fingerId = 0;
+        Vector2 position;
+    };
+
+    void Queue(const Event& event) { queued_.push_back(event); }
+    void SetMoveAxis(Vector2 axis) { pendingAxis_ = axis; }
+    void PressAction(Action action) { pendingPressed_[static_cast<int>(action)] = true; }
+
+    // Applies queued events: one frame's worth of touch phases.
+    void BeginTick();
+    void Clear();
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    // The last known position of the first finger or the mouse.
+    Vector2 pointerPosition() const { return pointer_; }
+    bool pointerDown() const { return !touches_.empty(); }
+
+    // Keyboard or gamepad stick, each axis from -1 to 1, deadzone applied by the platform.
+    Vector2 moveAxis() const { return axis_; }
+    // Pressed during this frame.
+    bool WasPressed(Action action) const { return pressed_[static_cast<int>(action)]; }
+
+    // Events applied in the current tick (recorded by replays).
+    const std::vector<Event>& appliedEvents() const { return applied_; }
+
+private:
+    std::vector<Touch> touches_;
+    std::vector<Event> queued_;
+    std::vector<Event> deferred_;
+    std::vector<Event> applied_;
+    Vector2 pointer_;
+    Vector2 axis_, pendingAxis_;
+    bool pressed_[static_cast<int>(Action::Count)] = {};
+    bool pendingPressed_[static_cast<int>(Action::Count)] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+
+namespace engine {
+
+class RoutineScheduler;
+
+// Owns every scene object and runs the component lifecycle. Objects live until the scene is
+// cleared; destroying one only deactivates and marks it, so no pointer to it ever dangles within
+// a scene.
+class Scene {
+public:
+    explicit Scene(RoutineScheduler& routines) : routines_(routines) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Builds the prefab's tree at the top level (or under parent) and runs its lifecycle hooks
+    // once the whole tree exists.
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // The first active object with this name, searched in creation order.
+    GameObject* Find(const std::string& name) const;
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+
+    void RunStarts();
+    void RunUpdates();
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationQuit();
+
+    // Frees every object not marked persistent (a scene load).
+    void ClearNonPersistent();
+    int objectCount() const { return static_cast<int>(objects_.size()); }
+
+    // Called by GameObject; not for game code.
+    void OnComponentAdded(Component& component);
+    void OnActiveChanged(GameObject& object);
+    void OnEnabledChanged(Component& component);
+
+private:
+    void RefreshTree(GameObject& object, bool parentActive);
+    void RefreshComponent(Component& component);
+    void RefreshSubtreeComponents(GameObject& object);
+
+    RoutineScheduler& routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order
+    int building_ = 0;                    // prefab builds in progress
+};
+
+template <class T>
+void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (Component* c : components_) {
+        if (c->destroyed()) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+}
+
+}  // namespace engine
