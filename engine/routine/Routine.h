@@ -70,7 +70,8 @@ namespace detail {
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h);
+    // False (no suspension) when waiting for a routine that has already ended.
+    bool await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
 }  // namespace detail

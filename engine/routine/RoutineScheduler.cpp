@@ -8,14 +8,17 @@
 namespace engine {
 
 namespace detail {
-void WaitAwaiter::await_suspend(Routine::Handle h) {
+bool WaitAwaiter::await_suspend(Routine::Handle h) {
     auto& promise = h.promise();
     assert(promise.scheduler && "a routine must be started with StartCoroutine");
+    if (wait.kind == RoutineWait::Kind::Routine && !promise.scheduler->IsRunning(wait.other))
+        return false;
     promise.wait = std::move(wait);
     promise.wait.suspendedTick = promise.scheduler->tick();
     if (promise.wait.kind == RoutineWait::Kind::GameSeconds ||
         promise.wait.kind == RoutineWait::Kind::RealSeconds)
         promise.wait.until += promise.scheduler->Now(promise.wait.kind);
+    return true;
 }
 }  // namespace detail
 
@@ -118,8 +121,22 @@ void RoutineScheduler::Resume(uint32_t index) {
     h.resume();
     running_ = outer;
     std::exception_ptr error = h.promise().error;
-    if (h.done() || slots_[index].stopRequested) Release(index);
+    bool finished = h.done();
+    RoutineHandle self{index, slots_[index].generation};
+    if (finished || slots_[index].stopRequested) Release(index);
     if (error) std::rethrow_exception(error);
+    if (finished) WakeWaitersOf(self);
+}
+
+// A routine waiting for another resumes in the frame the other finishes, as if it had called it.
+void RoutineScheduler::WakeWaitersOf(RoutineHandle finished) {
+    for (size_t i = 0; i < order_.size(); ++i) {
+        uint32_t index = order_[i];
+        Slot& slot = slots_[index];
+        if (!slot.live || slot.stopRequested || static_cast<int64_t>(index) == running_) continue;
+        const RoutineWait& wait = slot.handle.promise().wait;
+        if (wait.kind == RoutineWait::Kind::Routine && wait.other == finished) Resume(index);
+    }
 }
 
 void RoutineScheduler::Tick() {

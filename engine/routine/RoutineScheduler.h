@@ -43,6 +43,7 @@ private:
     bool IsDue(const RoutineWait& wait) const;
     void Resume(uint32_t index);
     void Release(uint32_t index);
+    void WakeWaitersOf(RoutineHandle finished);
 
     const Time& time_;
     std::vector<Slot> slots_;
