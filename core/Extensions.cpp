@@ -1,0 +1,23 @@
+#include "core/Extensions.h"
+
+#include <cmath>
+
+namespace Extensions {
+
+float GetRotation(const engine::Transform& object, engine::Vector2 target, float offset) {
+    engine::Vector3 p = object.position();
+    float radians = std::atan2(target.y - p.y, target.x - p.x);
+    return radians * 180.0f / engine::kPi + 90.0f - offset;
+}
+
+void FixRotation(engine::Transform& object, engine::Vector2 target, float offset) {
+    object.SetAngle(GetRotation(object, target, offset));
+}
+
+bool CheckOut(const engine::Transform& object) {
+    engine::Vector3 p = object.position();
+    return p.x < -kFieldHalfWidth || p.x > kFieldHalfWidth || p.y < -kFieldHalfHeight ||
+           p.y > kFieldHalfHeight;
+}
+
+}  // namespace Extensions

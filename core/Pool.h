@@ -1,0 +1,61 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+
+// A pool of objects made from one template. An object is free exactly when its scene object is
+// inactive: whoever is done with it deactivates it, and the next request reuses it. The oldest
+// free object is reused first; the pool only grows, one copy per request that finds none free.
+template <class T>
+class Pool {
+public:
+    static constexpr int kMadeInAdvance = 5;
+
+    Pool() = default;
+    explicit Pool(engine::Prefab templ) : template_(std::move(templ)) { Init(); }
+
+    void Init() {
+        list.clear();
+        if (!template_) return;
+        for (int i = 0; i < kMadeInAdvance; ++i) {
+            T* copy = MakeCopy();
+            copy->gameObject().SetActive(false);
+        }
+    }
+
+    // The first free entry, or a new copy; activated either way.
+    T* Spawn() {
+        T* entry = FirstFree();
+        if (!entry) entry = MakeCopy();
+        entry->gameObject().SetActive(true);
+        return entry;
+    }
+
+    // Every instance the pool has made, in creation order.
+    std::vector<T*> list;
+
+private:
+    T* FirstFree() const {
+        for (T* t : list)
+            if (!t->gameObject().activeSelf()) return t;
+        return nullptr;
+    }
+
+    T* MakeCopy() {
+        if (!template_)
+            throw std::logic_error("a pool without a template has nothing to copy");
+        engine::GameObject& object = engine::Engine::Current().scene().Instantiate(template_);
+        T* component = object.GetComponent<T>();
+        if (!component)
+            throw std::logic_error("template '" + template_.name() + "' has no component the pool serves");
+        list.push_back(component);
+        return component;
+    }
+
+    engine::Prefab template_;
+};

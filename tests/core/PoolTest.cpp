@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "core/Enums.h"
+#include "core/Extensions.h"
+#include "core/Pool.h"
+
+namespace {
+
+struct Pooled : engine::Component {};
+
+engine::Prefab BulletTemplate() {
+    return engine::Prefab("bullet", [](engine::GameObject& root) { root.AddComponent<Pooled>(); });
+}
+
+class PoolTest : public testing::Test {
+protected:
+    engine::Engine engine;
+};
+
+TEST_F(PoolTest, MakesFiveInactiveCopiesInAdvance) {
+    Pool<Pooled> pool(BulletTemplate());
+    ASSERT_EQ(pool.list.size(), 5u);
+    for (Pooled* p : pool.list) EXPECT_FALSE(p->gameObject().activeSelf());
+}
+
+TEST_F(PoolTest, GrowsByOneCopyPerRequestThatFindsNoneFree) {
+    Pool<Pooled> pool(BulletTemplate());
+    for (int i = 0; i < 6; ++i) pool.Spawn();
+    EXPECT_EQ(pool.list.size(), 6u);
+    for (Pooled* p : pool.list) EXPECT_TRUE(p->gameObject().activeSelf());
+}
+
+TEST_F(PoolTest, ReusesTheFirstFreeEntryInCreationOrder) {
+    Pool<Pooled> pool(BulletTemplate());
+    Pooled* a = pool.Spawn();
+    Pooled* b = pool.Spawn();
+    Pooled* c = pool.Spawn();
+    EXPECT_EQ(a, pool.list[0]);
+    EXPECT_EQ(c, pool.list[2]);
+    b->gameObject().SetActive(false);
+    EXPECT_EQ(pool.Spawn(), b);
+}
+
+TEST_F(PoolTest, PoolWithoutTemplateRefusesToInvent) {
+    Pool<Pooled> pool;
+    EXPECT_TRUE(pool.list.empty());
+    EXPECT_THROW(pool.Spawn(), std::logic_error);
+}
+
+TEST(ExtensionsTest, RotationPointsTheDownwardAxisAtTheTarget) {
+    engine::Engine engine;
+    engine::Transform& t = engine.scene().CreateObject("o").transform();
+    EXPECT_NEAR(Extensions::GetRotation(t, {0, -1}, 0), 0.0f, 1e-4f);
+    EXPECT_NEAR(Extensions::GetRotation(t, {1, 0}, 0), 90.0f, 1e-4f);
+    EXPECT_NEAR(Extensions::GetRotation(t, {1, 0}, 30), 60.0f, 1e-4f);
+    Extensions::FixRotation(t, {1, 0}, 0);
+    engine::Vector3 down = engine::RotateZ(engine::Vector3::Down(), t.angle());
+    EXPECT_NEAR(down.x, 1.0f, 1e-5f);
+}
+
+TEST(ExtensionsTest, CheckOutIsStrictlyBeyondTheEdges) {
+    engine::Engine engine;
+    engine::Transform& t = engine.scene().CreateObject("o").transform();
+    struct Case {
+        float x, y;
+        bool out;
+    } cases[] = {{4.2f, 0, false}, {4.21f, 0, true}, {-4.2f, 7.5f, false}, {0, -7.51f, true},
+                 {-4.3f, 0, true}, {0, 0, false}};
+    for (const Case& c : cases) {
+        t.SetPosition({c.x, c.y, 0});
+        EXPECT_EQ(Extensions::CheckOut(t), c.out) << c.x << "," << c.y;
+    }
+}
+
+TEST(ExtensionsTest, CheckEqualsComparesByName) {
+    std::vector<StateGamePlay> list = {StateGamePlay::PAUSE, StateGamePlay::COMPLETE};
+    EXPECT_TRUE(Extensions::CheckEquals(StateGamePlay::PAUSE, list));
+    EXPECT_FALSE(Extensions::CheckEquals(StateGamePlay::PLAY, list));
+    EXPECT_FALSE(Extensions::CheckEquals(StateGamePlay::PAUSE, std::vector<StateGamePlay>{}));
+}
+
+}  // namespace
