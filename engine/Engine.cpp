@@ -19,12 +19,14 @@ namespace engine {
 
 namespace {
 Engine* current = nullptr;
+uint64_t nextEpoch = 1;
 }
 
 Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)), time_(settings_.tick), random_(settings_.seed) {
     assert(current == nullptr && "only one engine at a time");
     current = this;
+    epoch_ = nextEpoch++;
     routines_ = std::make_unique<RoutineScheduler>(time_);
     timers_ = std::make_unique<TimerManager>(time_);
     tweens_ = std::make_unique<TweenManager>(time_);
@@ -108,6 +110,7 @@ void Engine::LoadPendingScene() {
     tweens_->Clear();
     timers_->Clear();
     scene_->ClearNonPersistent();
+    epoch_ = nextEpoch++;
     sceneName_ = name;
     sceneBuilders_.at(name)(*scene_);
 }

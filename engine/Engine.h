@@ -79,6 +79,9 @@ public:
     void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
     void LoadScene(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // Changes with every engine and every scene load: a cached pointer to a scene object is only
+    // valid while the epoch it was taken in lasts.
+    uint64_t epoch() const { return epoch_; }
 
     void ApplicationPause(bool paused);
     void ApplicationQuit();
@@ -109,6 +112,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     bool quitRequested_ = false;
+    uint64_t epoch_ = 0;
 };
 
 }  // namespace engine
