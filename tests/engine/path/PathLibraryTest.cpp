@@ -63,7 +63,8 @@ TEST(PathLibrary, StraightPathsMeasureTheirDistance) {
 
 TEST(PathLibrary, CurvedPathMeasuresTheTenSampleCurveFromItsStart) {
     PathFolder folder(Files{{"a.json", OnePath("[-5, 6]", "[[-2, 4], [2, 2], [5, 0], [0, -6]]")}});
-    const engine::WaypointPath& path = folder.Load().Get("P");
+    const PathLibrary library = folder.Load();
+    const engine::WaypointPath& path = library.Get("P");
     EXPECT_EQ(path.start, Vector3(-5, 6));
     ASSERT_EQ(path.points.size(), 4u);
     EXPECT_EQ(path.points[3], Vector3(0, -6));
@@ -259,7 +260,7 @@ TEST(PathLibrary, LoaderRefusesBadFilesNamingFilePlaceAndFault) {
     }
 }
 
-TEST(PathLibrary, FailedLoadKeepsThePathsAlreadyLoaded) {
+TEST(PathLibrary, LoadReplacesTheLibraryOnlyWhenEveryFileIsGood) {
     PathFolder good(Files{{"a.json", OnePath("[0, 0]", "[[1, 0]]")}});
     PathLibrary library = good.Load();
     const engine::WaypointPath* before = library.Find("P");
@@ -269,6 +270,10 @@ TEST(PathLibrary, FailedLoadKeepsThePathsAlreadyLoaded) {
     EXPECT_THROW(library.LoadFolder(bad.resources, "paths"), DataError);
     EXPECT_EQ(library.Names(), std::vector<std::string>{"P"});
     EXPECT_EQ(library.Find("P"), before);
+
+    std::filesystem::remove(bad.folder / "paths/b.json");
+    library.LoadFolder(bad.resources, "paths");
+    EXPECT_EQ(library.Names(), std::vector<std::string>{"Other"});
 }
 
 TEST(PathLibrary, EngineReadsTheShippedPathsWhenFirstAsked) {
