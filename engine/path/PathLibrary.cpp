@@ -120,10 +120,33 @@ void PathLibrary::ReadDocument(const json& document, const std::string& file, Ma
     }
 }
 
+std::vector<DataError> PathLibrary::ReadFolder(const Resources& resources,
+                                               std::string_view folderId, Map& into) {
+    std::vector<DataError> faults;
+    try {
+        for (const std::string& id : resources.ListFolder(folderId, ".json")) {
+            try {
+                ReadDocument(resources.LoadJson(id), resources.FileOf(id, ".json"), into);
+            } catch (const DataError& fault) {
+                faults.push_back(fault);
+            }
+        }
+    } catch (const DataError& fault) {
+        faults.push_back(fault);
+    }
+    return faults;
+}
+
+std::vector<DataError> PathLibrary::CheckFolder(const Resources& resources,
+                                                std::string_view folderId) {
+    Map scratch;
+    return ReadFolder(resources, folderId, scratch);
+}
+
 void PathLibrary::LoadFolder(const Resources& resources, std::string_view folderId) {
     Map fresh;
-    for (const std::string& id : resources.ListFolder(folderId, ".json"))
-        ReadDocument(resources.LoadJson(id), resources.FileOf(id, ".json"), fresh);
+    std::vector<DataError> faults = ReadFolder(resources, folderId, fresh);
+    if (!faults.empty()) throw faults.front();
     paths_.swap(fresh);
     source_ = resources.root() + "/" + std::string(folderId);
     loaded_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/path/WaypointPath.h"
+#include "engine/resource/DataError.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,6 +30,10 @@ class PathLibrary {
     // naming the file, the JSON pointer and the fault; the library is then unchanged.
     void LoadFolder(const Resources& resources, std::string_view folderId);
     bool loaded() const { return loaded_; }
+    // Reads the folder as LoadFolder would, without keeping anything, and goes on past a bad file
+    // so that an asset check can list every file's first fault. Empty when the folder is good.
+    static std::vector<DataError> CheckFolder(const Resources& resources,
+                                              std::string_view folderId);
 
     // Lookups allocate nothing, so they are fine in a per-frame step.
     const WaypointPath* Find(std::string_view name) const;
@@ -46,6 +51,8 @@ class PathLibrary {
     using Map = std::map<std::string, Entry, std::less<>>;
 
     static void ReadDocument(const nlohmann::json& document, const std::string& file, Map& into);
+    static std::vector<DataError> ReadFolder(const Resources& resources, std::string_view folderId,
+                                             Map& into);
 
     Map paths_;
     std::string source_;  // the folder loaded, for the message about a missing path

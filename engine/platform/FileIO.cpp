@@ -110,8 +110,9 @@ FileRead ReadFile(const std::string& path) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) break;
         if (n < 0) {
-            if (errno == EINTR) continue;
-            result.error = "cannot read " + path + ": " + Reason(errno);
+            const int error = errno;
+            if (error == EINTR) continue;
+            result.error = "cannot read " + path + ": " + Reason(error);
             result.bytes.clear();
             ::close(fd);
             return result;

@@ -276,6 +276,21 @@ TEST(PathLibrary, LoadReplacesTheLibraryOnlyWhenEveryFileIsGood) {
     EXPECT_EQ(library.Names(), std::vector<std::string>{"Other"});
 }
 
+TEST(PathLibrary, CheckListsTheFirstFaultOfEveryBadFile) {
+    PathFolder folder(Files{{"a.json", OnePath("[0, 0]", "[[1, 1]]")},
+                            {"b.json", OnePath("[0, 0]", "[]")},
+                            {"c.json", OnePath("[0, 0]", "[[1, 1]]")},
+                            {"d.json", "{"}});
+    const auto faults = PathLibrary::CheckFolder(folder.resources, "paths");
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0].file(), folder.folder / "paths/b.json");
+    EXPECT_EQ(faults[1].file(), folder.folder / "paths/c.json");
+    EXPECT_THAT(faults[1].fault(), HasSubstr("duplicate path name 'P'"));
+    EXPECT_EQ(faults[2].file(), folder.folder / "paths/d.json");
+    EXPECT_TRUE(PathLibrary::CheckFolder(Resources(WS_ASSETS_DIR), "paths").empty());
+    EXPECT_EQ(PathLibrary::CheckFolder(folder.resources, "Missing").size(), 1u);
+}
+
 TEST(PathLibrary, EngineReadsTheShippedPathsWhenFirstAsked) {
     engine::Engine engine;
     const engine::WaypointPath& path = engine.paths().Get("StraightDown");
