@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/path/PathLibrary.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Ads.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPass.h"
 #include "engine/resource/Resources.h"
@@ -33,6 +35,8 @@ Engine::Engine(EngineSettings settings)
     skeletons_ = std::make_unique<SkeletonSystem>();
     physics_ = std::make_unique<Physics>();
     resources_ = std::make_unique<Resources>(settings_.assetsDir);
+    paths_ = std::make_unique<PathLibrary>();
+    ads_ = std::make_unique<DesktopAds>();
     audio_ = std::make_unique<NullAudioDevice>();
     scene_ = std::make_unique<Scene>(*routines_);
 }
@@ -52,6 +56,13 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
+
+PathLibrary& Engine::paths() {
+    if (!paths_->loaded()) paths_->LoadFolder(*resources_, "paths");
+    return *paths_;
+}
+
+void Engine::SetAds(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
 
 void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();

@@ -14,7 +14,9 @@
 
 namespace engine {
 
+class Ads;
 class AudioDevice;
+class PathLibrary;
 class Physics;
 class RenderBackend;
 class RenderPass;
@@ -55,6 +57,13 @@ public:
     SkeletonSystem& skeletons() { return *skeletons_; }
     Physics& physics() { return *physics_; }
     Resources& resources() { return *resources_; }
+    // The waypoint paths of the assets' "paths" folder, read the first time they are asked for.
+    // Throws DataError on a bad path file (and again on the next call).
+    PathLibrary& paths();
+    // The advertising service; the desktop one unless the platform sets another. Null models a
+    // build without advertising, which the game must cope with.
+    Ads* ads() { return ads_.get(); }
+    void SetAds(std::unique_ptr<Ads> ads);
 
     // Seams filled by the platform; both may stay empty (headless, tests).
     AudioDevice& audio() { return *audio_; }
@@ -103,6 +112,8 @@ private:
     std::unique_ptr<SkeletonSystem> skeletons_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<PathLibrary> paths_;
+    std::unique_ptr<Ads> ads_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Scene> scene_;
     RenderBackend* renderer_ = nullptr;

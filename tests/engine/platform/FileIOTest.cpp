@@ -1,0 +1,131 @@
+#include "engine/platform/FileIO.h"
+#include "tests/engine/platform/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using engine::FileError;
+using engine::WriteStep;
+using ::testing::HasSubstr;
+using ws_test::ReadAll;
+using ws_test::TempFolder;
+
+class WriteFaultGuard {
+  public:
+    explicit WriteFaultGuard(WriteStep failing, int error) {
+        engine::SetWriteFaultForTesting(
+            [failing, error](WriteStep step) { return step == failing ? error : 0; });
+    }
+    ~WriteFaultGuard() { engine::SetWriteFaultForTesting({}); }
+};
+
+TEST(FileIO, AtomicWriteCreatesAndReplacesLeavingOnlyTheFile) {
+    TempFolder folder;
+    const std::string file = folder / "Data.xml";
+    engine::WriteFileAtomically(file, "first");
+    EXPECT_EQ(ReadAll(file), "first");
+    engine::WriteFileAtomically(file, std::string("sec\0ond", 7));
+    EXPECT_EQ(ReadAll(file), std::string("sec\0ond", 7));
+    engine::WriteFileAtomically(file, "");
+    EXPECT_EQ(ReadAll(file), "");
+    EXPECT_EQ(folder.List(), std::vector<std::string>{"Data.xml"});
+}
+
+// Whatever step fails, the old save survives whole and no temporary file is left to pile up.
+TEST(FileIO, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    for (WriteStep step : {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::SyncFile,
+                           WriteStep::Close, WriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        TempFolder folder;
+        const std::string file = folder.Write("Data.xml", "old save");
+        WriteFaultGuard fault(step, ENOSPC);
+        try {
+            engine::WriteFileAtomically(file, "new save");
+            ADD_FAILURE() << "the write did not report the failure";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.error(), ENOSPC);
+            EXPECT_THAT(e.what(), HasSubstr(folder.path()));
+            EXPECT_THAT(e.what(), HasSubstr("No space left on device"));
+        }
+        EXPECT_EQ(ReadAll(file), "old save");
+        EXPECT_EQ(folder.List(), std::vector<std::string>{"Data.xml"});
+    }
+}
+
+TEST(FileIO, FailedFolderFlushIsReportedWithTheNewFileInPlace) {
+    TempFolder folder;
+    const std::string file = folder.Write("Data.xml", "old save");
+    WriteFaultGuard fault(WriteStep::SyncFolder, EIO);
+    EXPECT_THROW(engine::WriteFileAtomically(file, "new save"), FileError);
+    EXPECT_EQ(ReadAll(file), "new save");
+    EXPECT_EQ(folder.List(), std::vector<std::string>{"Data.xml"});
+}
+
+TEST(FileIO, RealFailuresAreReportedAndCleanedUp) {
+    TempFolder folder;
+    // A folder where the file should be: the rename cannot replace it.
+    std::filesystem::create_directory(folder / "Data.xml");
+    EXPECT_THROW(engine::WriteFileAtomically(folder / "Data.xml", "x"), FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Data.xml"));
+    EXPECT_EQ(folder.List(), std::vector<std::string>{"Data.xml"});
+
+    try {
+        engine::WriteFileAtomically(folder / "missing/Data.xml", "x");
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.error(), ENOENT);
+        EXPECT_THAT(e.what(), HasSubstr("missing/Data.xml"));
+    }
+}
+
+TEST(FileIO, ReadTellsMissingFromUnreadable) {
+    TempFolder folder;
+    const std::string file = folder.Write("a.txt", std::string("x\0y", 3));
+    auto ok = engine::ReadFile(file);
+    EXPECT_TRUE(ok.ok());
+    EXPECT_EQ(ok.bytes, std::string("x\0y", 3));
+
+    auto missing = engine::ReadFile(folder / "none.txt");
+    EXPECT_EQ(missing.status, engine::FileRead::Status::Missing);
+    EXPECT_THAT(missing.error, HasSubstr("none.txt"));
+
+    auto unreadable = engine::ReadFile(folder.path());
+    EXPECT_EQ(unreadable.status, engine::FileRead::Status::Failed);
+    EXPECT_THAT(unreadable.error, HasSubstr(folder.path()));
+    EXPECT_TRUE(unreadable.bytes.empty());
+}
+
+TEST(FileIO, KeepAsideNeverReplacesAFile) {
+    using namespace std::chrono;
+    TempFolder folder;
+    const auto when = sys_days{year{2026} / 12 / 22} + hours{18} + minutes{45};
+    const std::string file = folder / "Data.xml";
+
+    folder.Write("Data.xml", "first");
+    EXPECT_EQ(engine::KeepAside(file, "unreadable", when), file + ".unreadable-20261222-184500");
+
+    // "-2" is taken by someone else; it must survive, and the next free name is used.
+    folder.Write("Data.xml.unreadable-20261222-184500-2", "not ours");
+    folder.Write("Data.xml", "second");
+    EXPECT_EQ(engine::KeepAside(file, "unreadable", when), file + ".unreadable-20261222-184500-3");
+
+    EXPECT_EQ(ReadAll(file + ".unreadable-20261222-184500"), "first");
+    EXPECT_EQ(ReadAll(file + ".unreadable-20261222-184500-2"), "not ours");
+    EXPECT_EQ(ReadAll(file + ".unreadable-20261222-184500-3"), "second");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    EXPECT_THROW(engine::KeepAside(file, "unreadable", when), FileError);
+    folder.Write("Data.xml", "x");
+    for (const char* reason : {"", "a b", "../up", "x.y"})
+        EXPECT_THROW(engine::KeepAside(file, reason, when), std::invalid_argument) << reason;
+    EXPECT_EQ(ReadAll(file), "x");
+}
+
+}  // namespace
