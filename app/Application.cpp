@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -78,6 +80,19 @@ int RunApplication(const CommandLine& options) {
     engine::EngineSettings settings;
     if (options.seed) settings.seed = *options.seed;
     if (!options.assetsDir.empty()) settings.assetsDir = options.assetsDir;
+    try {
+        engine::DataFolder::Init(options.dataDir);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("cannot use the data folder: ") + e.what());
+        return 1;
+    }
+    if (options.headless) {
+        // A headless run never leaves the process: store pages are only logged.
+        engine::Browser::SetOpener([](const std::string& address) {
+            engine::Log::Info("would open " + address);
+            return true;
+        });
+    }
     engine::Engine engine(settings);
     RegisterScenes(engine);
     engine.LoadScene("Start");
