@@ -51,8 +51,8 @@ constexpr engine::Vector2 Position(GridCell cell) {
 
 }  // namespace start_grid
 
-// The member named TypeEnemy hides the enumeration inside this record, so the enumeration is
-// always written ::TypeEnemy here.
+// The members named TypeEnemy and TypeWave hide the enumerations inside this record, so those
+// are always written ::TypeEnemy and ::TypeWave here.
 struct WaveData {
     bool IsBoss = false;  // the level's boss enters; every other field is ignored
     std::string Name;
