@@ -39,7 +39,7 @@ std::string Child(const std::string& at, size_t index) { return at + "/" + std::
 // The JSON reader keeps the last of two equal keys without a word; a designer who pasted a
 // field twice must hear about it, so the parse is watched for repeated keys.
 class DuplicateKeyWatch {
-  public:
+public:
     bool operator()(Json::parse_event_t event, const Json& parsed) {
         switch (event) {
             case Json::parse_event_t::object_start:
@@ -71,7 +71,7 @@ class DuplicateKeyWatch {
 
     const std::optional<std::string>& duplicate() const { return duplicate_; }
 
-  private:
+private:
     struct Frame {
         bool isArray = false;
         size_t index = 0;
@@ -105,7 +105,7 @@ std::string NameList() {
 
 // Reads one asset and refuses it at the first fault, naming the place.
 class AssetReader {
-  public:
+public:
     explicit AssetReader(std::string_view file) : file_(file) {}
 
     [[noreturn]] void Fail(const std::string& at, const std::string& fault) const {
@@ -186,7 +186,7 @@ class AssetReader {
     static inline const std::string kEnemyChoices = "enemy1 to enemy26";
     static inline const std::string kBossChoices = "boss1 to boss7";
 
-  private:
+private:
     static std::string Describe(const Json& j) {
         std::string type = j.type_name();
         if (j.is_number() || j.is_boolean() || j.is_null()) return type + " " + j.dump();
@@ -393,7 +393,7 @@ namespace {
 // Collects the faults of one level; each kind's tuning is judged once, at the first wave that
 // needs it, so one missing entry gives one line.
 class LevelCheck {
-  public:
+public:
     LevelCheck(const DataMap& map, std::string_view file, const LevelCatalog& catalog)
         : map_(map), file_(file), catalog_(catalog) {}
 
@@ -410,7 +410,7 @@ class LevelCheck {
         return std::move(faults_);
     }
 
-  private:
+private:
     void Fault(const std::string& what) {
         faults_.push_back(file_ + ": " + waveLabel_ + ": " + what);
     }

@@ -14,7 +14,7 @@
 // A level asset that cannot be used: the message names the file, the place in it (a JSON
 // pointer such as /Waves/3/TypeEnemy) and the fault.
 class LevelAssetError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -40,7 +40,7 @@ struct LevelAsset {
 };
 
 class LevelAssets {
-  public:
+public:
     static constexpr std::string_view kClassicPrefix = "Maps/Map";
     static constexpr std::string_view kClassicFolder = "Maps";
     static constexpr std::string_view kEndlessFolder = "MapsEndLess";
@@ -61,7 +61,7 @@ class LevelAssets {
     // Reads one asset's text; `file` is the name messages use ("Maps/Map3.json").
     static DataMap Parse(std::string_view text, std::string_view file);
 
-  private:
+private:
     LevelSource source_;
 };
 
