@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "level/DataMap.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A level asset that cannot be used: the message names the file, the place in it (a JSON
+// pointer such as /Waves/3/TypeEnemy) and the fault.
+class LevelAssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where level assets come from. Identifiers look like "Maps/Map3" or "MapsEndLess/2"; the
+// asset's file is the identifier followed by ".json", and every message names that file.
+struct LevelSource {
+    // The asset's text, or nothing when no asset has that identifier.
+    std::function<std::optional<std::string>(const std::string& identifier)> readText;
+    // The identifiers of the assets directly inside a folder, in ascending name order
+    // ("MapsEndLess/1", "MapsEndLess/10", "MapsEndLess/2"); empty for a missing folder.
+    std::function<std::vector<std::string>(const std::string& folder)> listFolder;
+};
+
+// Reads "<root>/<identifier>.json" from the file system. Identifiers outside [A-Za-z0-9_/]+
+// are refused, so nothing read from data can reach beyond the root.
+LevelSource FolderSource(std::string root);
+
+// An endless asset with the name the shell orders the run by: the last part of its identifier.
+struct LevelAsset {
+    std::string identifier;
+    std::string name;
+    DataMap map;
+};
+
+class LevelAssets {
+public:
+    static constexpr std::string_view kClassicPrefix = "Maps/Map";
+    static constexpr std::string_view kClassicFolder = "Maps";
+    static constexpr std::string_view kEndlessFolder = "MapsEndLess";
+    static constexpr int kVersion = 1;
+
+    explicit LevelAssets(LevelSource source);
+
+    // Every load throws LevelAssetError for a missing or malformed asset; none guesses.
+    DataMap Load(const std::string& identifier) const;
+    DataMap LoadClassic(int n) const;
+    // Every asset of the endless folder, in the order the folder listing returns them.
+    std::vector<LevelAsset> LoadEndless() const;
+
+    // The identifiers of every level asset the game can ask for: the classic folder, then the
+    // endless folder.
+    std::vector<std::string> ListAll() const;
+
+    // Reads one asset's text; `file` is the name messages use ("Maps/Map3.json").
+    static DataMap Parse(std::string_view text, std::string_view file);
+
+private:
+    LevelSource source_;
+};
+
+// Which enemy kinds an enemy of another kind launches during play. The launched enemies take
+// their health from the level's tuning (DataMap::GetHealthEnemy), so a level that uses a
+// launcher must tune what it launches.
+std::span<const TypeEnemy> LaunchedKinds(TypeEnemy launcher);
+
+// What a level names outside itself.
+struct LevelCatalog {
+    std::function<bool(std::string_view pathName)> isPathKnown;
+    std::function<bool(TypeBoss kind)> hasBossTemplate;
+    // Kinds a boss template calls in with the level's health; may be left empty.
+    std::function<std::vector<TypeEnemy>(TypeBoss kind)> bossMinions;
+};
+
+// Everything that would make the asset misbehave in play, one line per fault, each starting
+// with the file and, where a wave is at fault, "wave N (/Waves/N-1)". Empty when the level is
+// fit to play.
+std::vector<std::string> ValidateLevel(const DataMap& map, std::string_view file,
+                                       const LevelCatalog& catalog);
+
+// Loads and validates every asset that ListAll names; an asset that does not load gives its
+// error message as its one line.
+std::vector<std::string> CheckLevelAssets(const LevelAssets& assets, const LevelCatalog& catalog);
