@@ -1,5 +1,8 @@
 #include "level/LevelAssets.h"
 
+#include "engine/platform/FileIO.h"
+#include "engine/resource/Resources.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -267,38 +270,24 @@ WaveData ReadWave(const AssetReader& r, const Json& j, const std::string& at) {
 constexpr std::array<TypeEnemy, 1> kLaunchedByEnemy14 = {TypeEnemy::enemy2};
 constexpr std::array<TypeEnemy, 1> kLaunchedByEnemy23 = {TypeEnemy::enemy1};
 
-bool IsIdentifier(std::string_view id) {
-    if (id.empty() || id.front() == '/' || id.back() == '/') return false;
-    return std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '_' || c == '/';
-    });
-}
-
 }  // namespace
 
 LevelSource FolderSource(std::string root) {
+    auto resources = std::make_shared<engine::Resources>(std::move(root));
     LevelSource source;
-    source.readText = [root](const std::string& identifier) -> std::optional<std::string> {
-        if (!IsIdentifier(identifier))
+    source.readText = [resources](const std::string& identifier) -> std::optional<std::string> {
+        if (!engine::Resources::IsIdentifier(identifier))
             throw LevelAssetError("\"" + identifier + "\" is not an asset identifier");
-        std::ifstream in(std::filesystem::path(root) / (identifier + ".json"), std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        engine::FileRead read = engine::ReadFile(resources->FileOf(identifier, ".json"));
+        if (read.status == engine::FileRead::Status::Missing) return std::nullopt;
+        if (!read.ok()) throw LevelAssetError(identifier + ".json: " + read.error);
+        return std::move(read.bytes);
     };
-    source.listFolder = [root](const std::string& folder) {
-        std::vector<std::string> identifiers;
-        if (!IsIdentifier(folder)) return identifiers;
-        std::error_code error;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(root) / folder, error)) {
-            if (entry.is_regular_file(error) && entry.path().extension() == ".json")
-                identifiers.push_back(folder + "/" + entry.path().stem().string());
-        }
-        std::sort(identifiers.begin(), identifiers.end());
-        return identifiers;
+    source.listFolder = [resources](const std::string& folder) {
+        if (!engine::Resources::IsIdentifier(folder) ||
+            !std::filesystem::is_directory(resources->root() + "/" + folder))
+            return std::vector<std::string>{};
+        return resources->ListFolder(folder, ".json");
     };
     return source;
 }
