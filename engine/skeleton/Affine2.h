@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/math/Vector.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -26,7 +26,7 @@ struct Affine2 {
 
     // The map that applies o first, then this.
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.x + c * o.y + x, b * o.x + d * o.y + y};
     }
 

@@ -1,10 +1,10 @@
 #include "engine/skeleton/AnimationState.h"
 
+#include "engine/math/Vector.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
-
-#include "engine/math/Vector.h"
 
 namespace engine {
 

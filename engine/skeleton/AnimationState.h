@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/TrackEntry.h"
+
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Color.h"
-#include "engine/skeleton/SkeletonData.h"
-#include "engine/skeleton/TrackEntry.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ namespace engine {
 //   are.
 // - Time scale 0 (or a zero delta) freezes everything: no time passes, nothing is raised.
 class AnimationState {
-public:
+  public:
     using ListenerId = uint32_t;
 
     AnimationState();
@@ -74,7 +74,7 @@ public:
     // Writes the local pose of every bone and the colour of every part, cross-faded.
     void Apply(BoneLocal* bones, Color* colors);
 
-private:
+  private:
     friend class TrackEntry;
 
     enum class Status : uint8_t { Free, Current, Fading, Ended };
@@ -88,9 +88,10 @@ private:
         double loopTime = 0.0;
         double trackTime = 0.0;
         size_t nextEvent = 0;
-        bool wrapPending = false;  // reached the loop's end exactly; the next loop starts next update
-        bool held = false;         // a non-looping entry past its end
-        int32_t from = -1;         // the entry fading out under this one
+        // Landed exactly on the loop's end; the next loop starts in the next update.
+        bool wrapPending = false;
+        bool held = false;  // a non-looping entry past its end
+        int32_t from = -1;  // the entry fading out under this one
         double mixTime = 0.0;
         float mixDuration = 0.0f;
         TrackEntry::Callback onComplete;

@@ -1,11 +1,11 @@
 #include "engine/skeleton/BoneLink.h"
 
-#include <stdexcept>
-
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+
+#include <stdexcept>
 
 namespace engine {
 
@@ -20,8 +20,9 @@ void BoneLink::Link(SkeletonAnimation& skeleton, std::string bone) {
     const SkeletonData* data = skeleton.data();
     int index = data ? data->FindBone(bone) : -1;
     if (index < 0)
-        throw std::invalid_argument((data ? data->sourceName() : std::string("a skeleton without data")) +
-                                    ": no bone named '" + bone + "' to link to");
+        throw std::invalid_argument(
+            (data ? data->sourceName() : std::string("a skeleton without data")) +
+            ": no bone named '" + bone + "' to link to");
     Unlink();
     skeleton_ = &skeleton;
     boneName_ = std::move(bone);
@@ -50,8 +51,8 @@ void BoneLink::Rebind() {
     const SkeletonData* data = skeleton_ ? skeleton_->data() : nullptr;
     bone_ = data ? data->FindBone(boneName_) : -1;
     if (bone_ < 0 && data)
-        Log::Warning(data->sourceName() + ": no bone named '" + boneName_ +
-                     "'; the link on '" + gameObject().name() + "' does nothing");
+        Log::Warning(data->sourceName() + ": no bone named '" + boneName_ + "'; the link on '" +
+                     gameObject().name() + "' does nothing");
 }
 
 }  // namespace engine

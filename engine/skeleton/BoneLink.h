@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct Affine2;
 // Only an active and enabled link acts. The link and the skeleton may sit on any objects and be
 // destroyed in any order: whichever goes first detaches the other.
 class BoneLink : public Component {
-public:
+  public:
     enum class Mode { Follow, Override };
 
     BoneLink() = default;
@@ -42,7 +42,7 @@ public:
     bool includeRotation() const { return includeRotation_; }
     void SetIncludeRotation(bool include) { includeRotation_ = include; }
 
-private:
+  private:
     friend class SkeletonAnimation;
     bool Acting(Mode mode) const;
     void Follow(const Affine2& boneWorld);

@@ -1,12 +1,12 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/BoneLink.h"
 #include "engine/skeleton/SkeletonSystem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -48,6 +48,11 @@ void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
     for (BoneLink* link : links_) link->Rebind();
     // Without an owner there is no transform to pose against yet; the first step poses.
     if (awake_) UpdatePose();
+}
+
+void SkeletonAnimation::Awake() {
+    awake_ = true;
+    UpdatePose();
 }
 
 void SkeletonAnimation::Resize() {
@@ -96,9 +101,9 @@ void SkeletonAnimation::UpdatePose() {
     const auto& boneData = d->bones();
     for (size_t i = 0; i < boneData.size(); ++i) {
         BoneLocal& local = locals_[i];
-        const Affine2 parent =
-            boneData[i].parent >= 0 ? bones_[static_cast<size_t>(boneData[i].parent)].skeleton
-                                    : Affine2{};
+        const Affine2 parent = boneData[i].parent >= 0
+                                   ? bones_[static_cast<size_t>(boneData[i].parent)].skeleton
+                                   : Affine2{};
         if (BoneLink* link = driver_[i]; link && invertible) {
             Affine2 toParent;
             if (parent.Inverse(toParent)) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/skeleton/Affine2.h"
 #include "engine/skeleton/AnimationState.h"
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -33,7 +33,7 @@ struct PosedPart {
 // advances it once per frame while it is active and enabled, delivers its notifications, then
 // poses it: bone overrides are read, world transforms computed and bone followers moved.
 class SkeletonAnimation : public Component {
-public:
+  public:
     SkeletonAnimation();
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
     ~SkeletonAnimation() override;
@@ -55,7 +55,8 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    // The pose of the last step, in bone order and in drawing order.
+    // The pose of the last step (or of Awake or SetData when none has run since), in bone
+    // order and in drawing order.
     const std::vector<PosedBone>& bones() const { return bones_; }
     const std::vector<PosedPart>& parts() const { return parts_; }
     // nullptr when the skeleton has no such bone.
@@ -67,10 +68,12 @@ public:
     // Poses again from the current state and the current object transforms.
     void UpdatePose();
 
-protected:
-    void Awake() override { awake_ = true; }
+  protected:
+    // Poses at once, so that a skeleton made after this frame's skeleton step (a scene load,
+    // a handler) is not drawn unposed.
+    void Awake() override;
 
-private:
+  private:
     friend class BoneLink;
     friend class SkeletonSystem;
     void AddLink(BoneLink* link);
@@ -86,7 +89,7 @@ private:
     std::vector<Color> partColors_;
     std::vector<PosedBone> bones_;
     std::vector<PosedPart> parts_;
-    std::vector<BoneLink*> links_;  // in the order they were linked
+    std::vector<BoneLink*> links_;   // in the order they were linked
     std::vector<BoneLink*> driver_;  // per bone, the link overriding it this pose
 };
 

@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -9,8 +11,6 @@
 #include <limits>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -95,12 +95,13 @@ void AnimationData::Apply(float time, BoneLocal* boneOut, Color* colorOut) const
         }
     }
     for (const PartTimeline& timeline : parts)
-        colorOut[timeline.part] = Sample<ColorKey, Color>(timeline.color, time, ValueOf, Color::Lerp);
+        colorOut[timeline.part] =
+            Sample<ColorKey, Color>(timeline.color, time, ValueOf, Color::Lerp);
 }
 
 // Reads one skeleton document and refuses it at the first fault, naming where it is.
 class SkeletonReader {
-public:
+  public:
     explicit SkeletonReader(const std::string& source) : source_(source) {}
 
     std::shared_ptr<const SkeletonData> Read(const json& root) {
@@ -126,14 +127,15 @@ public:
         return data;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& pointer, const std::string& fault) const {
         throw SkeletonDataError(source_, pointer, fault);
     }
 
     void ExpectObject(const json& v, const std::string& pointer,
                       std::initializer_list<const char*> allowed) const {
-        if (!v.is_object()) Fail(pointer, std::string("expected an object, found ") + v.type_name());
+        if (!v.is_object())
+            Fail(pointer, std::string("expected an object, found ") + v.type_name());
         for (const auto& [key, value] : v.items()) {
             bool known = std::any_of(allowed.begin(), allowed.end(),
                                      [&](const char* a) { return key == a; });
@@ -202,9 +204,12 @@ private:
         if (v.is_string()) {
             std::string text = v.get<std::string>();
             bool hex = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                       std::all_of(text.begin() + 1, text.end(),
-                                   [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); });
-            if (!hex) Fail(pointer, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + Quote(text));
+                       std::all_of(text.begin() + 1, text.end(), [](char ch) {
+                           return std::isxdigit(static_cast<unsigned char>(ch));
+                       });
+            if (!hex)
+                Fail(pointer,
+                     "expected a colour \"#rrggbb\" or \"#rrggbbaa\", found " + Quote(text));
             auto channel = [&](size_t at) {
                 return static_cast<float>(std::stoul(text.substr(at, 2), nullptr, 16)) / 255.0f;
             };
@@ -251,19 +256,20 @@ private:
                 Fail(Child(at, "name"), "duplicate bone " + Quote(bone.name));
             if (const json* parent = Member(v, "parent")) {
                 std::string parentName = Name(*parent, Child(at, "parent"));
-                if (parentName == bone.name) Fail(Child(at, "parent"), "a bone cannot be its own parent");
+                if (parentName == bone.name)
+                    Fail(Child(at, "parent"), "a bone cannot be its own parent");
                 auto found = data_->boneIndex_.find(parentName);
                 if (found == data_->boneIndex_.end()) {
                     bool later = false;
                     for (size_t j = i; j < bones.size(); ++j) {
-                        const json* name = bones[j].is_object() ? Member(bones[j], "name") : nullptr;
+                        const json* name =
+                            bones[j].is_object() ? Member(bones[j], "name") : nullptr;
                         if (name && name->is_string() && name->get<std::string>() == parentName)
                             later = true;
                     }
-                    Fail(Child(at, "parent"),
-                         later ? "parent bone " + Quote(parentName) +
-                                     " must be listed before its children"
-                               : "unknown parent bone " + Quote(parentName));
+                    Fail(Child(at, "parent"), later ? "parent bone " + Quote(parentName) +
+                                                          " must be listed before its children"
+                                                    : "unknown parent bone " + Quote(parentName));
                 }
                 bone.parent = found->second;
             }
@@ -278,8 +284,9 @@ private:
         for (size_t i = 0; i < parts.size(); ++i) {
             std::string at = Child(pointer, i);
             const json& v = parts[i];
-            ExpectObject(v, at, {"name", "bone", "drawable", "x", "y", "angle", "scaleX", "scaleY",
-                                 "color", "order"});
+            ExpectObject(v, at,
+                         {"name", "bone", "drawable", "x", "y", "angle", "scaleX", "scaleY",
+                          "color", "order"});
             PartData part;
             part.name = Name(Required(v, "name", at), Child(at, "name"));
             if (data_->partIndex_.count(part.name))
@@ -289,8 +296,10 @@ private:
             if (part.bone < 0) Fail(Child(at, "bone"), "unknown bone " + Quote(boneName));
             part.drawable = Name(Required(v, "drawable", at), Child(at, "drawable"));
             part.offset = ReadLocal(v, at);
-            if (const json* color = Member(v, "color")) part.color = ReadColor(*color, Child(at, "color"));
-            if (const json* order = Member(v, "order")) part.order = Integer(*order, Child(at, "order"));
+            if (const json* color = Member(v, "color"))
+                part.color = ReadColor(*color, Child(at, "color"));
+            if (const json* order = Member(v, "order"))
+                part.order = Integer(*order, Child(at, "order"));
             data_->partIndex_.emplace(part.name, static_cast<int>(data_->parts_.size()));
             data_->parts_.push_back(std::move(part));
         }
@@ -357,7 +366,8 @@ private:
         }
     }
 
-    void ReadBoneTimelines(const json& bones, const std::string& pointer, AnimationData& animation) {
+    void ReadBoneTimelines(const json& bones, const std::string& pointer,
+                           AnimationData& animation) {
         if (!bones.is_object())
             Fail(pointer, std::string("expected an object of timelines by bone name, found ") +
                               bones.type_name());
@@ -369,14 +379,16 @@ private:
             if (timeline.bone < 0) Fail(at, "unknown bone " + Quote(boneName));
             ExpectObject(v, at, {"translate", "rotate", "scale"});
             auto readXY = [this](float fallback) {
-                return [this, fallback](const json& key, const std::string& keyAt, Vector2Key& out) {
-                    out.x = NumberOr(key, "x", keyAt, fallback);
-                    out.y = NumberOr(key, "y", keyAt, fallback);
-                };
+                return
+                    [this, fallback](const json& key, const std::string& keyAt, Vector2Key& out) {
+                        out.x = NumberOr(key, "x", keyAt, fallback);
+                        out.y = NumberOr(key, "y", keyAt, fallback);
+                    };
             };
             if (const json* keys = Member(v, "translate"))
-                timeline.translate = ReadKeys<Vector2Key>(*keys, Child(at, "translate"), duration,
-                                                          {"time", "curve", "x", "y"}, readXY(0.0f));
+                timeline.translate =
+                    ReadKeys<Vector2Key>(*keys, Child(at, "translate"), duration,
+                                         {"time", "curve", "x", "y"}, readXY(0.0f));
             if (const json* keys = Member(v, "rotate"))
                 timeline.rotate = ReadKeys<AngleKey>(
                     *keys, Child(at, "rotate"), duration, {"time", "curve", "angle"},
@@ -390,7 +402,8 @@ private:
         }
     }
 
-    void ReadPartTimelines(const json& parts, const std::string& pointer, AnimationData& animation) {
+    void ReadPartTimelines(const json& parts, const std::string& pointer,
+                           AnimationData& animation) {
         if (!parts.is_object())
             Fail(pointer, std::string("expected an object of timelines by part name, found ") +
                               parts.type_name());
@@ -429,7 +442,8 @@ private:
                                             Format(animation.events.back().time));
             if (const json* n = Member(v, "int")) event.intValue = Integer(*n, Child(at, "int"));
             event.floatValue = NumberOr(v, "float", at, 0.0f);
-            if (const json* s = Member(v, "string")) event.stringValue = String(*s, Child(at, "string"));
+            if (const json* s = Member(v, "string"))
+                event.stringValue = String(*s, Child(at, "string"));
             animation.events.push_back(std::move(event));
         }
     }
@@ -451,8 +465,9 @@ private:
             int from = animation("from");
             int to = animation("to");
             if (!seen.emplace(from, to).second)
-                Fail(at, "a second mix time for " + Quote(data_->animations_[static_cast<size_t>(from)].name) +
-                             " to " + Quote(data_->animations_[static_cast<size_t>(to)].name));
+                Fail(at, "a second mix time for " +
+                             Quote(data_->animations_[static_cast<size_t>(from)].name) + " to " +
+                             Quote(data_->animations_[static_cast<size_t>(to)].name));
             Required(v, "duration", at);
             data_->mix_[static_cast<size_t>(from) * n + static_cast<size_t>(to)] =
                 NonNegative(v, "duration", at, 0.0f);
@@ -469,7 +484,7 @@ namespace {
 // drop the first value (two animations under one name). Tracks the pointer of the value being
 // read so the refusal can name it.
 class DuplicateKeyCheck {
-public:
+  public:
     explicit DuplicateKeyCheck(const std::string& source) : source_(source) {}
 
     bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
@@ -499,7 +514,7 @@ public:
         return true;
     }
 
-private:
+  private:
     struct Frame {
         bool array;
         std::set<std::string> keys;
@@ -551,7 +566,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromText(std::string_view text
         // nlohmann prefixes "[json.exception...] parse error at line L, column C: ".
         size_t colon = message.find(": ");
         std::string fault = colon == std::string::npos ? message : message.substr(colon + 2);
-        throw SkeletonDataError(sourceName, LineAndColumn(text, e.byte), "malformed JSON: " + fault);
+        throw SkeletonDataError(sourceName, LineAndColumn(text, e.byte),
+                                "malformed JSON: " + fault);
     }
     return FromJson(root, sourceName);
 }
@@ -581,7 +597,8 @@ const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {
 }
 
 float SkeletonData::MixTime(const AnimationData& from, const AnimationData& to) const {
-    return mix_[static_cast<size_t>(from.index) * animations_.size() + static_cast<size_t>(to.index)];
+    return mix_[static_cast<size_t>(from.index) * animations_.size() +
+                static_cast<size_t>(to.index)];
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,22 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "engine/math/Color.h"
-
 namespace engine {
 
 // A skeleton file that is malformed or names something missing. The message reads
 // "<file>: <JSON pointer>: <fault>"; the three parts are kept apart for tools.
 class SkeletonDataError : public std::runtime_error {
-public:
+  public:
     SkeletonDataError(std::string file, std::string pointer, std::string fault);
     const std::string& file() const { return file_; }
     const std::string& pointer() const { return pointer_; }
     const std::string& fault() const { return fault_; }
 
-private:
+  private:
     std::string file_;
     std::string pointer_;
     std::string fault_;
@@ -115,7 +115,7 @@ struct AnimationData {
 // Bones, parts, animations and mix times of one skeleton; immutable once loaded and shared by
 // every SkeletonAnimation that shows it.
 class SkeletonData {
-public:
+  public:
     static constexpr int kVersion = 1;
     static constexpr float kDefaultMix = 0.1f;
 
@@ -141,7 +141,7 @@ public:
     // Cross-fade time when `to` replaces `from`: the pair's time from the file, else the default.
     float MixTime(const AnimationData& from, const AnimationData& to) const;
 
-private:
+  private:
     friend class SkeletonReader;
 
     std::string sourceName_;

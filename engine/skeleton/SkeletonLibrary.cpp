@@ -8,8 +8,8 @@ bool SkeletonLibrary::IsValidId(std::string_view id) {
     if (id.empty() || id.front() == '/' || id.back() == '/') return false;
     char previous = '\0';
     for (char ch : id) {
-        bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
-                  ch == '_' || ch == '/';
+        bool ok = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
+                  (ch >= '0' && ch <= '9') || ch == '_' || ch == '/';
         if (!ok || (ch == '/' && previous == '/')) return false;
         previous = ch;
     }

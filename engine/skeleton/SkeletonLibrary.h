@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/skeleton/SkeletonData.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ namespace engine {
 // segments; nothing else is ever turned into a path. Kept across scene loads: the data is
 // immutable.
 class SkeletonLibrary {
-public:
+  public:
     explicit SkeletonLibrary(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
     // Throws std::invalid_argument for a malformed identifier and SkeletonDataError for a file
@@ -28,7 +28,7 @@ public:
     size_t size() const { return cache_.size(); }
     void Clear() { cache_.clear(); }
 
-private:
+  private:
     std::string assetsDir_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache_;
 };

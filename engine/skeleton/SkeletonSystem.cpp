@@ -1,10 +1,10 @@
 #include "engine/skeleton/SkeletonSystem.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonLibrary.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -41,7 +41,8 @@ int SkeletonSystem::count() const {
 }
 
 SkeletonLibrary& SkeletonSystem::library() {
-    if (!library_) library_ = std::make_unique<SkeletonLibrary>(Engine::Current().settings().assetsDir);
+    if (!library_)
+        library_ = std::make_unique<SkeletonLibrary>(Engine::Current().settings().assetsDir);
     return *library_;
 }
 

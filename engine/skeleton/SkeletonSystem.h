@@ -14,7 +14,7 @@ class SkeletonLibrary;
 // their destructor, so the list never holds a freed component; one made during a step (by a
 // handler) is first stepped in the next frame.
 class SkeletonSystem {
-public:
+  public:
     SkeletonSystem();
     ~SkeletonSystem();
     SkeletonSystem(const SkeletonSystem&) = delete;
@@ -34,7 +34,7 @@ public:
     void Register(SkeletonAnimation* animation);
     void Unregister(SkeletonAnimation* animation);
 
-private:
+  private:
     std::vector<SkeletonAnimation*> animations_;
     bool ticking_ = false;
     bool holes_ = false;

@@ -47,7 +47,8 @@ TrackEntry& TrackEntry::OnComplete(Callback callback) {
 }
 
 TrackEntry& TrackEntry::OnEnd(Callback callback) {
-    if (auto* e = state_ ? state_->Find(slot_, generation_) : nullptr) e->onEnd = std::move(callback);
+    if (auto* e = state_ ? state_->Find(slot_, generation_) : nullptr)
+        e->onEnd = std::move(callback);
     return *this;
 }
 

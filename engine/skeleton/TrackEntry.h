@@ -14,7 +14,7 @@ struct SkeletonEvent;
 // after that every query answers as for an empty handle and setting a callback does nothing.
 // It must not outlive the state (the SkeletonAnimation component) that made it.
 class TrackEntry {
-public:
+  public:
     using Callback = std::function<void(TrackEntry)>;
     using EventCallback = std::function<void(TrackEntry, const SkeletonEvent&)>;
 
@@ -40,7 +40,7 @@ public:
     TrackEntry& OnEnd(Callback callback);
     TrackEntry& OnEvent(EventCallback callback);
 
-private:
+  private:
     friend class AnimationState;
     TrackEntry(AnimationState* state, uint32_t slot, uint32_t generation)
         : state_(state), slot_(slot), generation_(generation) {}

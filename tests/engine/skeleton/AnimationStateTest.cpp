@@ -1,9 +1,8 @@
 #include "engine/skeleton/AnimationState.h"
+#include "tests/engine/skeleton/SkeletonFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "tests/engine/skeleton/SkeletonFixture.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class AnimationStateTest : public SkeletonFixture {
-protected:
+  protected:
     void SetUp() override { Record(state); }
 };
 
@@ -24,8 +23,8 @@ TEST_F(AnimationStateTest, ReplacedEntryEndsOnTheFrameItsFadeIsOver) {
         int framesToEnd;
     };
     // 0.1 s default = 6 frames, 0.2 s from the data = 12, 0 s = the first update.
-    const Case cases[] = {{"idle", "move", 6}, {"move", "idle", 6}, {"idle", "attack", 12},
-                          {"attack", "hurt", 1}};
+    const Case cases[] = {
+        {"idle", "move", 6}, {"move", "idle", 6}, {"idle", "attack", 12}, {"attack", "hurt", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
         state.SetAnimation(0, c.from, true);
@@ -48,17 +47,17 @@ TEST_F(AnimationStateTest, ReplacementFromAHandlerCountsFramesFromTheNextUpdate)
     });
     state.SetAnimation(0, "attack", false);
     Run(60);
-    EXPECT_THAT(Only("attack"), ElementsAre("0 start attack", "1 event attack start",
-                                            "15 event attack shot", "30 event attack end",
-                                            "30 complete attack", "36 end attack"));
+    EXPECT_THAT(Only("attack"),
+                ElementsAre("0 start attack", "1 event attack start", "15 event attack shot",
+                            "30 event attack end", "30 complete attack", "36 end attack"));
 }
 
 TEST_F(AnimationStateTest, CompletesOncePerLoopAndNeverEndsWhileLooping) {
     state.SetAnimation(0, "idle", true);
     Run(180);
     EXPECT_THAT(log, ElementsAre("0 start idle", "30 event idle blink", "60 complete idle",
-                                 "90 event idle blink", "120 complete idle",
-                                 "150 event idle blink", "180 complete idle"));
+                                 "90 event idle blink", "120 complete idle", "150 event idle blink",
+                                 "180 complete idle"));
 }
 
 TEST_F(AnimationStateTest, NonLoopingEntryCompletesOnceHoldsAndEndsOnlyAfterReplacement) {
@@ -77,12 +76,12 @@ TEST_F(AnimationStateTest, NonLoopingEntryCompletesOnceHoldsAndEndsOnlyAfterRepl
 TEST_F(AnimationStateTest, EventsFireOncePerLoopIncludingAtZeroAndAtTheDurationBeforeCompletion) {
     state.SetAnimation(0, "attack", true);
     Run(90);
-    EXPECT_THAT(log, ElementsAre("0 start attack",                                    //
-                                 "1 event attack start", "15 event attack shot",      //
-                                 "30 event attack end", "30 complete attack",         //
-                                 "31 event attack start", "45 event attack shot",     //
-                                 "60 event attack end", "60 complete attack",         //
-                                 "61 event attack start", "75 event attack shot",     //
+    EXPECT_THAT(log, ElementsAre("0 start attack",                                 //
+                                 "1 event attack start", "15 event attack shot",   //
+                                 "30 event attack end", "30 complete attack",      //
+                                 "31 event attack start", "45 event attack shot",  //
+                                 "60 event attack end", "60 complete attack",      //
+                                 "61 event attack start", "75 event attack shot",  //
                                  "90 event attack end", "90 complete attack"));
 }
 
@@ -92,8 +91,8 @@ TEST_F(AnimationStateTest, SeveralLoopsInOneUpdateStillFireEachInOrder) {
     state.SetAnimation(0, "attack", true);
     Run(1);
     EXPECT_THAT(log, ElementsAre("0 start attack", "1 event attack start", "1 event attack shot",
-                                 "1 event attack end", "1 complete attack",
-                                 "1 event attack start", "1 event attack shot"));
+                                 "1 event attack end", "1 complete attack", "1 event attack start",
+                                 "1 event attack shot"));
 }
 
 TEST_F(AnimationStateTest, EntryFadingOutRaisesNoEventNorCompletion) {
@@ -180,8 +179,8 @@ TEST_F(AnimationStateTest, CompletionHandlerChainsAnimationsWithoutDoubleFiring)
     EXPECT_THAT(Only("complete"),
                 ElementsAre("30 complete attack", "60 complete attack", "90 complete attack"));
     EXPECT_THAT(Only(" end "), ElementsAre("36 end attack", "66 end attack", "96 end attack"));
-    EXPECT_THAT(Only("start "), ElementsAre("0 start attack", "30 start attack",
-                                            "60 start attack", "90 start idle"));
+    EXPECT_THAT(Only("start "), ElementsAre("0 start attack", "30 start attack", "60 start attack",
+                                            "90 start idle"));
 }
 
 TEST_F(AnimationStateTest, EndHandlerArmsTheNextStep) {
@@ -198,8 +197,8 @@ TEST_F(AnimationStateTest, EndHandlerArmsTheNextStep) {
         armed = [&] { state.SetAnimation(0, "idle", true); };
     };
     Run(30);
-    EXPECT_THAT(Only("start "), ElementsAre("0 start idle", "10 start move", "16 start attack",
-                                           "22 start idle"));
+    EXPECT_THAT(Only("start "),
+                ElementsAre("0 start idle", "10 start move", "16 start attack", "22 start idle"));
     EXPECT_THAT(Only(" end "), ElementsAre("16 end idle", "22 end move", "28 end attack"));
 }
 
@@ -229,9 +228,8 @@ TEST_F(AnimationStateTest, EntryCallbacksRunBeforeListenersAndCarryThePayload) {
     state.AddEndListener([&](TrackEntry) { order.push_back("listener end"); });
     TrackEntry attack = state.SetAnimation(0, "attack", false);
     attack.OnComplete([&](TrackEntry e) { order.push_back("entry complete " + e.animationName()); })
-        .OnEnd([&](TrackEntry e) {
-            order.push_back("entry end, valid " + std::to_string(e.valid()));
-        })
+        .OnEnd(
+            [&](TrackEntry e) { order.push_back("entry end, valid " + std::to_string(e.valid())); })
         .OnEvent([&](TrackEntry, const SkeletonEvent& ev) {
             if (ev.name == "shot") shot = ev;
         });

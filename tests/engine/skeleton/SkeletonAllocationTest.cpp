@@ -1,19 +1,30 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "engine/skeleton/BoneLink.h"
+#include "tests/engine/skeleton/SkeletonFixture.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/skeleton/BoneLink.h"
-#include "tests/engine/skeleton/SkeletonFixture.h"
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 namespace {
 std::atomic<long> allocations{0};
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WS_SKELETON_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define WS_SKELETON_ASAN 1
+#endif
+
 // Counts allocations through the global operator new. Weak, so that a counting operator of
-// another test file in this binary wins without a link clash; the test below checks that
-// counting works before it trusts a zero.
+// another test file in this binary wins without a link clash; the test checks that counting
+// works before it trusts a zero. Left out under AddressSanitizer, whose own operators must
+// stay in place for every test of the binary; the test is skipped there.
+#ifndef WS_SKELETON_ASAN
 __attribute__((weak)) void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
@@ -21,6 +32,7 @@ __attribute__((weak)) void* operator new(std::size_t size) {
 }
 __attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -50,7 +62,8 @@ TEST_F(SkeletonAllocation, SteadyStateFramesDoNotAllocate) {
     engine.scene().CreateObject("aim").AddComponent<BoneLink>(skeleton, "wing",
                                                               BoneLink::Mode::Override, true);
     skeleton.SetColor({1, 0.5f, 0.5f, 1});
-    auto& frozen = engine.scene().CreateObject("frozen").AddComponent<engine::SkeletonAnimation>(data);
+    auto& frozen =
+        engine.scene().CreateObject("frozen").AddComponent<engine::SkeletonAnimation>(data);
     frozen.state().SetAnimation(0, "idle", true);
     frozen.state().SetAnimation(0, "move", true);
     frozen.state().SetTimeScale(0.0f);

@@ -1,13 +1,12 @@
+#include "engine/Engine.h"
 #include "engine/skeleton/SkeletonData.h"
-
-#include <filesystem>
+#include "engine/skeleton/SkeletonLibrary.h"
+#include "engine/skeleton/SkeletonSystem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/skeleton/SkeletonLibrary.h"
-#include "engine/skeleton/SkeletonSystem.h"
+#include <filesystem>
 
 namespace {
 
@@ -80,7 +79,8 @@ const BadFile kBadFiles[] = {
         "idle": {"duration": 1}, "idle": {"duration": 2}}})",
      "/animations/idle", "duplicate key 'idle'"},
     {"no bones", R"({"version": 1, "bones": []})", "/bones", "at least one bone"},
-    {"unknown parent", R"({"version": 1, "bones": [{"name": "root"}, {"name": "arm", "parent": "hip"}]})",
+    {"unknown parent",
+     R"({"version": 1, "bones": [{"name": "root"}, {"name": "arm", "parent": "hip"}]})",
      "/bones/1/parent", "unknown parent bone 'hip'"},
     {"parent after child",
      R"({"version": 1, "bones": [{"name": "arm", "parent": "root"}, {"name": "root"}]})",
@@ -213,10 +213,10 @@ TEST(SkeletonLibrary, AcceptsOnlyAssetIdentifiers) {
         const char* id;
         bool valid;
     };
-    const Case cases[] = {{"skeletons/enemy1", true}, {"Boss_7", true},     {"a/b/c", true},
-                          {"", false},                {"../secret", false}, {"/etc/passwd", false},
-                          {"skeletons/", false},      {"a//b", false},      {"a.json", false},
-                          {"a b", false},             {"C:\\x", false},     {"a-b", false}};
+    const Case cases[] = {
+        {"skeletons/enemy1", true}, {"Boss_7", true},       {"a/b/c", true},       {"", false},
+        {"../secret", false},       {"/etc/passwd", false}, {"skeletons/", false}, {"a//b", false},
+        {"a.json", false},          {"a b", false},         {"C:\\x", false},      {"a-b", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(SkeletonLibrary::IsValidId(c.id), c.valid);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/skeleton/SkeletonSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 // A headless engine with the sample skeleton on one object, and a log of every notification as
 // "<frame> <kind> <animation>[ <event>]". The frame is the number of ticks run so far, so what a
@@ -21,7 +21,7 @@
 // 0.5 s with "start" at 0, "shot" at 0.25, "end" at 0.5; move 0.5 s; hurt 0.25 s. Mixes: idle to
 // attack 0.2 s, attack to hurt 0 s, every other pair the default 0.1 s.
 class SkeletonFixture : public ::testing::Test {
-protected:
+  protected:
     engine::Engine engine;
     std::shared_ptr<const engine::SkeletonData> data =
         engine.skeletons().library().Get("skeletons/test_dummy");
@@ -35,13 +35,16 @@ protected:
         auto line = [this, prefix](const char* kind, engine::TrackEntry e) {
             return prefix + std::to_string(frame) + " " + kind + " " + e.animationName();
         };
-        target.AddStartListener([this, line](engine::TrackEntry e) { log.push_back(line("start", e)); });
+        target.AddStartListener(
+            [this, line](engine::TrackEntry e) { log.push_back(line("start", e)); });
         target.AddCompleteListener(
             [this, line](engine::TrackEntry e) { log.push_back(line("complete", e)); });
-        target.AddEndListener([this, line](engine::TrackEntry e) { log.push_back(line("end", e)); });
-        target.AddEventListener([this, line](engine::TrackEntry e, const engine::SkeletonEvent& ev) {
-            log.push_back(line("event", e) + " " + ev.name);
-        });
+        target.AddEndListener(
+            [this, line](engine::TrackEntry e) { log.push_back(line("end", e)); });
+        target.AddEventListener(
+            [this, line](engine::TrackEntry e, const engine::SkeletonEvent& ev) {
+                log.push_back(line("event", e) + " " + ev.name);
+            });
     }
 
     void Run(int frames) {

@@ -1,10 +1,9 @@
+#include "engine/skeleton/BoneLink.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "tests/engine/skeleton/SkeletonFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "engine/skeleton/BoneLink.h"
-#include "tests/engine/skeleton/SkeletonFixture.h"
 
 namespace {
 
@@ -17,9 +16,9 @@ using ::testing::ElementsAre;
 
 constexpr float kTol = 1e-4f;
 
-#define EXPECT_NEAR2(actual, ex, ey)           \
-    do {                                       \
-        Vector2 a_ = (actual);                 \
+#define EXPECT_NEAR2(actual, ex, ey)          \
+    do {                                      \
+        Vector2 a_ = (actual);                \
         EXPECT_NEAR(a_.x, (ex), kTol) << "x"; \
         EXPECT_NEAR(a_.y, (ey), kTol) << "y"; \
     } while (0)
@@ -38,7 +37,7 @@ constexpr float kTol = 1e-4f;
     } while (0)
 
 class SkeletonPoseTest : public SkeletonFixture {
-protected:
+  protected:
     const engine::PosedBone& Bone(const char* name) { return *skeleton.FindBone(name); }
     const engine::PosedPart& Part(const char* name) {
         for (const auto& p : skeleton.parts())
@@ -66,6 +65,13 @@ TEST_F(SkeletonPoseTest, SetupPoseSitsInTheObjectsSpaceAndPartsComeInDrawingOrde
     std::vector<std::string> order;
     for (const auto& p : skeleton.parts()) order.push_back(p.data->name);
     EXPECT_THAT(order, ElementsAre("wing", "body", "gun"));
+}
+
+TEST_F(SkeletonPoseTest, SkeletonMadeAfterTheStepIsPosedBeforeItIsDrawn) {
+    auto& late = engine.scene().CreateObject("late");
+    late.transform().SetPosition({1, 1, 0});
+    auto& posed = late.AddComponent<SkeletonAnimation>(data);
+    EXPECT_NEAR2(posed.FindBone("gun")->world.origin(), 2.0f, 1.5f);
 }
 
 TEST_F(SkeletonPoseTest, KeysInterpolateLinearlyOrHoldWhenStepped) {
