@@ -30,7 +30,8 @@ namespace engine {
 //   ClearTrack; what it causes is queued behind what is already queued. An EVENT or COMPLETE
 //   whose entry is no longer current when its turn comes is not delivered; START and END always
 //   are.
-// - Time scale 0 (or a zero delta) freezes everything: no time passes, nothing is raised.
+// - Time scale 0 (or a zero delta) freezes everything: no time passes and nothing is raised by
+//   time; SetAnimation still raises START (and END of a dropped entry) at once.
 class AnimationState {
   public:
     using ListenerId = uint32_t;
