@@ -2,13 +2,13 @@
 
 // Box2D details shared by the physics sources; game code never includes this.
 
-#include <algorithm>
-#include <cstdint>
+#include "engine/math/Vector.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
-#include "engine/math/Vector.h"
+#include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -28,8 +28,7 @@ inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 // Box2D pads polygons with a thin skin for stable stacking; our boxes are sensors, so the skin
 // is dropped and a hitbox is exactly as large as its data says.
 inline void FitBox(b2PolygonShape& shape, float halfWidth, float halfHeight, b2Vec2 center) {
-    shape.SetAsBox(std::max(halfWidth, kMinExtent), std::max(halfHeight, kMinExtent), center,
-                   0.0f);
+    shape.SetAsBox(std::max(halfWidth, kMinExtent), std::max(halfHeight, kMinExtent), center, 0.0f);
     shape.m_radius = 0.0f;
 }
 

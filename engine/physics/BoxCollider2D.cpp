@@ -1,8 +1,8 @@
 #include "engine/physics/BoxCollider2D.h"
 
-#include <cmath>
-
 #include "engine/physics/Box2DBridge.h"
+
+#include <cmath>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/physics/Box2DBridge.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/physics/Box2DBridge.h"
 
 namespace engine {
 

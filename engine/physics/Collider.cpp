@@ -1,12 +1,12 @@
 #include "engine/physics/Collider.h"
 
-#include <cassert>
-
 #include "engine/Engine.h"
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+
+#include <cassert>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+
+#include <cstdint>
 
 class b2Body;
 class b2Fixture;

@@ -1,10 +1,10 @@
 #include "engine/physics/LayerMatrix.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -17,8 +17,8 @@ public:
     explicit Reader(const std::string& fileName) : file_(fileName) {}
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& fault) const {
-        throw std::runtime_error(file_ + ": " + (pointer.empty() ? "(document)" : pointer) +
-                                 ": " + fault);
+        throw std::runtime_error(file_ + ": " + (pointer.empty() ? "(document)" : pointer) + ": " +
+                                 fault);
     }
 
     const std::string& String(const json& value, const std::string& pointer) const {
@@ -90,8 +90,8 @@ LayerMatrix LayerMatrix::Parse(std::string_view text, const std::string& fileNam
                 ++column;
             }
         }
-        throw std::runtime_error(fileName + ": " + Where(line, column) + ": malformed JSON: " +
-                                 ParseFault(e));
+        throw std::runtime_error(fileName + ": " + Where(line, column) +
+                                 ": malformed JSON: " + ParseFault(e));
     }
 
     if (!doc.is_object()) reader.Fail("", "expected an object");
@@ -179,7 +179,8 @@ LayerMask LayerMatrix::GetMask(std::initializer_list<std::string_view> names) co
     LayerMask mask;
     for (std::string_view name : names) {
         int layer = NameToLayer(name);
-        if (layer < 0) throw std::invalid_argument("no physics layer named '" + std::string(name) + "'");
+        if (layer < 0)
+            throw std::invalid_argument("no physics layer named '" + std::string(name) + "'");
         mask = mask | LayerMask::Layer(layer);
     }
     return mask;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/physics/LayerMask.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/physics/LayerMask.h"
 
 namespace engine {
 

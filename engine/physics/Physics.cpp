@@ -1,14 +1,14 @@
 #include "engine/physics/Physics.h"
 
-#include <algorithm>
-#include <cassert>
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
 
 namespace engine {
 
@@ -119,9 +119,10 @@ void Physics::RecordBegin(Collider& a, Collider& b) {
 }
 
 void Physics::Deliver() {
-    std::sort(pending_.begin(), pending_.end(), [](const PendingContact& x, const PendingContact& y) {
-        return x.a->id() != y.a->id() ? x.a->id() < y.a->id() : x.b->id() < y.b->id();
-    });
+    std::sort(pending_.begin(), pending_.end(),
+              [](const PendingContact& x, const PendingContact& y) {
+                  return x.a->id() != y.a->id() ? x.a->id() < y.a->id() : x.b->id() < y.b->id();
+              });
     // Callbacks may deactivate, re-activate or disable any collider. A contact whose collider
     // left the world since it was recorded is dropped; the generation catches one that left and
     // came back elsewhere within the same delivery.
@@ -277,7 +278,8 @@ void Physics::Cast(Vector2 center, Vector2 size, float angle, Vector2 direction,
                 input.transformB = xf;
                 input.translationB = translation;
                 b2ShapeCastOutput output;
-                if (b2ShapeCast(&output, &input)) out.push_back({collider, output.lambda * distance});
+                if (b2ShapeCast(&output, &input))
+                    out.push_back({collider, output.lambda * distance});
             }
             return true;
         }

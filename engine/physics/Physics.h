@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/LayerMatrix.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Vector.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/LayerMatrix.h"
 
 class b2Shape;
 class b2World;
@@ -113,8 +113,8 @@ private:
     Vector2 gravity_{0.0f, -9.81f};
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Hooks> hooks_;
-    std::vector<Collider*> live_;        // colliders with a fixture, in no particular order
-    std::vector<Rigidbody2D*> bodies_;   // simulated rigidbodies, in no particular order
+    std::vector<Collider*> live_;       // colliders with a fixture, in no particular order
+    std::vector<Rigidbody2D*> bodies_;  // simulated rigidbodies, in no particular order
     std::vector<PendingContact> pending_;
     std::vector<Collider*> scratch_;
     std::vector<CastHit> castScratch_;

@@ -1,12 +1,12 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <cassert>
-
 #include "engine/Engine.h"
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
+
+#include <cassert>
 
 namespace engine {
 
@@ -136,8 +136,7 @@ void Rigidbody2D::Sync() {
     const Transform& t = transform();
     Vector3 position = t.position();
     float angle = t.angle();
-    if (position.x == syncedPosition_.x && position.y == syncedPosition_.y &&
-        angle == syncedAngle_)
+    if (position.x == syncedPosition_.x && position.y == syncedPosition_.y && angle == syncedAngle_)
         return;
     syncedPosition_ = position;
     syncedAngle_ = angle;

@@ -1,9 +1,9 @@
-#include <algorithm>
+#include "engine/time/Time.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 #include <gmock/gmock.h>
 
-#include "engine/time/Time.h"
-#include "tests/engine/physics/PhysicsFixture.h"
+#include <algorithm>
 
 namespace physics_test {
 namespace {
@@ -21,8 +21,10 @@ TEST_F(ContactTest, TriggerOnEitherSideGivesTriggerHooksToBothSides) {
         const char* kind;
     };
     const Case cases[] = {
-        {false, false, "collision"}, {true, false, "trigger"},
-        {false, true, "trigger"},    {true, true, "trigger"},
+        {false, false, "collision"},
+        {true, false, "trigger"},
+        {false, true, "trigger"},
+        {true, true, "trigger"},
     };
     std::vector<std::string> expected;
     for (int i = 0; i < 4; ++i) {
@@ -143,7 +145,8 @@ TEST_F(ContactTest, CallbackThatDeactivatesOthersDropsTheirPendingContacts) {
     engine::CircleCollider2D& bomb = Circle("bomb", "Player", {0, 0}, 2.0f);
     std::vector<engine::GameObject*> enemies;
     for (int i = 0; i < 3; ++i)
-        enemies.push_back(&Circle("enemy" + std::to_string(i), "Enemy", {0.5f * i, 0}).gameObject());
+        enemies.push_back(
+            &Circle("enemy" + std::to_string(i), "Enemy", {0.5f * i, 0}).gameObject());
     Recorder(bomb.gameObject()).react = [&](engine::Collider&) {
         for (engine::GameObject* e : enemies) e->SetActive(false);
     };

@@ -1,13 +1,12 @@
+#include "engine/Engine.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/Physics.h"
+
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-
-#include <gmock/gmock.h>
-
-#include "engine/Engine.h"
-#include "engine/physics/Physics.h"
 
 namespace physics_test {
 namespace {

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -13,6 +7,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace physics_test {
 
@@ -60,8 +60,8 @@ protected:
         return Object(name, layer, at).AddComponent<engine::BoxCollider2D>(size);
     }
 
-    engine::CircleCollider2D& Circle(const std::string& name, const char* layer,
-                                     engine::Vector2 at, float radius = 0.5f) {
+    engine::CircleCollider2D& Circle(const std::string& name, const char* layer, engine::Vector2 at,
+                                     float radius = 0.5f) {
         return Object(name, layer, at).AddComponent<engine::CircleCollider2D>(radius);
     }
 

@@ -1,9 +1,9 @@
-#include <functional>
+#include "engine/physics/LayerMask.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 #include <gmock/gmock.h>
 
-#include "engine/physics/LayerMask.h"
-#include "tests/engine/physics/PhysicsFixture.h"
+#include <functional>
 
 namespace physics_test {
 namespace {
@@ -84,7 +84,8 @@ TEST_F(QueryTest, DisabledColliderAndInactiveObjectAreNotFound) {
     off.SetEnabled(false);
     away.gameObject().SetActive(false);
     EXPECT_THAT(At({0, 0}), ElementsAre("on"));
-    EXPECT_FALSE(physics().BoxCast({0, 0}, {1, 1}, 0, {1, 0}, 0.0f, LayerMask::GetMask({"Player"})));
+    EXPECT_FALSE(
+        physics().BoxCast({0, 0}, {1, 1}, 0, {1, 0}, 0.0f, LayerMask::GetMask({"Player"})));
     engine.scene().Destroy(off.gameObject());
     away.gameObject().SetActive(true);
     EXPECT_THAT(At({0, 0}), ElementsAre("away", "on"));
@@ -122,7 +123,10 @@ TEST_F(QueryTest, ShapesFollowPositionRotationAndScale) {
         {"box scaled on x", scaled({2, 1, 1}, box({1, 1})), {0.95f, 0}, {0, 0.55f}},
         {"box mirrored on x", scaled({-2, 1, 1}, box({1, 1})), {-0.95f, 0}, {0, -0.55f}},
         {"offset turns with the box", turned(90, box({0.5f, 0.5f}, {1, 0})), {0, 1}, {1, 0}},
-        {"offset scales with the box", scaled({-2, 1, 1}, box({0.5f, 0.5f}, {1, 0})), {-2, 0}, {1, 0}},
+        {"offset scales with the box",
+         scaled({-2, 1, 1}, box({0.5f, 0.5f}, {1, 0})),
+         {-2, 0},
+         {1, 0}},
         {"circle takes the larger scale", scaled({1, 3, 1}, circle(0.5f)), {1.45f, 0}, {1.55f, 0}},
         {"circle under a negative scale", scaled({-3, 1, 1}, circle(0.5f)), {0, 1.45f}, {0, 1.55f}},
         {"child of a turned, scaled parent",
@@ -164,8 +168,8 @@ TEST_F(QueryTest, ShapeChangesAfterJoiningAreSeenWithoutAStep) {
 }
 
 TEST_F(QueryTest, BoxCastFindsWhatLiesAlongItsWayNearestFirst) {
-    Circle("far", "Enemy", {0, 5});       // its edge 4 above the cast box's top
-    Box("near", "Enemy", {0, 3});         // 2 above
+    Circle("far", "Enemy", {0, 5});  // its edge 4 above the cast box's top
+    Box("near", "Enemy", {0, 3});    // 2 above
     Circle("behind", "Enemy", {0, -3});
     Circle("beyond", "Enemy", {0, 12});
     Circle("aside", "Enemy", {3, 4});
@@ -173,11 +177,13 @@ TEST_F(QueryTest, BoxCastFindsWhatLiesAlongItsWayNearestFirst) {
     Box("also overlapping", "Enemy", {-0.8f, 0});
     std::vector<engine::CastHit> hits;
 
-    EXPECT_EQ(physics().BoxCastAll({0, 0}, {1, 1}, 0, {0, 1}, 0.0f, LayerMask::Everything(), hits), 2);
+    EXPECT_EQ(physics().BoxCastAll({0, 0}, {1, 1}, 0, {0, 1}, 0.0f, LayerMask::Everything(), hits),
+              2);
     EXPECT_EQ(hits[0].collider->gameObject().name(), "overlapping");
     EXPECT_EQ(hits[1].collider->gameObject().name(), "also overlapping");
 
-    EXPECT_EQ(physics().BoxCastAll({0, 0}, {1, 1}, 0, {0, 2}, 10.0f, LayerMask::Everything(), hits), 4);
+    EXPECT_EQ(physics().BoxCastAll({0, 0}, {1, 1}, 0, {0, 2}, 10.0f, LayerMask::Everything(), hits),
+              4);
     std::vector<std::string> names;
     for (const engine::CastHit& h : hits) names.push_back(h.collider->gameObject().name());
     EXPECT_THAT(names, ElementsAre("overlapping", "also overlapping", "near", "far"));
@@ -185,8 +191,8 @@ TEST_F(QueryTest, BoxCastFindsWhatLiesAlongItsWayNearestFirst) {
     EXPECT_NEAR(hits[2].distance, 2.0f, 0.02f);
     EXPECT_NEAR(hits[3].distance, 4.0f, 0.02f);
 
-    engine::CastHit first = physics().BoxCast({0, 0}, {1, 1}, 0, {0, 1}, 10.0f,
-                                              LayerMask::GetMask({"Enemy"}));
+    engine::CastHit first =
+        physics().BoxCast({0, 0}, {1, 1}, 0, {0, 1}, 10.0f, LayerMask::GetMask({"Enemy"}));
     EXPECT_EQ(first.collider->gameObject().name(), "overlapping");
     // Turned a quarter, a flat box stands tall enough to reach "near".
     EXPECT_FALSE(physics().BoxCast({0, 1.5f}, {2.2f, 0.2f}, 0, {0, 0}));

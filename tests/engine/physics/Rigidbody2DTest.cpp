@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace physics_test {
 namespace {
@@ -40,7 +40,8 @@ TEST_F(Rigidbody2DTest, CoinFallsUnderGravityAndItsTransformFollows) {
     EXPECT_NEAR(coin.transform().angle(), 90.0f, 1e-2f);
 
     // Its collider went along with it.
-    EXPECT_EQ(physics().OverlapCircle({0, -fallen}, 0.1f), coin.gameObject().GetComponent<engine::Collider>());
+    EXPECT_EQ(physics().OverlapCircle({0, -fallen}, 0.1f),
+              coin.gameObject().GetComponent<engine::Collider>());
     EXPECT_EQ(physics().OverlapCircle({0, 0}, 0.1f), nullptr);
 }
 
@@ -119,7 +120,8 @@ TEST_F(Rigidbody2DTest, CollidersRideOnTheBodyWhileItSimulates) {
     for (int i = 0; i < 5; ++i) engine.Tick();
     EXPECT_EQ(coin.transform().position(), stopped);
     EXPECT_EQ(early.attachedRigidbody(), nullptr);
-    EXPECT_EQ(physics().OverlapCircle(stopped.xy(), 0.01f, engine::LayerMask::Everything(), found), 2);
+    EXPECT_EQ(physics().OverlapCircle(stopped.xy(), 0.01f, engine::LayerMask::Everything(), found),
+              2);
 }
 
 TEST_F(Rigidbody2DTest, CoinsFreedWithTheirSceneTakeTheirCollidersAlong) {
