@@ -57,6 +57,7 @@ void Collider::Join(Rigidbody2D* host) {
     b2FixtureDef def;
     def.isSensor = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    def.filter = physics_.FilterFor(syncedLayer_);
     if (host) {
         // Density only shapes the rigidbody's inertia; its mass is set by UpdateMass.
         def.density = 1.0f;
@@ -74,6 +75,7 @@ void Collider::Join(Rigidbody2D* host) {
         body_ = physics_.world_->CreateBody(&bodyDef);
         def.density = 0.0f;
         fixture_ = CreateFixture(*body_, def, syncedScale_);
+        movedSinceStep_ = true;
     }
     ++generation_;
     physics_.AddLive(*this);
@@ -102,7 +104,7 @@ void Collider::Sync() {
     bool place = false;
     if (object.layer != syncedLayer_) {
         syncedLayer_ = object.layer;
-        fixture_->Refilter();
+        fixture_->SetFilterData(physics_.FilterFor(syncedLayer_));
         place = true;
     }
     const Transform& t = object.transform();
@@ -127,7 +129,18 @@ void Collider::Sync() {
         syncedPosition_ = position;
         syncedAngle_ = angle;
         body_->SetTransform({position.x, position.y}, angle * kDeg2Rad);
+        movedSinceStep_ = true;
     }
+}
+
+void Collider::SyncForStep() {
+    Sync();
+    if (attached_) return;
+    // Box2D re-tests a pair only while one of its bodies is awake. A driven body that has not
+    // moved since the last step cannot change any of its overlaps, so it sleeps through the step
+    // and costs nothing; one that moved is woken.
+    body_->SetAwake(movedSinceStep_);
+    movedSinceStep_ = false;
 }
 
 }  // namespace engine

@@ -67,6 +67,8 @@ private:
     void Leave();
     // Copies the transform, layer and shape into Box2D when they changed.
     void Sync();
+    // Sync, then lets the body sleep through the step if nothing about it changed.
+    void SyncForStep();
 
     Physics& physics_;
     uint64_t id_;
@@ -81,6 +83,7 @@ private:
     float syncedAngle_ = 0.0f;
     Vector3 syncedScale_{1, 1, 1};
     bool shapeDirty_ = false;
+    bool movedSinceStep_ = false;
 };
 
 }  // namespace engine

@@ -52,9 +52,7 @@ struct Physics::Hooks final : b2ContactListener, b2ContactFilter {
                             *ColliderOf(contact->GetFixtureB()));
     }
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return physics.ShouldTouch(*ColliderOf(a), *ColliderOf(b));
-    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return physics.ShouldTouch(*a, *b); }
 
     Physics& physics;
 };
@@ -92,7 +90,8 @@ void Physics::SetGravity(Vector2 gravity) {
 }
 
 void Physics::Step(float dt) {
-    Sync(LayerMask::Everything());
+    for (Rigidbody2D* body : bodies_) body->Sync();
+    for (Collider* collider : live_) collider->SyncForStep();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* body : bodies_) body->WriteBack();
     Deliver();
@@ -105,12 +104,21 @@ void Physics::Sync(LayerMask mask) {
         if (all || mask.Contains(collider->gameObject().layer)) collider->Sync();
 }
 
-bool Physics::ShouldTouch(const Collider& a, const Collider& b) const {
-    const GameObject& objectA = a.gameObject();
-    const GameObject& objectB = b.gameObject();
-    // Colliders of one object tree act as one compound shape, which never touches itself.
-    if (InSameTree(objectA, objectB)) return false;
-    return layers_.Touches(objectA.layer, objectB.layer);
+b2Filter Physics::FilterFor(int layer) const {
+    // Our filter replaces Box2D's, so its fields are ours: the group carries the layer index
+    // (Box2D's 16 category bits could not hold 32 layers). An index that names no layer touches
+    // nothing.
+    b2Filter filter;
+    filter.groupIndex = static_cast<int16_t>(layer >= 0 && layer < layers_.count() ? layer : -1);
+    return filter;
+}
+
+bool Physics::ShouldTouch(b2Fixture& a, b2Fixture& b) const {
+    // Box2D asks for every pair whose bounds meet, most of them on layers that never touch, so
+    // the layer test reads only the fixtures. Colliders of one object tree act as one compound
+    // shape, which never touches itself.
+    if (!layers_.Touches(a.GetFilterData().groupIndex, b.GetFilterData().groupIndex)) return false;
+    return !InSameTree(ColliderOf(&a)->gameObject(), ColliderOf(&b)->gameObject());
 }
 
 void Physics::RecordBegin(Collider& a, Collider& b) {

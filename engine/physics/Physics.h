@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+class b2Fixture;
 class b2Shape;
 class b2World;
+struct b2Filter;
 struct b2Transform;
 
 namespace engine {
@@ -90,7 +92,8 @@ private:
         uint32_t generationB;
     };
 
-    // Brings Box2D in line with the transforms, layers and shapes of the colliders in mask.
+    // Brings Box2D in line with the transforms, layers and shapes of the colliders in mask
+    // before a query.
     void Sync(LayerMask mask);
     void Deliver();
     static void Notify(Collider& self, Collider& other, bool trigger);
@@ -106,7 +109,9 @@ private:
     void RemoveBody(Rigidbody2D& body);
     // A collider is being freed: no pending contact may reach it.
     void Forget(const Collider& collider);
-    bool ShouldTouch(const Collider& a, const Collider& b) const;
+    // The layer as Box2D filter bits, so the pair test reads only the fixtures.
+    b2Filter FilterFor(int layer) const;
+    bool ShouldTouch(b2Fixture& a, b2Fixture& b) const;
     void RecordBegin(Collider& a, Collider& b);
 
     LayerMatrix layers_;

@@ -27,9 +27,9 @@ TEST_F(ContactTest, TriggerOnEitherSideGivesTriggerHooksToBothSides) {
         {true, true, "trigger"},
     };
     std::vector<std::string> expected;
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        std::string a = "a" + std::to_string(i), b = "b" + std::to_string(i);
+        std::string a = Numbered("a", i), b = Numbered("b", i);
         Vector2 at{10.0f * static_cast<float>(i), 0.0f};
         Box(a, "Default", at).isTrigger = c.aTrigger;
         Circle(b, "Default", at + Vector2{0.8f, 0.0f}).isTrigger = c.bTrigger;
@@ -57,8 +57,7 @@ TEST_F(ContactTest, LayerMatrixDecidesWhichPairsReport) {
     std::vector<std::string> expected;
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        std::string a = std::string(c.a) + std::to_string(i);
-        std::string b = std::string(c.b) + std::to_string(i);
+        std::string a = Numbered(c.a, i), b = Numbered(c.b, i);
         Vector2 at{0.0f, 10.0f * static_cast<float>(i)};
         Circle(a, c.a, at);
         Circle(b, c.b, at + Vector2{0.5f, 0.0f});
@@ -84,6 +83,23 @@ TEST_F(ContactTest, BeginsOncePerOverlapAndAgainAfterSeparating) {
 
     enemy.transform().SetPosition({0.9f, 0});
     engine.Tick();
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("ship<collision enemy", "enemy<collision ship"));
+}
+
+TEST_F(ContactTest, StillCollidersWakeForAMoveMadeBeforeAQuery) {
+    Circle("ship", "Player", {0, 0});
+    engine::CircleCollider2D& enemy = Circle("enemy", "Enemy", {5, 0});
+    for (int i = 0; i < 3; ++i) engine.Tick();
+    // Both stood still, so both sleep in Box2D. The move is copied into Box2D by the query; the
+    // step must still test the pair.
+    enemy.transform().SetPosition({0.5f, 0});
+    EXPECT_EQ(physics().OverlapCircle({0.9f, 0}, 0.05f), &enemy);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("ship<collision enemy", "enemy<collision ship"));
+    enemy.transform().SetPosition({5, 0});
+    engine.Tick();
+    enemy.transform().SetPosition({0.5f, 0});
     engine.Tick();
     EXPECT_THAT(TakeLog(), ElementsAre("ship<collision enemy", "enemy<collision ship"));
 }
@@ -144,9 +160,9 @@ TEST_F(ContactTest, BulletDeactivatedByItsFirstHitCannotHitASecondEnemy) {
 TEST_F(ContactTest, CallbackThatDeactivatesOthersDropsTheirPendingContacts) {
     engine::CircleCollider2D& bomb = Circle("bomb", "Player", {0, 0}, 2.0f);
     std::vector<engine::GameObject*> enemies;
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i)
         enemies.push_back(
-            &Circle("enemy" + std::to_string(i), "Enemy", {0.5f * i, 0}).gameObject());
+            &Circle(Numbered("enemy", i), "Enemy", {0.5f * static_cast<float>(i), 0}).gameObject());
     Recorder(bomb.gameObject()).react = [&](engine::Collider&) {
         for (engine::GameObject* e : enemies) e->SetActive(false);
     };

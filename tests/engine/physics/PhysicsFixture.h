@@ -37,6 +37,13 @@ private:
     std::vector<std::string>& log_;
 };
 
+// "enemy" and 2 make "enemy2". Built by appending: GCC 12 at -O3 warns falsely on
+// "literal" + std::string.
+inline std::string Numbered(std::string prefix, size_t number) {
+    prefix += std::to_string(number);
+    return prefix;
+}
+
 class PhysicsTest : public ::testing::Test {
 protected:
     engine::Physics& physics() { return engine.physics(); }
