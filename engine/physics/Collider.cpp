@@ -108,7 +108,10 @@ void Collider::Sync() {
         place = true;
     }
     const Transform& t = object.transform();
-    Vector3 scale = t.lossyScale();
+    // Most colliders (bullets) sit at the top level, where the world pose is the local one; this
+    // runs for every collider before every step and query.
+    bool topLevel = t.parent() == nullptr;
+    Vector3 scale = topLevel ? t.localScale() : t.lossyScale();
     if (shapeDirty_ || scale != syncedScale_) {
         syncedScale_ = scale;
         shapeDirty_ = false;
@@ -122,8 +125,8 @@ void Collider::Sync() {
         if (place) body->SetTransform(body->GetPosition(), body->GetAngle());
         return;
     }
-    Vector3 position = t.position();
-    float angle = t.angle();
+    Vector3 position = topLevel ? t.localPosition() : t.position();
+    float angle = topLevel ? t.localAngle() : t.angle();
     if (place || position.x != syncedPosition_.x || position.y != syncedPosition_.y ||
         angle != syncedAngle_) {
         syncedPosition_ = position;
