@@ -66,8 +66,9 @@ Physics::Physics(LayerMatrix layers)
       hooks_(std::make_unique<Hooks>(*this)) {
     world_->SetContactListener(hooks_.get());
     world_->SetContactFilter(hooks_.get());
-    // Driven bodies stand still between teleports and would fall asleep, and a sleeping pair is
-    // never tested again; nothing here needs sleep or continuous collision.
+    // Sleep is ours to decide: a driven body sleeps through a step exactly when it did not move
+    // (Collider::SyncForStep). Box2D's own rule would send a teleported body, whose velocity is
+    // always zero, to sleep while it still moves. Sensors need no continuous collision.
     world_->SetAllowSleeping(false);
     world_->SetContinuousPhysics(false);
     pending_.reserve(256);

@@ -109,7 +109,7 @@ private:
     void RemoveBody(Rigidbody2D& body);
     // A collider is being freed: no pending contact may reach it.
     void Forget(const Collider& collider);
-    // The layer as Box2D filter bits, so the pair test reads only the fixtures.
+    // The layer in Box2D's filter data, so the pair test reads only the fixtures.
     b2Filter FilterFor(int layer) const;
     bool ShouldTouch(b2Fixture& a, b2Fixture& b) const;
     void RecordBegin(Collider& a, Collider& b);
