@@ -16,8 +16,9 @@ class Rigidbody2D;
 
 // A shape that reports contacts and answers queries while it is enabled and its object is
 // active in the hierarchy; otherwise it takes part in nothing. It sits on its object's layer
-// (GameObject::layer, read afresh each step and query), follows the object's world position and
-// rotation, and scales with its lossy scale. Offsets are in the object's local frame.
+// (GameObject::layer, read afresh each step and query; an index that names no layer is seen by
+// nothing), follows the object's world position and rotation, and scales with its lossy scale.
+// Offsets are in the object's local frame.
 //
 // The Box2D body and fixture exist only while the collider takes part; they are made in
 // OnEnable and freed in OnDisable or the destructor.
