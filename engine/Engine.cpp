@@ -27,13 +27,14 @@ uint64_t nextEpoch = 1;
 Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)), time_(settings_.tick), random_(settings_.seed) {
     assert(current == nullptr && "only one engine at a time");
+    // Reads the layer file and may throw; it goes before the engine becomes current.
+    physics_ = std::make_unique<Physics>(settings_.assetsDir);
     current = this;
     epoch_ = nextEpoch++;
     routines_ = std::make_unique<RoutineScheduler>(time_);
     timers_ = std::make_unique<TimerManager>(time_);
     tweens_ = std::make_unique<TweenManager>(time_);
     skeletons_ = std::make_unique<SkeletonSystem>();
-    physics_ = std::make_unique<Physics>();
     resources_ = std::make_unique<Resources>(settings_.assetsDir);
     paths_ = std::make_unique<PathLibrary>();
     ads_ = std::make_unique<DesktopAds>();

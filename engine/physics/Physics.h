@@ -1,12 +1,129 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/LayerMatrix.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class b2Fixture;
+class b2Shape;
+class b2World;
+struct b2Filter;
+struct b2Transform;
+
 namespace engine {
 
-// Placeholder until physics lands; the engine calls Step once per frame with game time > 0.
+class Collider;
+class Rigidbody2D;
+
+// One hit of a box cast: the collider and how far along the cast it was met (0 when it overlaps
+// the box at its start).
+struct CastHit {
+    Collider* collider = nullptr;
+    float distance = 0.0f;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+// 2D physics on Box2D. Every active, enabled collider has a sensor fixture on a dynamic body:
+// its own zero-gravity body driven by its object's transform, or the body of a Rigidbody2D on
+// the same object, which Box2D simulates and which drives the transform back. No collider ever
+// pushes another; the world only reports overlaps.
+//
+// Contacts begin during Step and are delivered after it, to the components of both objects, as
+// trigger contacts when either collider is a trigger and as collision contacts otherwise. A pair
+// begins once per overlap, and again only after it separated or one side left and came back.
 class Physics {
 public:
-    void Step(float /*dt*/) {}
-    void Clear() {}
+    // Reads the layer file physics/layers.json under assetsDir; throws if it is missing or bad.
+    explicit Physics(const std::string& assetsDir);
+    explicit Physics(LayerMatrix layers);
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // Moves every body to its transform, advances the simulated bodies by dt, writes them back
+    // into their transforms and delivers the contacts that began, ordered by the colliders'
+    // creation. The engine calls it once per frame while game time runs.
+    void Step(float dt);
+
+    const LayerMatrix& layers() const { return layers_; }
+    // The layer with this name in the running engine's layer file; -1 if unknown.
+    static int NameToLayer(std::string_view name);
+
+    Vector2 gravity() const { return gravity_; }
+    void SetGravity(Vector2 gravity);
+
+    // Queries see every transform as it is at the call, moved or not since the last step, and
+    // look only at active, enabled colliders whose object's layer is in the mask. Results go into
+    // out (cleared first) ordered by collider creation; the count is returned. Angles in degrees.
+    int OverlapBox(Vector2 center, Vector2 size, float angle, LayerMask mask,
+                   std::vector<Collider*>& out);
+    int OverlapCircle(Vector2 center, float radius, LayerMask mask, std::vector<Collider*>& out);
+    // The first collider (in creation order) of the same queries, or nullptr.
+    Collider* OverlapBox(Vector2 center, Vector2 size, float angle,
+                         LayerMask mask = LayerMask::Everything());
+    Collider* OverlapCircle(Vector2 center, float radius, LayerMask mask = LayerMask::Everything());
+
+    // Sweeps the box from center along direction for distance. A distance of 0 (or a zero
+    // direction) asks what overlaps the box now. BoxCast returns the nearest hit (ties by
+    // creation order); BoxCastAll every hit, nearest first.
+    CastHit BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction,
+                    float distance = 0.0f, LayerMask mask = LayerMask::Everything());
+    int BoxCastAll(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
+                   LayerMask mask, std::vector<CastHit>& out);
+
+    // How many colliders take part now (tests, the state dump).
+    int activeColliderCount() const { return static_cast<int>(live_.size()); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody2D;
+    struct Hooks;
+
+    struct PendingContact {
+        Collider* a;  // the one created first
+        Collider* b;
+        uint32_t generationA;
+        uint32_t generationB;
+    };
+
+    // Brings Box2D in line with the transforms, layers and shapes of the colliders in mask
+    // before a query.
+    void Sync(LayerMask mask);
+    void Deliver();
+    static void Notify(Collider& self, Collider& other, bool trigger);
+    void Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mask,
+                 std::vector<Collider*>& out);
+    void Cast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
+              LayerMask mask, std::vector<CastHit>& out);
+
+    uint64_t NextColliderId() { return nextColliderId_++; }
+    void AddLive(Collider& collider);
+    void RemoveLive(Collider& collider);
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    // A collider is being freed: no pending contact may reach it.
+    void Forget(const Collider& collider);
+    // The layer in Box2D's filter data, so the pair test reads only the fixtures.
+    b2Filter FilterFor(int layer) const;
+    bool ShouldTouch(b2Fixture& a, b2Fixture& b) const;
+    void RecordBegin(Collider& a, Collider& b);
+
+    LayerMatrix layers_;
+    Vector2 gravity_{0.0f, -9.81f};
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Hooks> hooks_;
+    std::vector<Collider*> live_;       // colliders with a fixture, in no particular order
+    std::vector<Rigidbody2D*> bodies_;  // simulated rigidbodies, in no particular order
+    std::vector<PendingContact> pending_;
+    std::vector<Collider*> scratch_;
+    std::vector<CastHit> castScratch_;
+    uint64_t nextColliderId_ = 1;
 };
 
 }  // namespace engine

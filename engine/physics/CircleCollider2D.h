@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A circle around the offset; its radius scales with the larger of the absolute lossy scales
+// on x and y.
+class CircleCollider2D : public Collider {
+public:
+    CircleCollider2D() = default;
+    explicit CircleCollider2D(float radius, Vector2 offset = {}) : radius_(radius) {
+        SetOffset(offset);
+    }
+
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
+
+private:
+    b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, Vector3 scale) const override;
+    void FitShape(b2Fixture& fixture, Vector3 scale) const override;
+
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine

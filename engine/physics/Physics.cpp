@@ -1,0 +1,317 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/Box2DBridge.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+using box2d_bridge::ColliderOf;
+
+// Nothing is solved (every fixture is a sensor), so the iteration counts only matter for the
+// few simulated bodies' integration; Box2D's usual values.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+bool InSameTree(const GameObject& a, const GameObject& b) {
+    for (const GameObject* p = &a; p; p = p->parentObject())
+        if (p == &b) return true;
+    for (const GameObject* p = &b; p; p = p->parentObject())
+        if (p == &a) return true;
+    return false;
+}
+
+b2Transform PoseOf(Vector2 center, float angleDegrees) {
+    return b2Transform(box2d_bridge::ToB2(center), b2Rot(angleDegrees * kDeg2Rad));
+}
+
+b2PolygonShape BoxShape(Vector2 size) {
+    b2PolygonShape shape;
+    box2d_bridge::FitBox(shape, 0.5f * std::fabs(size.x), 0.5f * std::fabs(size.y), {0, 0});
+    return shape;
+}
+
+bool ByCreation(const Collider* a, const Collider* b) { return a->id() < b->id(); }
+
+}  // namespace
+
+// Box2D's callbacks. They only look and record: nothing in the world may change while it steps.
+struct Physics::Hooks final : b2ContactListener, b2ContactFilter {
+    explicit Hooks(Physics& physics) : physics(physics) {}
+
+    void BeginContact(b2Contact* contact) override {
+        physics.RecordBegin(*ColliderOf(contact->GetFixtureA()),
+                            *ColliderOf(contact->GetFixtureB()));
+    }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return physics.ShouldTouch(*a, *b); }
+
+    Physics& physics;
+};
+
+Physics::Physics(const std::string& assetsDir)
+    : Physics(LayerMatrix::Load(assetsDir + "/physics/layers.json")) {}
+
+Physics::Physics(LayerMatrix layers)
+    : layers_(std::move(layers)),
+      world_(std::make_unique<b2World>(box2d_bridge::ToB2(gravity_))),
+      hooks_(std::make_unique<Hooks>(*this)) {
+    world_->SetContactListener(hooks_.get());
+    world_->SetContactFilter(hooks_.get());
+    // Sleep is ours to decide: a driven body sleeps through a step exactly when it did not move
+    // (Collider::SyncForStep). Box2D's own rule would send a teleported body, whose velocity is
+    // always zero, to sleep while it still moves. Sensors need no continuous collision.
+    world_->SetAllowSleeping(false);
+    world_->SetContinuousPhysics(false);
+    pending_.reserve(256);
+    scratch_.reserve(64);
+    castScratch_.reserve(64);
+}
+
+Physics::~Physics() {
+    assert(live_.empty() && bodies_.empty() && "colliders outlived the physics world");
+    world_.reset();
+}
+
+int Physics::NameToLayer(std::string_view name) {
+    return Engine::Current().physics().layers().NameToLayer(name);
+}
+
+void Physics::SetGravity(Vector2 gravity) {
+    gravity_ = gravity;
+    world_->SetGravity(box2d_bridge::ToB2(gravity));
+}
+
+void Physics::Step(float dt) {
+    for (Rigidbody2D* body : bodies_) body->Sync();
+    for (Collider* collider : live_) collider->SyncForStep();
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* body : bodies_) body->WriteBack();
+    Deliver();
+}
+
+void Physics::Sync(LayerMask mask) {
+    for (Rigidbody2D* body : bodies_) body->Sync();
+    bool all = mask == LayerMask::Everything();
+    for (Collider* collider : live_)
+        if (all || mask.Contains(collider->gameObject().layer)) collider->Sync();
+}
+
+b2Filter Physics::FilterFor(int layer) const {
+    // Our filter replaces Box2D's, so its fields are ours: the group carries the layer index
+    // (Box2D's 16 category bits could not hold 32 layers). An index that names no layer touches
+    // nothing.
+    b2Filter filter;
+    filter.groupIndex = static_cast<int16_t>(layer >= 0 && layer < layers_.count() ? layer : -1);
+    return filter;
+}
+
+bool Physics::ShouldTouch(b2Fixture& a, b2Fixture& b) const {
+    // Box2D asks for every pair whose bounds meet, most of them on layers that never touch, so
+    // the layer test reads only the fixtures. Colliders of one object tree act as one compound
+    // shape, which never touches itself.
+    if (!layers_.Touches(a.GetFilterData().groupIndex, b.GetFilterData().groupIndex)) return false;
+    return !InSameTree(ColliderOf(&a)->gameObject(), ColliderOf(&b)->gameObject());
+}
+
+void Physics::RecordBegin(Collider& a, Collider& b) {
+    if (b.id() < a.id()) return RecordBegin(b, a);
+    pending_.push_back({&a, &b, a.generation_, b.generation_});
+}
+
+void Physics::Deliver() {
+    std::sort(pending_.begin(), pending_.end(),
+              [](const PendingContact& x, const PendingContact& y) {
+                  return x.a->id() != y.a->id() ? x.a->id() < y.a->id() : x.b->id() < y.b->id();
+              });
+    // Callbacks may deactivate, re-activate or disable any collider. A contact whose collider
+    // left the world since it was recorded is dropped; the generation catches one that left and
+    // came back elsewhere within the same delivery.
+    auto current = [](const PendingContact& p) {
+        return p.a && p.b && p.a->fixture_ && p.b->fixture_ && p.a->generation_ == p.generationA &&
+               p.b->generation_ == p.generationB;
+    };
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        if (!current(pending_[i])) continue;
+        bool trigger = pending_[i].a->isTrigger || pending_[i].b->isTrigger;
+        Notify(*pending_[i].a, *pending_[i].b, trigger);
+        // Both sides hear of a contact that was current when its delivery began.
+        if (pending_[i].a && pending_[i].b) Notify(*pending_[i].b, *pending_[i].a, trigger);
+    }
+    pending_.clear();
+}
+
+void Physics::Notify(Collider& self, Collider& other, bool trigger) {
+    // Every component of the object hears it, enabled or not, as long as it was not destroyed;
+    // components added by a callback wait for the next contact.
+    const auto& components = self.gameObject().components();
+    size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components[i].get();
+        if (component->destroyed()) continue;
+        if (trigger)
+            component->OnTriggerEnter2D(other);
+        else
+            component->OnCollisionEnter2D(other);
+    }
+}
+
+void Physics::Forget(const Collider& collider) {
+    for (PendingContact& p : pending_) {
+        if (p.a == &collider) p.a = nullptr;
+        if (p.b == &collider) p.b = nullptr;
+    }
+}
+
+void Physics::AddLive(Collider& collider) {
+    collider.liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(&collider);
+}
+
+void Physics::RemoveLive(Collider& collider) {
+    auto index = static_cast<size_t>(collider.liveIndex_);
+    live_[index] = live_.back();
+    live_[index]->liveIndex_ = static_cast<int>(index);
+    live_.pop_back();
+    collider.liveIndex_ = -1;
+}
+
+void Physics::AddBody(Rigidbody2D& body) {
+    body.liveIndex_ = static_cast<int>(bodies_.size());
+    bodies_.push_back(&body);
+}
+
+void Physics::RemoveBody(Rigidbody2D& body) {
+    auto index = static_cast<size_t>(body.liveIndex_);
+    bodies_[index] = bodies_.back();
+    bodies_[index]->liveIndex_ = static_cast<int>(index);
+    bodies_.pop_back();
+    body.liveIndex_ = -1;
+}
+
+void Physics::Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mask,
+                      std::vector<Collider*>& out) {
+    out.clear();
+    Sync(mask);
+    struct Query final : b2QueryCallback {
+        Query(const b2Shape& s, const b2Transform& x, LayerMask m, std::vector<Collider*>& o)
+            : shape(s), xf(x), mask(m), out(o) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            Collider* collider = ColliderOf(fixture);
+            if (mask.Contains(collider->gameObject().layer) &&
+                b2TestOverlap(&shape, 0, fixture->GetShape(), 0, xf,
+                              fixture->GetBody()->GetTransform()))
+                out.push_back(collider);
+            return true;
+        }
+        const b2Shape& shape;
+        const b2Transform& xf;
+        LayerMask mask;
+        std::vector<Collider*>& out;
+    } query(shape, xf, mask, out);
+    b2AABB bounds;
+    shape.ComputeAABB(&bounds, xf, 0);
+    world_->QueryAABB(&query, bounds);
+    std::sort(out.begin(), out.end(), ByCreation);
+}
+
+int Physics::OverlapBox(Vector2 center, Vector2 size, float angle, LayerMask mask,
+                        std::vector<Collider*>& out) {
+    Overlap(BoxShape(size), PoseOf(center, angle), mask, out);
+    return static_cast<int>(out.size());
+}
+
+int Physics::OverlapCircle(Vector2 center, float radius, LayerMask mask,
+                           std::vector<Collider*>& out) {
+    b2CircleShape shape;
+    box2d_bridge::FitCircle(shape, std::fabs(radius), {0, 0});
+    Overlap(shape, PoseOf(center, 0.0f), mask, out);
+    return static_cast<int>(out.size());
+}
+
+Collider* Physics::OverlapBox(Vector2 center, Vector2 size, float angle, LayerMask mask) {
+    OverlapBox(center, size, angle, mask, scratch_);
+    return scratch_.empty() ? nullptr : scratch_.front();
+}
+
+Collider* Physics::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
+    OverlapCircle(center, radius, mask, scratch_);
+    return scratch_.empty() ? nullptr : scratch_.front();
+}
+
+CastHit Physics::BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction,
+                         float distance, LayerMask mask) {
+    Cast(center, size, angle, direction, distance, mask, castScratch_);
+    return castScratch_.empty() ? CastHit{} : castScratch_.front();
+}
+
+int Physics::BoxCastAll(Vector2 center, Vector2 size, float angle, Vector2 direction,
+                        float distance, LayerMask mask, std::vector<CastHit>& out) {
+    Cast(center, size, angle, direction, distance, mask, out);
+    return static_cast<int>(out.size());
+}
+
+void Physics::Cast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
+                   LayerMask mask, std::vector<CastHit>& out) {
+    out.clear();
+    Sync(mask);
+    b2PolygonShape box = BoxShape(size);
+    b2Transform xf = PoseOf(center, angle);
+    Vector2 unit = direction.Normalized();
+    if (distance < 0.0f || unit == Vector2{}) distance = 0.0f;
+    b2Vec2 translation = box2d_bridge::ToB2(unit * distance);
+
+    struct Query final : b2QueryCallback {
+        Query(const b2PolygonShape& s, const b2Transform& x, b2Vec2 t, float d, LayerMask m,
+              std::vector<CastHit>& o)
+            : box(s), xf(x), translation(t), distance(d), mask(m), out(o) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            Collider* collider = ColliderOf(fixture);
+            if (!mask.Contains(collider->gameObject().layer)) return true;
+            const b2Transform& other = fixture->GetBody()->GetTransform();
+            if (b2TestOverlap(&box, 0, fixture->GetShape(), 0, xf, other)) {
+                out.push_back({collider, 0.0f});
+            } else if (distance > 0.0f) {
+                b2ShapeCastInput input;
+                input.proxyA.Set(fixture->GetShape(), 0);
+                input.proxyB.Set(&box, 0);
+                input.transformA = other;
+                input.transformB = xf;
+                input.translationB = translation;
+                b2ShapeCastOutput output;
+                if (b2ShapeCast(&output, &input))
+                    out.push_back({collider, output.lambda * distance});
+            }
+            return true;
+        }
+        const b2PolygonShape& box;
+        const b2Transform& xf;
+        b2Vec2 translation;
+        float distance;
+        LayerMask mask;
+        std::vector<CastHit>& out;
+    } query(box, xf, translation, distance, mask, out);
+
+    b2AABB start;
+    box.ComputeAABB(&start, xf, 0);
+    b2AABB end = start;
+    end.lowerBound += translation;
+    end.upperBound += translation;
+    b2AABB swept;
+    swept.Combine(start, end);
+    world_->QueryAABB(&query, swept);
+    std::sort(out.begin(), out.end(), [](const CastHit& a, const CastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider->id() < b.collider->id();
+    });
+}
+
+}  // namespace engine
