@@ -300,6 +300,10 @@ TEST(PathLibrary, EngineReadsTheShippedPathsWhenFirstAsked) {
 
 TEST(PathLibrary, EngineRefusesABadPathFolderEveryTimeItIsAsked) {
     PathFolder bad(Files{{"a.json", OnePath("[0, 0]", "[]")}});
+    // The engine needs its layer file to start; only the paths are bad here.
+    std::filesystem::create_directories(bad.folder.path() / std::filesystem::path("physics"));
+    std::filesystem::copy_file(std::string(WS_ASSETS_DIR) + "/physics/layers.json",
+                               bad.folder.path() / std::filesystem::path("physics/layers.json"));
     engine::EngineSettings settings;
     settings.assetsDir = bad.folder.path();
     engine::Engine engine(settings);
