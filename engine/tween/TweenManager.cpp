@@ -667,12 +667,24 @@ bool TweenManager::MoveHead(uint32_t index, double to, bool events) {
             }
             if (!e.reached) continue;
             Slot& c = *slots_[e.child];
-            const double target = std::clamp(to - e.at, 0.0, c.span());
-            if (target < c.position || (target == 0.0 && c.completed)) {
+            if (to < e.at) {
+                // Back before its start: a nested sequence's own callbacks at 0 run again when
+                // it is reached again.
+                e.reached = false;
+                Seek(e.child, 0.0);
+                if (stop(e.at)) return false;
+                if (c.property == Property::Sequence) {
+                    MoveHead(e.child, -1.0, false);
+                    c.headLoop = 0;
+                    if (stop(e.at)) return false;
+                }
+                continue;
+            }
+            const double target = std::min(to - e.at, c.span());
+            if (target < c.position) {
                 Seek(e.child, target);
                 if (stop(e.at + c.position)) return false;
             }
-            if (to < e.at) e.reached = false;
         }
     }
     s.head = to;
