@@ -1,0 +1,111 @@
+#include "engine/time/Time.h"
+#include "tests/engine/tween/TweenFixture.h"
+
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+// Counts every allocation made through operator new in this test binary. The replacements are
+// weak so that another counting test linked into the same binary does not clash at link time;
+// the test below checks that these are the ones in use.
+namespace {
+long allocations = 0;
+}
+
+__attribute__((weak)) void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((weak)) void* operator new[](std::size_t size) { return ::operator new(size); }
+__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return ::operator new(size, std::nothrow);
+}
+__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+__attribute__((weak)) void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
+namespace engine::test {
+namespace {
+
+using TweenAllocation = TweenTest;
+
+TEST_F(TweenAllocation, TwoHundredLoopingTweensAllocateNothingPerFrame) {
+    {
+        const long before = allocations;
+        delete new int(1);
+        ASSERT_GT(allocations, before) << "another operator new replacement is linked";
+    }
+    std::vector<float> values(40, 0.0f);
+    std::vector<Transform*> targets;
+    for (int i = 0; i < 40; ++i)
+        targets.push_back(&engine.scene().CreateObject("t" + std::to_string(i)).transform());
+    const std::vector<Vector3> path{{0, 0, 0}, {1, 2, 0}, {3, -1, 0}, {4, 4, 0}};
+    int updates = 0;
+    for (int i = 0; i < 40; ++i) {
+        Transform& t = *targets[i];
+        const float d = 0.3f + 0.05f * i;
+        tweens.MoveX(t, 3.0f, d).SetLoops(-1, LoopType::Yoyo).OnUpdate([&] { ++updates; });
+        tweens.Scale(t, 2.0f, d).SetLoops(-1).SetEase(Ease::OutBounce);
+        tweens.Rotate(t, 90.0f, d, RotateMode::Beyond360)
+            .SetRelative()
+            .SetLoops(-1, LoopType::Incremental);
+        float* value = &values[i];
+        tweens
+            .To(
+                value, [value] { return *value; }, [value](float v) { *value = v; }, 1.0f, d)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetRealTime();
+        tweens.CreateSequence()
+            .Append(tweens.Path(t, path, d, {true, 0.01f}).SetEase(Ease::Linear))
+            .AppendCallback([&] { ++updates; })
+            .Insert(0.1f, tweens.LocalMoveY(t, 1.0f, d))
+            .SetLoops(-1);
+    }
+    ASSERT_EQ(tweens.count(), 200);
+    Time& time = engine.time();
+    auto frame = [&] {
+        time.Advance();
+        tweens.Tick();
+    };
+    for (int i = 0; i < 10; ++i) frame();  // every tween has started
+    const long before = allocations;
+    for (int i = 0; i < 600; ++i) frame();
+    const long during = allocations - before;
+    EXPECT_EQ(during, 0) << "allocations in 600 frames of 200 looping tweens";
+    EXPECT_GT(updates, 600 * 40);
+    EXPECT_EQ(tweens.count(), 200);
+}
+
+TEST_F(TweenAllocation, ChainsOfShortTweensReuseStorage) {
+    // An enemy wandering from point to point makes a new tween in each completion.
+    std::function<void()> wander = [&] {
+        tweens.Move(transform, {1.0f, 0.0f, 0.0f}, 0.1f).SetDelay(0.05f).OnComplete(wander);
+    };
+    wander();
+    for (int i = 0; i < 60; ++i) engine.Tick();
+    Time& time = engine.time();
+    const long before = allocations;
+    for (int i = 0; i < 600; ++i) {
+        time.Advance();
+        tweens.Tick();
+    }
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(tweens.count(), 1);
+}
+
+}  // namespace
+}  // namespace engine::test
