@@ -47,6 +47,8 @@ TEST_F(SequenceTest, DelayStartAndRestartingLoops) {
     Sequence seq = tweens.CreateSequence()
                        .Append(Linear(tweens.MoveX(transform, 1.0f, 1.0f)))
                        .AppendCallback(Note("end of timeline"))
+                       .InsertCallback(0.0f, Note("beginning"))
+                       .InsertCallback(0.5f, Note("middle"))
                        .SetDelay(0.5f)
                        .SetLoops(2)
                        .OnStart(Note("start"))
@@ -60,8 +62,12 @@ TEST_F(SequenceTest, DelayStartAndRestartingLoops) {
     EXPECT_NEAR(X(), 1.0f / 60.0f, 1e-4f);  // rewound for the second loop
     Ticks(59);
     EXPECT_EQ(notes, (Notes{{"start", 30},
+                            {"beginning", 30},
+                            {"middle", 60},
                             {"end of timeline", 90},
                             {"step", 90},
+                            {"beginning", 91},
+                            {"middle", 120},
                             {"end of timeline", 150},
                             {"step", 150},
                             {"complete", 150}}));

@@ -1,3 +1,4 @@
+#include "engine/math/AnimationCurve.h"
 #include "engine/time/Time.h"
 #include "tests/engine/tween/TweenFixture.h"
 
@@ -90,20 +91,39 @@ TEST_F(TweenAllocation, TwoHundredLoopingTweensAllocateNothingPerFrame) {
     EXPECT_EQ(tweens.count(), 200);
 }
 
+// Starts its next tween from the completion of the last, the way game components chain steps.
+struct Wanderer {
+    TweenManager& tweens;
+    Transform& transform;
+    AnimationCurve curve{{{0, 0, 0, 0}, {0.5f, 0.8f, 1, 1}, {1, 1, 0, 0}}};
+    std::vector<Vector3> path{{0, 0, 0}, {1, 2, 0}, {3, -1, 0}, {4, 4, 0}};
+    int legs = 0;
+
+    void Move() {
+        ++legs;
+        tweens.Move(transform, {1.0f, 0.0f, 0.0f}, 0.1f).SetDelay(0.05f).OnComplete([this] {
+            Follow();
+        });
+    }
+    void Follow() {
+        ++legs;
+        tweens.Path(transform, path, 0.2f).SetEase(curve).OnComplete([this] { Move(); });
+    }
+};
+
 TEST_F(TweenAllocation, ChainsOfShortTweensReuseStorage) {
-    // An enemy wandering from point to point makes a new tween in each completion.
-    std::function<void()> wander = [&] {
-        tweens.Move(transform, {1.0f, 0.0f, 0.0f}, 0.1f).SetDelay(0.05f).OnComplete(wander);
-    };
-    wander();
+    Wanderer wanderer{tweens, transform};
+    wanderer.Move();
     for (int i = 0; i < 60; ++i) engine.Tick();
     Time& time = engine.time();
     const long before = allocations;
+    const int legsBefore = wanderer.legs;
     for (int i = 0; i < 600; ++i) {
         time.Advance();
         tweens.Tick();
     }
     EXPECT_EQ(allocations - before, 0);
+    EXPECT_GT(wanderer.legs - legsBefore, 40);
     EXPECT_EQ(tweens.count(), 1);
 }
 

@@ -150,18 +150,23 @@ TEST_F(TweenKill, PauseAndPlayByTargetAndByHandle) {
 }
 
 TEST_F(TweenKill, PauseInsideAStepCompleteHoldsTheLoopEnd) {
-    // The aiming turn of a gun: two loops that restart, paused between them.
+    // The aiming turn of a gun: two loops that restart, paused between them. The loop ends
+    // inside frame 60, so that frame has time left that must not restart the turn.
     Tween aim;
-    aim =
-        tweens.Rotate(transform, 90.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2).OnStepComplete([&] {
-            if (!aim.IsComplete()) aim.Pause();
-        });
-    Ticks(60 + 30);
+    aim = tweens.Rotate(transform, 90.0f, 0.99f)
+              .SetEase(Ease::Linear)
+              .SetLoops(2)
+              .OnStepComplete([&] {
+                  if (!aim.IsComplete()) aim.Pause();
+              });
+    Ticks(60);
+    EXPECT_FLOAT_EQ(transform.angle(), 90.0f);
+    Ticks(30);
     EXPECT_FLOAT_EQ(transform.angle(), 90.0f);
     EXPECT_EQ(aim.CompletedLoops(), 1);
     aim.Play();
     Ticks(30);
-    EXPECT_NEAR(transform.angle(), 45.0f, 1e-3f);
+    EXPECT_NEAR(transform.angle(), 90.0f * 0.5f / 0.99f, 1e-3f);
     Ticks(30);
     EXPECT_FALSE(aim.IsActive());
 }
