@@ -615,16 +615,11 @@ bool TweenManager::WriteSequence(uint32_t index, int loop, float fraction, bool 
 
 // Moves a sequence's play head along its timeline. Forwards, it runs the callbacks it passes and
 // plays its tweens with theirs; backwards, it runs the callbacks it passes and only seeks its
-// tweens. A pause from a callback leaves the head at that callback: what lies beyond runs when
-// the sequence plays again.
+// tweens. Entries run in timeline order of their places. Only a kill stops it midway: a pause
+// from a callback takes effect once the stretch has been played, so nothing due is skipped.
 bool TweenManager::MoveHead(uint32_t index, double to, bool events) {
     Slot& s = *slots_[index];
     const uint32_t generation = s.generation;
-    auto stop = [&](double at) {
-        if (!Halted(s, index, generation)) return false;
-        if (Alive(index, generation)) s.head = at;
-        return true;
-    };
     if (to >= s.head) {
         for (size_t i = 0; i < s.entries.size(); ++i) {
             Slot::Entry& e = s.entries[i];
@@ -632,7 +627,7 @@ bool TweenManager::MoveHead(uint32_t index, double to, bool events) {
             if (e.child == kNone) {
                 if (events && e.at > s.head) {
                     Call(e.call);
-                    if (stop(e.at)) return false;
+                    if (!Alive(index, generation)) return false;
                 }
                 continue;
             }
@@ -644,7 +639,7 @@ bool TweenManager::MoveHead(uint32_t index, double to, bool events) {
                 c.loopsDone = 0;
                 c.completed = false;
                 if (!c.started) Begin(e.child);
-                if (stop(e.at)) return false;
+                if (!Alive(index, generation)) return false;
             }
             const double target = std::min(to - e.at, c.span());
             if (target > c.position || reaching) {
@@ -652,7 +647,7 @@ bool TweenManager::MoveHead(uint32_t index, double to, bool events) {
                     Forward(e.child, target);
                 else
                     Seek(e.child, target);
-                if (stop(e.at + c.position)) return false;
+                if (!Alive(index, generation)) return false;
             }
         }
     } else {
@@ -661,7 +656,7 @@ bool TweenManager::MoveHead(uint32_t index, double to, bool events) {
             if (e.child == kNone) {
                 if (events && e.at >= to && e.at < s.head) {
                     Call(e.call);
-                    if (stop(e.at)) return false;
+                    if (!Alive(index, generation)) return false;
                 }
                 continue;
             }
@@ -672,18 +667,18 @@ bool TweenManager::MoveHead(uint32_t index, double to, bool events) {
                 // it is reached again.
                 e.reached = false;
                 Seek(e.child, 0.0);
-                if (stop(e.at)) return false;
+                if (!Alive(index, generation)) return false;
                 if (c.property == Property::Sequence) {
                     MoveHead(e.child, -1.0, false);
                     c.headLoop = 0;
-                    if (stop(e.at)) return false;
+                    if (!Alive(index, generation)) return false;
                 }
                 continue;
             }
             const double target = std::min(to - e.at, c.span());
             if (target < c.position) {
                 Seek(e.child, target);
-                if (stop(e.at + c.position)) return false;
+                if (!Alive(index, generation)) return false;
             }
         }
     }

@@ -137,6 +137,27 @@ TEST_F(SequenceTest, KilledFromAChildCallbackItRunsNothingMore) {
     EXPECT_FALSE(seq.IsActive());
 }
 
+TEST_F(SequenceTest, PausedFromItsCallbackItFinishesTheFrameThenHolds) {
+    Sequence seq;
+    seq = tweens.CreateSequence()
+              .Append(Linear(tweens.MoveX(transform, 1.0f, 1.0f)))
+              .InsertCallback(0.5f,
+                              [&] {
+                                  Note("pause")();
+                                  seq.Pause();
+                              })
+              .InsertCallback(0.5f, Note("same moment"))
+              .OnUpdate(Note("update"));
+    Ticks(29);
+    notes.clear();
+    Ticks(11);
+    EXPECT_EQ(notes, (Notes{{"pause", 30}, {"same moment", 30}, {"update", 30}}));
+    EXPECT_NEAR(X(), 0.5f, 1e-4f);
+    seq.Play();
+    Ticks(1);
+    EXPECT_NEAR(X(), 0.5f + 1.0f / 60.0f, 1e-4f);
+}
+
 TEST_F(SequenceTest, ByTargetWhenGivenOne) {
     Sequence seq = tweens.CreateSequence()
                        .Append(tweens.MoveX(transform, 1.0f, 1.0f))

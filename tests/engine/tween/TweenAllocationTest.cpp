@@ -47,13 +47,14 @@ using TweenAllocation = TweenTest;
 TEST_F(TweenAllocation, TwoHundredLoopingTweensAllocateNothingPerFrame) {
     {
         const long before = allocations;
-        delete new int(1);
+        void* volatile probe = ::operator new(8);  // volatile: the optimiser may not drop it
+        ::operator delete(probe);
         ASSERT_GT(allocations, before) << "another operator new replacement is linked";
     }
     std::vector<float> values(40, 0.0f);
     std::vector<Transform*> targets;
     for (int i = 0; i < 40; ++i)
-        targets.push_back(&engine.scene().CreateObject("t" + std::to_string(i)).transform());
+        targets.push_back(&engine.scene().CreateObject("tweened").transform());
     const std::vector<Vector3> path{{0, 0, 0}, {1, 2, 0}, {3, -1, 0}, {4, 4, 0}};
     int updates = 0;
     for (int i = 0; i < 40; ++i) {
