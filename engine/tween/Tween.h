@@ -45,6 +45,8 @@ public:
     // One loop, or all loops (infinity when endless). For a sequence, its timeline.
     float Duration(bool includeLoops = true) const;
 
+    // Paused from inside one of its own callbacks, a tween holds right there and drops the rest
+    // of the frame; a sequence first plays the frame's stretch of its timeline.
     void Pause() const;
     void Play() const;
     // With complete = true the rest of the tween plays out at once, with its callbacks, before it

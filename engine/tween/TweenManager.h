@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,6 +37,8 @@ struct PathOptions {
 // sequences that are not inside a sequence; a sequence has no key unless given one. Tweens are
 // not tied to their object's activation: an inactive object's tweens keep running.
 //
+// Callbacks of one step run in this order: start, the writes of the value each followed by update
+// (and by waypoint before it, for paths), step complete at each loop end, then complete.
 // A killed tween runs no further callback of any kind, whoever kills it and from wherever.
 // Transforms and the callables given must stay valid while their tween lives; the engine clears
 // every tween when a scene is loaded.
@@ -67,6 +70,11 @@ public:
     // when the tween starts; a first point that is already there is not doubled.
     Tween Path(Transform& transform, std::span<const Vector3> points, float duration,
                PathOptions options = {});
+    Tween Path(Transform& transform, std::initializer_list<Vector3> points, float duration,
+               PathOptions options = {}) {
+        return Path(transform, std::span<const Vector3>(points.begin(), points.size()), duration,
+                    options);
+    }
 
     // A value reached through a getter and a setter: a sprite's colour, an image's fill.
     Tween To(const void* target, std::function<float()> get, std::function<void(float)> set,
@@ -85,6 +93,7 @@ public:
     void Kill(const void* target, bool complete = false);
     void Pause(const void* target);
     void Play(const void* target);
+    // A live tween or sequence has this key, playing or paused.
     bool IsTweening(const void* target) const;
 
     // The frame's tween step; the engine calls it once per frame.

@@ -137,8 +137,7 @@ TEST_F(PathTween, FacesTheWayItMoves) {
     for (size_t i = 60; i < angles.size(); ++i)
         EXPECT_NEAR(angles[i], 90.0f, 1e-3f) << "coming back, update " << i;
 
-    const std::vector<Vector3> up{{0, 0, 0}, {0, 3, 0}};
-    tweens.Path(transform, up, 1.0f, facing);
+    tweens.Path(transform, {{0, 0, 0}, {0, 3, 0}}, 1.0f, facing);
     Ticks(60);
     EXPECT_NEAR(transform.angle(), 0.0f, 1e-3f);
 }
