@@ -1,6 +1,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/time/Time.h"
 #include "tests/engine/tween/TweenFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <cstdlib>
 #include <functional>
@@ -8,49 +9,13 @@
 #include <string>
 #include <vector>
 
-// Counts every allocation made through operator new in this test binary. The replacements are
-// weak so that another counting test linked into the same binary does not clash at link time;
-// the test below checks that these are the ones in use.
-namespace {
-long allocations = 0;
-}
-
-__attribute__((weak)) void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((weak)) void* operator new[](std::size_t size) { return ::operator new(size); }
-__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return ::operator new(size, std::nothrow);
-}
-__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-__attribute__((weak)) void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-
 namespace engine::test {
 namespace {
 
 using TweenAllocation = TweenTest;
 
 TEST_F(TweenAllocation, TwoHundredLoopingTweensAllocateNothingPerFrame) {
-    {
-        const long before = allocations;
-        void* volatile probe = ::operator new(8);  // volatile: the optimiser may not drop it
-        ::operator delete(probe);
-        ASSERT_GT(allocations, before) << "another operator new replacement is linked";
-    }
+    if (!testsupport::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted in this build";
     std::vector<float> values(40, 0.0f);
     std::vector<Transform*> targets;
     for (int i = 0; i < 40; ++i)
@@ -84,9 +49,9 @@ TEST_F(TweenAllocation, TwoHundredLoopingTweensAllocateNothingPerFrame) {
         tweens.Tick();
     };
     for (int i = 0; i < 10; ++i) frame();  // every tween has started
-    const long before = allocations;
+    const long long before = testsupport::AllocationCount();
     for (int i = 0; i < 600; ++i) frame();
-    const long during = allocations - before;
+    const long long during = testsupport::AllocationCount() - before;
     EXPECT_EQ(during, 0) << "allocations in 600 frames of 200 looping tweens";
     EXPECT_GT(updates, 600 * 40);
     EXPECT_EQ(tweens.count(), 200);
@@ -117,13 +82,13 @@ TEST_F(TweenAllocation, ChainsOfShortTweensReuseStorage) {
     wanderer.Move();
     for (int i = 0; i < 60; ++i) engine.Tick();
     Time& time = engine.time();
-    const long before = allocations;
+    const long long before = testsupport::AllocationCount();
     const int legsBefore = wanderer.legs;
     for (int i = 0; i < 600; ++i) {
         time.Advance();
         tweens.Tick();
     }
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
     EXPECT_GT(wanderer.legs - legsBefore, 40);
     EXPECT_EQ(tweens.count(), 1);
 }
