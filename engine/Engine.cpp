@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPass.h"
@@ -31,6 +32,7 @@ Engine::Engine(EngineSettings settings)
     skeletons_ = std::make_unique<SkeletonSystem>();
     physics_ = std::make_unique<Physics>();
     resources_ = std::make_unique<Resources>(settings_.assetsDir);
+    audioLibrary_ = std::make_unique<AudioLibrary>(settings_.assetsDir);
     audio_ = std::make_unique<NullAudioDevice>();
     scene_ = std::make_unique<Scene>(*routines_);
 }
@@ -55,12 +57,13 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
-// The frame, in order: input; physics with its contacts; first-frame steps; per-frame steps;
-// due timers, scheduled calls and routines; tweens; skeleton animations. Rendering follows the
-// ticks of a displayed frame (Render).
+// The frame, in order: input; the audio device's real-time clock; physics with its contacts;
+// first-frame steps; per-frame steps; due timers, scheduled calls and routines; tweens; skeleton
+// animations. Rendering follows the ticks of a displayed frame (Render).
 void Engine::Tick() {
     time_.Advance();
     input_.BeginTick();
+    audio_->Tick(time_.unscaledDeltaTime());
     if (time_.deltaTime() > 0.0f) physics_->Step(time_.deltaTime());
     scene_->RunStarts();
     scene_->RunUpdates();

@@ -15,6 +15,7 @@
 namespace engine {
 
 class AudioDevice;
+class AudioLibrary;
 class Physics;
 class RenderBackend;
 class RenderPass;
@@ -55,6 +56,9 @@ public:
     SkeletonSystem& skeletons() { return *skeletons_; }
     Physics& physics() { return *physics_; }
     Resources& resources() { return *resources_; }
+
+    // Clips by asset identifier, rendered once and kept for the engine's life.
+    AudioLibrary& audioLibrary() { return *audioLibrary_; }
 
     // Seams filled by the platform; both may stay empty (headless, tests).
     AudioDevice& audio() { return *audio_; }
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<SkeletonSystem> skeletons_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<AudioLibrary> audioLibrary_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Scene> scene_;
     RenderBackend* renderer_ = nullptr;
