@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+// Seconds of the loop's end that run through an effect before the kept pass, so that the tail the
+// end leaves in the effect is already sounding when the loop begins again. Long enough for the
+// longest reverb and echo the loader allows to fall below hearing.
+constexpr double kWarmUpSeconds = 8.0;
+
+template <class Process>
+void RunLooped(size_t loop, Process&& process) {
+    const size_t warm = std::min(loop, static_cast<size_t>(kWarmUpSeconds * synth::kSampleRate));
+    for (size_t i = loop - warm; i < loop; ++i) process(i, false);
+    for (size_t i = 0; i < loop; ++i) process(i, true);
+}
 
 // A feedback delay whose repeats lose their top end, like a tape echo.
 void ApplyEcho(const EchoSettings& echo, double tempo, const std::vector<float>& in,
@@ -18,15 +31,13 @@ void ApplyEcho(const EchoSettings& echo, double tempo, const std::vector<float>&
     const float keep = echo.damping;
     float tone = 0.0f;
     size_t at = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < in.size(); ++i) {
-            const float repeat = line[at];
-            tone = repeat + keep * (tone - repeat);
-            line[at] = in[i] + echo.feedback * tone;
-            if (++at == delay) at = 0;
-            if (pass == 1) out[i] += repeat * echo.level;
-        }
-    }
+    RunLooped(in.size(), [&](size_t i, bool kept) {
+        const float repeat = line[at];
+        tone = repeat + keep * (tone - repeat);
+        line[at] = in[i] + echo.feedback * tone;
+        if (++at == delay) at = 0;
+        if (kept) out[i] += repeat * echo.level;
+    });
 }
 
 // A small room: parallel damped combs feeding a chain of all-pass filters. The delay lengths are
@@ -81,12 +92,10 @@ private:
 void ApplyReverb(const ReverbSettings& settings, const std::vector<float>& in,
                  std::vector<float>& out) {
     Reverb reverb(settings);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < in.size(); ++i) {
-            const float y = reverb.Process(in[i]);
-            if (pass == 1) out[i] += y * settings.level;
-        }
-    }
+    RunLooped(in.size(), [&](size_t i, bool kept) {
+        const float y = reverb.Process(in[i]);
+        if (kept) out[i] += y * settings.level;
+    });
 }
 
 void Fold(std::vector<float>& bus, size_t loop) {
@@ -128,21 +137,55 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
     std::vector<float> dry(rendered, 0.0f);
     std::vector<float> echoSend(echo ? rendered : 0, 0.0f);
     std::vector<float> reverbSend(reverb ? rendered : 0, 0.0f);
+    // Music repeats itself: the same instrument plays the same pitch for the same length again and
+    // again. Each distinct note is rendered once at unit gain and then mixed in wherever it
+    // sounds; the synthesizer is linear in its gain, so this is exact up to float rounding.
+    struct NoteKey {
+        int instrument;
+        float frequency;
+        int length;
+        auto operator<=>(const NoteKey&) const = default;
+    };
+    std::map<NoteKey, std::vector<float>> noteCache;
     // Each channel renders alone first so that its sends take the same signal as its dry part.
-    std::vector<float> channelBus(rendered, 0.0f);
+    std::vector<float> channelBus(rendered);
     for (const MusicChannel& channel : music.channels) {
         if (channel.notes.empty() || channel.volume == 0.0f) continue;
-        std::fill(channelBus.begin(), channelBus.end(), 0.0f);
         const MusicInstrument& instrument = music.instruments[channel.instrument];
-        for (const MusicNote& note : channel.notes)
-            synth::AddVoice(instrument.voice, note.frequency, gateOf(instrument, note),
-                            channel.volume * note.velocity, channelBus, stepStart(note.step));
-        for (size_t i = 0; i < rendered; ++i) {
-            const float x = channelBus[i];
-            dry[i] += x;
-            if (echo) echoSend[i] += x * channel.echoSend;
-            if (reverb) reverbSend[i] += x * channel.reverbSend;
+        // Only the stretch this channel sounds in is cleared and mixed; its notes come in time
+        // order, so the stretch grows at its end only.
+        const size_t from = stepStart(channel.notes.front().step);
+        size_t to = from;
+        for (const MusicNote& note : channel.notes) {
+            const NoteKey key{channel.instrument, note.frequency,
+                              instrument.oneShot ? 0 : note.length};
+            auto found = noteCache.find(key);
+            if (found == noteCache.end()) {
+                const double gate = gateOf(instrument, note);
+                std::vector<float> samples(
+                    static_cast<size_t>(std::ceil(synth::VoiceLength(instrument.voice, gate) *
+                                                  synth::kSampleRate)) + 1,
+                    0.0f);
+                synth::AddVoice(instrument.voice, note.frequency, gate, 1.0f, samples, 0);
+                found = noteCache.emplace(key, std::move(samples)).first;
+            }
+            const size_t start = stepStart(note.step);
+            const std::vector<float>& samples = found->second;
+            if (start + samples.size() > to) {
+                std::fill(channelBus.begin() + static_cast<ptrdiff_t>(to),
+                          channelBus.begin() + static_cast<ptrdiff_t>(start + samples.size()),
+                          0.0f);
+                to = start + samples.size();
+            }
+            const float gain = channel.volume * note.velocity;
+            float* dst = channelBus.data() + start;
+            for (size_t i = 0; i < samples.size(); ++i) dst[i] += samples[i] * gain;
         }
+        for (size_t i = from; i < to; ++i) dry[i] += channelBus[i];
+        if (echo && channel.echoSend > 0.0f)
+            for (size_t i = from; i < to; ++i) echoSend[i] += channelBus[i] * channel.echoSend;
+        if (reverb && channel.reverbSend > 0.0f)
+            for (size_t i = from; i < to; ++i) reverbSend[i] += channelBus[i] * channel.reverbSend;
     }
     Fold(dry, loop);
     if (echo) {
