@@ -49,9 +49,10 @@ void NullAudioDevice::SetVolume(AudioVoice voice, float volume) {
 
 bool NullAudioDevice::IsPlaying(AudioVoice voice) const { return Find(voice) != nullptr; }
 
-float NullAudioDevice::VolumeOf(AudioVoice voice) const {
-    const Channel* channel = Find(voice);
-    return channel ? channel->volume : 0.0f;
+float NullAudioDevice::ChannelVolume(int channel) const {
+    if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0.0f;
+    const Channel& c = channels_[static_cast<size_t>(channel)];
+    return c.playing ? c.volume : 0.0f;
 }
 
 void NullAudioDevice::StopAll() {

@@ -63,8 +63,8 @@ public:
     int playingCount() const override;
     void Tick(double realSeconds) override;
 
-    // Last volume set on a playing voice; for tests.
-    float VolumeOf(AudioVoice voice) const;
+    // Volume of whatever plays on the channel, 0 when it is free; for tests.
+    float ChannelVolume(int channel) const;
 
 private:
     struct Channel {
