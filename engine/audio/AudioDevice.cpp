@@ -1,9 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include <algorithm>
 #include <atomic>
-
-#include "engine/audio/AudioClip.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 #include "engine/audio/AudioLibrary.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <stdexcept>
-
 #include "engine/audio/AudioDataError.h"
 #include "engine/audio/MusicFile.h"
 #include "engine/audio/MusicRenderer.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
 
 namespace engine {
 
@@ -38,7 +38,8 @@ const AudioClip& AudioLibrary::Load(Cache& cache, std::string_view id, bool musi
     const auto begin = std::chrono::steady_clock::now();
     auto clip = std::make_unique<AudioClip>(music ? RenderMusic(LoadMusic(path), std::string(id))
                                                   : RenderSound(LoadSound(path), std::string(id)));
-    renderSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    renderSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     return *cache.emplace(std::string(id), std::move(clip)).first->second;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
 
 namespace engine {
 

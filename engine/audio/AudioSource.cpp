@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace engine {
 

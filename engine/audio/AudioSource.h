@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/Component.h"
+
+#include <array>
+#include <cstdint>
 
 namespace engine {
 

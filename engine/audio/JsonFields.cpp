@@ -1,10 +1,10 @@
 #include "engine/audio/JsonFields.h"
 
+#include "engine/audio/AudioDataError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-
-#include "engine/audio/AudioDataError.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/audio/MusicFile.h"
 
-#include <cmath>
-#include <map>
-
 #include "engine/audio/AudioDataError.h"
 #include "engine/audio/JsonFields.h"
 #include "engine/audio/NotePattern.h"
 #include "engine/audio/SoundFile.h"
+
+#include <cmath>
+#include <map>
 
 namespace engine {
 
@@ -53,7 +53,9 @@ int64_t MusicDef::loopSamples() const {
                         synth::kSampleRate);
 }
 
-double MusicDef::loopSeconds() const { return static_cast<double>(loopSamples()) / synth::kSampleRate; }
+double MusicDef::loopSeconds() const {
+    return static_cast<double>(loopSamples()) / synth::kSampleRate;
+}
 
 MusicDef ParseMusic(const nlohmann::json& document, const std::string& file) {
     JsonFields fields(file, document, "");
@@ -210,8 +212,7 @@ MusicDef ParseMusic(const nlohmann::json& document, const std::string& file) {
                         const float base = step.midi[k] == NoteStep::kInstrumentPitch
                                                ? instrument.voice.frequency
                                                : synth::NoteFrequency(step.midi[k]);
-                        note.frequency =
-                            static_cast<float>(base * std::exp2(transpose[c] / 12.0));
+                        note.frequency = static_cast<float>(base * std::exp2(transpose[c] / 12.0));
                         sounding[c].push_back(channel.notes.size());
                         channel.notes.push_back(note);
                     }

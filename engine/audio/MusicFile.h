@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "engine/audio/Synth.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/Synth.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -114,8 +114,9 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
         return static_cast<size_t>(std::llround(static_cast<double>(step) * stepSamples + swing));
     };
     auto gateOf = [&](const MusicInstrument& instrument, const MusicNote& note) {
-        return instrument.oneShot ? instrument.voice.envelope.Gate()
-                                  : note.length * stepSamples / synth::kSampleRate * instrument.gate;
+        return instrument.oneShot
+                   ? instrument.voice.envelope.Gate()
+                   : note.length * stepSamples / synth::kSampleRate * instrument.gate;
     };
 
     size_t tail = 0;
@@ -123,11 +124,11 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
     for (const MusicChannel& channel : music.channels) {
         const MusicInstrument& instrument = music.instruments[channel.instrument];
         for (const MusicNote& note : channel.notes) {
-            const size_t end =
-                stepStart(note.step) +
-                static_cast<size_t>(std::ceil(
-                    synth::VoiceLength(instrument.voice, gateOf(instrument, note)) *
-                    synth::kSampleRate)) + 1;
+            const size_t end = stepStart(note.step) +
+                               static_cast<size_t>(std::ceil(
+                                   synth::VoiceLength(instrument.voice, gateOf(instrument, note)) *
+                                   synth::kSampleRate)) +
+                               1;
             tail = std::max(tail, end);
         }
         echo = echo || (channel.echoSend > 0.0f && music.echo.level > 0.0f);
@@ -164,7 +165,8 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
                 const double gate = gateOf(instrument, note);
                 std::vector<float> samples(
                     static_cast<size_t>(std::ceil(synth::VoiceLength(instrument.voice, gate) *
-                                                  synth::kSampleRate)) + 1,
+                                                  synth::kSampleRate)) +
+                        1,
                     0.0f);
                 synth::AddVoice(instrument.voice, note.frequency, gate, 1.0f, samples, 0);
                 found = noteCache.emplace(key, std::move(samples)).first;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MusicFile.h"
+
+#include <string>
 
 namespace engine {
 

@@ -38,8 +38,8 @@ NoteStep ParseToken(std::string_view token) {
         const std::string_view part = token.substr(0, plus);
         if (step.count == NoteStep::kMaxNotes)
             throw std::invalid_argument("more than 6 notes at once");
-        step.midi[step.count++] = static_cast<int16_t>(
-            part == "x" ? NoteStep::kInstrumentPitch : ParseNoteName(part));
+        step.midi[step.count++] =
+            static_cast<int16_t>(part == "x" ? NoteStep::kInstrumentPitch : ParseNoteName(part));
         if (plus == std::string_view::npos) break;
         token = token.substr(plus + 1);
     }
@@ -66,7 +66,8 @@ int ParseNoteName(std::string_view name) {
     if (i == name.size() || error != std::errc() || ptr != end)
         throw std::invalid_argument(quoted + " has no octave (e.g. C4)");
     const int midi = (octave + 1) * 12 + pitch;
-    if (midi < 0 || midi > 127) throw std::invalid_argument(quoted + " is out of range (C-1 to G9)");
+    if (midi < 0 || midi > 127)
+        throw std::invalid_argument(quoted + " is out of range (C-1 to G9)");
     return midi;
 }
 

@@ -1,13 +1,13 @@
 #include "engine/audio/SdlMixerAudioDevice.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/platform/Log.h"
+#include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -56,8 +56,8 @@ Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
     if (cvt.needed) {
         cvt.buf = converted->data.data();
         if (SDL_ConvertAudio(&cvt) != 0) {
-            Log::Error(std::string("audio: cannot convert '") + clip.name() + "': " +
-                       SDL_GetError());
+            Log::Error(std::string("audio: cannot convert '") + clip.name() +
+                       "': " + SDL_GetError());
             return nullptr;
         }
         converted->data.resize(static_cast<size_t>(cvt.len_cvt));

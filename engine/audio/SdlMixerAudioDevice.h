@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/audio/AudioDevice.h"
 
 struct Mix_Chunk;
 

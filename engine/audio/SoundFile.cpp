@@ -1,13 +1,13 @@
 #include "engine/audio/SoundFile.h"
 
+#include "engine/audio/AudioDataError.h"
+#include "engine/audio/JsonFields.h"
+#include "engine/audio/NotePattern.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include "engine/audio/AudioDataError.h"
-#include "engine/audio/JsonFields.h"
-#include "engine/audio/NotePattern.h"
 
 namespace engine {
 
@@ -18,8 +18,8 @@ constexpr float kMaxSeconds = 30.0f;
 Waveform ReadWaveform(JsonFields& fields) {
     const std::string name = fields.RequireString("waveform");
     static const std::pair<const char*, Waveform> kNames[] = {
-        {"sine", Waveform::Sine},   {"square", Waveform::Square}, {"triangle", Waveform::Triangle},
-        {"saw", Waveform::Saw},     {"noise", Waveform::Noise},   {"metallic", Waveform::Metallic}};
+        {"sine", Waveform::Sine}, {"square", Waveform::Square}, {"triangle", Waveform::Triangle},
+        {"saw", Waveform::Saw},   {"noise", Waveform::Noise},   {"metallic", Waveform::Metallic}};
     for (const auto& [text, waveform] : kNames)
         if (name == text) return waveform;
     fields.Fail(fields.PointerTo("waveform"),
@@ -172,8 +172,7 @@ SoundDef ParseSound(const nlohmann::json& document, const std::string& file) {
         sound.layers.push_back(ReadVoice(fields, true));
     }
     fields.Finish();
-    if (SoundDuration(sound) > kMaxSeconds)
-        fields.Fail("", "the sound lasts longer than 30 s");
+    if (SoundDuration(sound) > kMaxSeconds) fields.Fail("", "the sound lasts longer than 30 s");
     if (SoundDuration(sound) <= 0.0)
         fields.Fail("", "the sound has no length (give the envelope some time)");
     return sound;
@@ -185,8 +184,9 @@ double SoundDuration(const SoundDef& sound) {
     double length = 0.0;
     for (const Voice& layer : sound.layers) {
         const double gate = layer.envelope.Gate();
-        const double end = sound.loop ? layer.delay + layer.repeatCount * layer.repeatInterval + gate
-                                      : synth::VoiceLength(layer, gate);
+        const double end = sound.loop
+                               ? layer.delay + layer.repeatCount * layer.repeatInterval + gate
+                               : synth::VoiceLength(layer, gate);
         length = std::max(length, end);
     }
     return length;
@@ -198,9 +198,11 @@ AudioClip RenderSound(const SoundDef& sound, std::string name) {
     size_t rendered = length;
     if (sound.loop) {
         for (const Voice& layer : sound.layers)
-            rendered = std::max(rendered, static_cast<size_t>(std::ceil(
-                                              synth::VoiceLength(layer, layer.envelope.Gate()) *
-                                              synth::kSampleRate)) + 1);
+            rendered = std::max(
+                rendered,
+                static_cast<size_t>(std::ceil(synth::VoiceLength(layer, layer.envelope.Gate()) *
+                                              synth::kSampleRate)) +
+                    1);
     }
     std::vector<float> samples(rendered, 0.0f);
     for (const Voice& layer : sound.layers)

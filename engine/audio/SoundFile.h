@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Synth.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/Synth.h"
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -38,7 +38,8 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
-// Two-pole state-variable filter in the trapezoidal form, which stays stable while its cutoff moves.
+// Two-pole state-variable filter in the trapezoidal form, which stays stable while its cutoff
+// moves.
 class Svf {
 public:
     void Set(double cutoff, double damping) {
@@ -104,7 +105,8 @@ void AddOne(const Voice& v, double frequency, double gate, float gain, double st
     const bool modulated = v.slide != 0.0f || v.deltaSlide != 0.0f || v.vibratoDepth != 0.0f ||
                            (!v.arpeggio.empty() && v.arpeggioInterval > 0.0f);
     const double fixedFrequency = std::clamp<double>(frequency, v.minFrequency, v.maxFrequency);
-    const double lowDamping = 1.4142135623730951 * (1.0 - std::clamp(v.lowPassResonance, 0.0f, 0.95f));
+    const double lowDamping =
+        1.4142135623730951 * (1.0 - std::clamp(v.lowPassResonance, 0.0f, 0.95f));
     const bool lowPass = v.lowPassCutoff > 0.0f;
     const bool highPass = v.highPassCutoff > 0.0f;
     Svf low, high;
@@ -134,7 +136,8 @@ void AddOne(const Voice& v, double frequency, double gate, float gain, double st
                 semis += v.arpeggio[step];
             }
             if (v.vibratoDepth != 0.0f && t >= v.vibratoDelay)
-                semis += v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoRate * (t - v.vibratoDelay));
+                semis +=
+                    v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoRate * (t - v.vibratoDelay));
             f = std::clamp(frequency * std::exp2(semis / 12.0), static_cast<double>(v.minFrequency),
                            static_cast<double>(v.maxFrequency));
         }
@@ -222,9 +225,7 @@ float Envelope::Level(double t, double gate) const {
 
 namespace synth {
 
-float NoteFrequency(int midi) {
-    return static_cast<float>(440.0 * std::exp2((midi - 69) / 12.0));
-}
+float NoteFrequency(int midi) { return static_cast<float>(440.0 * std::exp2((midi - 69) / 12.0)); }
 
 double VoiceLength(const Voice& voice, double gateSeconds) {
     return static_cast<double>(voice.delay) +
@@ -243,9 +244,8 @@ void AddVoice(const Voice& voice, float frequency, double gateSeconds, float gai
         for (int c = 0; c < copies; ++c) {
             const double cents =
                 copies > 1 ? voice.unisonDetune * (2.0 * c / (copies - 1) - 1.0) : 0.0;
-            AddOne(voice, frequency * std::exp2(cents / 1200.0), gateSeconds,
-                   copyGain * repeatGain, static_cast<double>(c) / copies,
-                   voice.seed + static_cast<uint32_t>(c), out, at);
+            AddOne(voice, frequency * std::exp2(cents / 1200.0), gateSeconds, copyGain * repeatGain,
+                   static_cast<double>(c) / copies, voice.seed + static_cast<uint32_t>(c), out, at);
         }
         repeatGain *= voice.repeatGain;
     }

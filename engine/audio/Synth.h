@@ -26,7 +26,8 @@ struct Envelope {
 
 // Everything the synthesizer needs for one voice. All times are in seconds, pitches in semitones
 // relative to the note's frequency, filter sweeps in octaves per second. Every field has a default
-// so a definition only names what it changes; a zero cutoff, bit depth or rate turns that stage off.
+// so a definition only names what it changes; a zero cutoff, bit depth or rate turns that stage
+// off.
 struct Voice {
     Waveform waveform = Waveform::Square;
     float frequency = 440.0f;

@@ -1,3 +1,10 @@
+#include "engine/Engine.h"
+#include "engine/audio/AudioDataError.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/MusicFile.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,13 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/Engine.h"
-#include "engine/audio/AudioDataError.h"
-#include "engine/audio/AudioLibrary.h"
-#include "engine/audio/MusicFile.h"
-#include "engine/audio/SoundFile.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
@@ -78,8 +78,8 @@ TEST(AudioLibrary, StarterMusicRendersLoopsOfTwentyToSixtySeconds) {
         const MusicDef music = LoadMusic(Path(id));
         const AudioClip& clip = library.Music(id);
         EXPECT_EQ(static_cast<int64_t>(clip.frameCount()), music.loopSamples());
-        EXPECT_NEAR(clip.duration(),
-                    music.bars() * music.beatsPerBar * 60.0 / music.tempo, 1.0 / 44100);
+        EXPECT_NEAR(clip.duration(), music.bars() * music.beatsPerBar * 60.0 / music.tempo,
+                    1.0 / 44100);
         EXPECT_GE(clip.duration(), 20.0);
         EXPECT_LE(clip.duration(), 60.0);
         const Levels levels = Measure(clip);

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -12,13 +6,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
 // Half a second: 22050 samples, 30 ticks of 1/60 s.
 AudioClip Clip(double seconds, std::string name = "clip") {
-    return AudioClip(std::move(name),
-                     std::vector<int16_t>(static_cast<size_t>(seconds * AudioClip::kSampleRate), 1));
+    return AudioClip(
+        std::move(name),
+        std::vector<int16_t>(static_cast<size_t>(seconds * AudioClip::kSampleRate), 1));
 }
 
 class AudioSourceTest : public testing::Test {

@@ -1,11 +1,11 @@
+#include "engine/audio/AudioDataError.h"
+#include "engine/audio/MusicFile.h"
+#include "engine/audio/MusicRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "engine/audio/AudioDataError.h"
-#include "engine/audio/MusicFile.h"
-#include "engine/audio/MusicRenderer.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,8 @@ nlohmann::json Track(nlohmann::json patterns, nlohmann::json order) {
              {{"lead",
                {{"waveform", "triangle"},
                 {"frequency", 100},
-                {"envelope", {{"attack", 0.001}, {"decay", 0.0}, {"sustain", 1.0}, {"release", 0.01}}}}}}},
+                {"envelope",
+                 {{"attack", 0.001}, {"decay", 0.0}, {"sustain", 1.0}, {"release", 0.01}}}}}}},
             {"channels", {{{"name", "lead"}, {"instrument", "lead"}}}},
             {"patterns", std::move(patterns)},
             {"order", std::move(order)}};
@@ -95,7 +96,9 @@ TEST(Music, RefusesBadTracksNamingThePlaceAndTheFault) {
         {{{"A", {{"lead", "- C4 . . . . . ."}}}}, {"A"}, "/patterns/A/lead", "tie with no note"},
         {{{"A", {{"lead", "C4 . ."}}}}, {"A"}, "/patterns/A", "not a whole number"},
         {{{"A", {{"bars", 1}, {"lead", "C4 . ."}}}}, {"A"}, "/patterns/A/lead", "does not divide"},
-        {{{"A", {{"lead", {"C4 . . .", "C4 . Z9 ."}}}}}, {"A"}, "/patterns/A/lead/1",
+        {{{"A", {{"lead", {"C4 . . .", "C4 . Z9 ."}}}}},
+         {"A"},
+         "/patterns/A/lead/1",
          "step 3 'Z9'"},
         {{{"A", {{"drums", "x . . . . . . ."}}}}, {"A"}, "/patterns/A/drums", "no channel named"},
         {{{"A", {{"lead", 4}}}}, {"A"}, "/patterns/A/lead", "expected a string"},
@@ -127,11 +130,15 @@ TEST(Music, RefusesBadTracksNamingThePlaceAndTheFault) {
     const Edit edits[] = {
         {"tempo", 20, "/tempo", "out of range"},
         {"tempo", nullptr, "/tempo", "expected a number"},
-        {"channels", {{{"name", "lead"}, {"instrument", "organ"}}}, "/channels/0/instrument",
+        {"channels",
+         {{{"name", "lead"}, {"instrument", "organ"}}},
+         "/channels/0/instrument",
          "no instrument named 'organ'"},
         {"channels", {lead, lead}, "/channels/1/name", "taken"},
         {"channels", {{{"name", "bars"}, {"instrument", "lead"}}}, "/channels/0/name", "reserved"},
-        {"instruments", {{"lead", {{"waveform", "sine"}, {"gate", 0}}}}, "/instruments/lead/gate",
+        {"instruments",
+         {{"lead", {{"waveform", "sine"}, {"gate", 0}}}},
+         "/instruments/lead/gate",
          "out of range"},
         {"echo", {{"feedback", 0.5}}, "/echo/beats", "missing"},
         {"swing", 0.7, "/swing", "out of range"},

@@ -1,19 +1,19 @@
+#include "engine/audio/NotePattern.h"
+#include "engine/audio/Synth.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/audio/NotePattern.h"
-#include "engine/audio/Synth.h"
-
 namespace engine {
 namespace {
 
 TEST(NotePattern, NoteNamesMapToMidiNumbers) {
-    const std::pair<const char*, int> cases[] = {
-        {"C4", 60}, {"A4", 69}, {"C#4", 61}, {"Db4", 61}, {"Bb3", 58}, {"B#3", 60},
-        {"Cb4", 59}, {"E2", 40}, {"C-1", 0}, {"G9", 127}, {"A10", -1}};
+    const std::pair<const char*, int> cases[] = {{"C4", 60},  {"A4", 69},  {"C#4", 61}, {"Db4", 61},
+                                                 {"Bb3", 58}, {"B#3", 60}, {"Cb4", 59}, {"E2", 40},
+                                                 {"C-1", 0},  {"G9", 127}, {"A10", -1}};
     for (const auto& [name, midi] : cases) {
         if (midi < 0) {
             EXPECT_THROW(ParseNoteName(name), std::invalid_argument) << name;

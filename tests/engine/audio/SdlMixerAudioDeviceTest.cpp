@@ -1,12 +1,12 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
+#include "engine/platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/SdlMixerAudioDevice.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
+#include "engine/audio/AudioDataError.h"
+#include "engine/audio/SoundFile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "engine/audio/AudioDataError.h"
-#include "engine/audio/SoundFile.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/audio/Synth.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundFile.h"
-#include "engine/audio/Synth.h"
 
 namespace engine {
 namespace {
@@ -109,7 +109,8 @@ TEST(Synth, EnvelopeStartsAndEndsInSilence) {
     EXPECT_EQ(clip.samples().front(), 0);
     EXPECT_LE(std::abs(clip.Sample(clip.frameCount() - 1)), 1e-3f);
     float loudest = 0.0f;
-    for (size_t i = 0; i < clip.frameCount(); ++i) loudest = std::max(loudest, std::abs(clip.Sample(i)));
+    for (size_t i = 0; i < clip.frameCount(); ++i)
+        loudest = std::max(loudest, std::abs(clip.Sample(i)));
     EXPECT_GT(loudest, 0.5f);
 }
 
