@@ -220,10 +220,10 @@ MusicDef ParseMusic(const nlohmann::json& document, const std::string& file) {
             }
         }
         music.totalSteps += pattern.steps;
+        if (music.loopSeconds() > kMaxSeconds)
+            fields.Fail(where, "the track lasts longer than 180 s by here");
     }
     fields.Finish();
-    if (music.loopSeconds() > kMaxSeconds)
-        fields.Fail(orderPointer, "the track lasts longer than 180 s");
     return music;
 }
 

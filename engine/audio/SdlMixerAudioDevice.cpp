@@ -77,7 +77,6 @@ AudioVoice SdlMixerAudioDevice::Play(const AudioClip& clip, float volume, bool l
     if (clip.frameCount() == 0) return {};
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return {};
-    Mix_VolumeChunk(chunk, MIX_MAX_VOLUME);
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
         const int more = static_cast<int>(serials_.size()) * 2;

@@ -107,6 +107,7 @@ TEST(Music, RefusesBadTracksNamingThePlaceAndTheFault) {
         {{{"A", {{"bars", 1}}}}, {"A", 2}, "/order/1", "expected a pattern name"},
         {{{"A", nlohmann::json::object()}}, {"A"}, "/patterns/A", "no channels"},
         {{{"A", {{"bars", 300}}}}, {"A"}, "/patterns/A/bars", "out of range"},
+        {{{"A", {{"bars", 40}}}}, {"A", "A", "A", "A", "A"}, "/order/4", "longer than 180 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.patterns.dump() + " " + c.order.dump());
