@@ -80,7 +80,11 @@ std::vector<std::string> AudioLibrary::List(std::string_view folder) const {
         std::filesystem::path relative = it->path().lexically_relative(assetsDir_);
         relative.replace_extension();
         const std::string id = relative.generic_string();
-        if (IsIdentifier(id)) ids.push_back(id);
+        if (IsIdentifier(id))
+            ids.push_back(id);
+        else
+            Log::Warning("audio: '" + it->path().string() +
+                         "' is skipped: its name is not an asset identifier ([A-Za-z0-9_/]+)");
     }
     std::sort(ids.begin(), ids.end());
     return ids;

@@ -32,7 +32,8 @@ public:
     // Renders every track of the folder now rather than on first use, and logs how long it took.
     // Returns the seconds spent.
     double PreloadMusic(std::string_view folder = "music");
-    // The identifiers of every file of the folder and its subfolders, in ascending name order.
+    // The identifiers of every file of the folder and its subfolders, in ascending name order. A
+    // file whose name is no identifier is skipped with a warning, as nothing could ever load it.
     std::vector<std::string> List(std::string_view folder) const;
 
     // Wall-clock seconds spent rendering so far, for the start-up log and the benchmark.

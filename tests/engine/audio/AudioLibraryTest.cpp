@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,6 +109,26 @@ TEST(AudioLibrary, ClipsAreRenderedOnceAndNamedByIdentifierOnly) {
     EXPECT_THROW(library.Get("sounds/no_such_sound"), AudioDataError);
     // A track is not a sound effect.
     EXPECT_THROW(library.Get("music/home"), AudioDataError);
+}
+
+TEST(AudioLibrary, ListingSkipsFilesNoIdentifierCanName) {
+    const auto root = std::filesystem::temp_directory_path() / "ws_audio_library_test";
+    std::filesystem::create_directories(root / "sounds" / "ui");
+    for (const char* name :
+         {"sounds/b.json", "sounds/ui/a.json", "sounds/my-sound.json", "sounds/notes.txt"})
+        std::ofstream(root / name) << "{}";
+    std::vector<std::string> warnings;
+    Log::SetQuiet(true);
+    Log::SetListener([&](Log::Level level, std::string_view line, const GameObject*) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
+    const std::vector<std::string> ids = AudioLibrary(root.string()).List("sounds");
+    Log::SetListener({});
+    Log::SetQuiet(false);
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(ids, (std::vector<std::string>{"sounds/b", "sounds/ui/a"}));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("my-sound.json"), std::string::npos);
 }
 
 TEST(AudioLibrary, StandInIsSilentAndTheFaultIsLoggedOnce) {
