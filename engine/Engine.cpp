@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/path/PathLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Ads.h"
@@ -38,6 +39,7 @@ Engine::Engine(EngineSettings settings)
     resources_ = std::make_unique<Resources>(settings_.assetsDir);
     paths_ = std::make_unique<PathLibrary>();
     ads_ = std::make_unique<DesktopAds>();
+    audioLibrary_ = std::make_unique<AudioLibrary>(settings_.assetsDir);
     audio_ = std::make_unique<NullAudioDevice>();
     scene_ = std::make_unique<Scene>(*routines_);
 }
@@ -69,12 +71,13 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
-// The frame, in order: input; physics with its contacts; first-frame steps; per-frame steps;
-// due timers, scheduled calls and routines; tweens; skeleton animations. Rendering follows the
-// ticks of a displayed frame (Render).
+// The frame, in order: input; the audio device's real-time clock; physics with its contacts;
+// first-frame steps; per-frame steps; due timers, scheduled calls and routines; tweens; skeleton
+// animations. Rendering follows the ticks of a displayed frame (Render).
 void Engine::Tick() {
     time_.Advance();
     input_.BeginTick();
+    audio_->Tick(time_.unscaledDeltaTime());
     if (time_.deltaTime() > 0.0f) physics_->Step(time_.deltaTime());
     scene_->RunStarts();
     scene_->RunUpdates();

@@ -16,6 +16,7 @@ namespace engine {
 
 class Ads;
 class AudioDevice;
+class AudioLibrary;
 class PathLibrary;
 class Physics;
 class RenderBackend;
@@ -64,6 +65,9 @@ public:
     // build without advertising, which the game must cope with.
     Ads* ads() { return ads_.get(); }
     void SetAds(std::unique_ptr<Ads> ads);
+
+    // Clips by asset identifier, rendered once and kept for the engine's life.
+    AudioLibrary& audioLibrary() { return *audioLibrary_; }
 
     // Seams filled by the platform; both may stay empty (headless, tests).
     AudioDevice& audio() { return *audio_; }
@@ -114,6 +118,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<PathLibrary> paths_;
     std::unique_ptr<Ads> ads_;
+    std::unique_ptr<AudioLibrary> audioLibrary_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Scene> scene_;
     RenderBackend* renderer_ = nullptr;
