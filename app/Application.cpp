@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -94,6 +95,8 @@ int RunApplication(const CommandLine& options) {
         });
     }
     engine::Engine engine(settings);
+    // Headless runs have no sound device; the null device still keeps time for the game.
+    if (!options.headless) engine.SetAudioDevice(engine::OpenAudioDevice());
     RegisterScenes(engine);
     engine.LoadScene("Start");
     return options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
