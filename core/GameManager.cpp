@@ -1,0 +1,114 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+
+#include "core/ProgressFile.h"
+#include "core/SaveDataXml.h"
+#include "core/SoundManager.h"
+#include "core/TextCodec.h"
+#include "engine/Engine.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/resource/Resources.h"
+#include "engine/timer/TimerManager.h"
+#include "level/LevelAssets.h"
+
+namespace {
+// How Data.xml came to be in memory; decides whether it may be written.
+ProgressOrigin dataOrigin = ProgressOrigin::Read;
+}  // namespace
+
+void GameManager::Awake() {
+    Info::AudioSink() = &SoundManager::SetAudio;
+    LoadData();
+    Instance = this;
+    SoundManager::actionSound.Clear();
+    SoundManager::actionMusic.Clear();
+    audioSetting.Set([](bool) {});
+    engine().time().SetTargetFrameRate(300);
+    LoadAllMaps();
+}
+
+void GameManager::Start() {
+    if (isLoadDefault) ChangeScene(sceneDefault);
+    if (engine::Ads* ads = engine().ads()) ads->ShowBanner();
+}
+
+void GameManager::ChangeScene(StateScene state, std::function<void()> callback) {
+    if (hideObject.hasListeners()) hideObject.Raise(-1);
+    _sceneActivate = state;
+    SceneGame* target = _scenes.at(static_cast<size_t>(state));
+    std::function<void()> activation = [callback, target] {
+        if (callback) callback();
+        target->Init();
+    };
+    engine().time().SetTimeScale(1.0f);
+    for (SceneGame* screen : _scenes) {
+        if (screen->_stageScene == state)
+            screen->Activate(activation);
+        else
+            screen->Hide();
+    }
+    SoundManager::instance()->PlayAudioBG(state);
+}
+
+void GameManager::ChangeModeGame(ModeGame mode) {
+    _modeGame = mode;
+    ChangeScene(StateScene::SELECTLEVEL);
+}
+
+void GameManager::AddCoin(int n) { rootData.Info.value().coin += n; }
+
+void GameManager::CheckHiScore(int score) {
+    bool classic = Instance && Instance->_modeGame == ModeGame::Classic;
+    int& best = classic ? rootData.Challenge.value().high_score : rootData.Infinity.value().high_score;
+    if (score > best) best = score;
+}
+
+void GameManager::LoadData() {
+    path = engine::DataFolder::File("Data.xml");
+    auto defaults = [this] {
+        std::string text = engine().resources().LoadText("Data");
+        engine::Log::Info(text);
+        return save_xml::Read(text, "Data");
+    };
+    rootData = LoadProgressFile<Root>(path, save_xml::Read, defaults, dataOrigin);
+    if (dataOrigin != ProgressOrigin::Read) Save();
+}
+
+void GameManager::Save() { SaveProgressFile(path, save_xml::Write(rootData), dataOrigin); }
+
+void GameManager::LoadAllMaps() {
+    LevelAssets assets(FolderSource(engine().settings().assetsDir));
+    std::vector<LevelAsset> endless = assets.LoadEndless();
+    std::stable_sort(endless.begin(), endless.end(), [](const LevelAsset& a, const LevelAsset& b) {
+        return a.name.size() < b.name.size();
+    });
+    dataMaps.clear();
+    for (LevelAsset& asset : endless) dataMaps.push_back(std::move(asset.map));
+}
+
+std::string GameManager::EncodeTo64(const std::string& text) { return ::EncodeTo64(text); }
+
+std::string GameManager::DecodeFrom64(const std::string& text) { return ::DecodeFrom64(text); }
+
+void GameManager::RunDelayed(float seconds, std::function<void()> callback) {
+    StartCoroutine(DelayedCall(seconds, std::move(callback)));
+}
+
+engine::Routine GameManager::DelayedCall(float seconds, std::function<void()> callback) {
+    co_await engine::WaitSeconds(seconds);
+    if (callback) callback();
+}
+
+void GameManager::Callback(float seconds, std::function<void()> callback) {
+    uint64_t epoch = engine().epoch();
+    engine().timers().After(seconds, [epoch, callback = std::move(callback)] {
+        if (Instance && engine::Engine::Current().epoch() == epoch && callback) callback();
+    });
+}
+
+void GameManager::OnApplicationPause(bool) { Save(); }
+
+void GameManager::OnApplicationQuit() { Save(); }

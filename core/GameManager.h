@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
+#include "core/SaveData.h"
+#include "core/SceneGame.h"
+#include "core/Signal.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "level/DataMap.h"
+
+// The application: the loaded save data, the ordered endless levels, the game mode and the three
+// screens. Exactly one exists, in the main scene, for the whole run.
+class GameManager : public engine::Component {
+public:
+    // The sprite pairs of the sound and music switches: position 0 on, 1 off.
+    struct Settings {
+        std::vector<std::string> SpritesOnOffSoundMusic{"ui/switch_on", "ui/switch_off"};
+        std::vector<std::string> SpritesOnOffSound1{"ui/sound_on", "ui/sound_off"};
+        std::vector<std::string> SpritesOnOffMusic1{"ui/music_on", "ui/music_off"};
+    };
+
+    Settings _settings;
+    bool isLoadDefault = true;
+    StateScene sceneDefault = StateScene::HOME;
+    ModeGame _modeGame = ModeGame::Classic;
+
+    static inline Signal<int> hideObject;
+    static inline Signal<bool> audioSetting;
+    static inline Signal<bool> soundSetting;
+    static inline GameManager* Instance = nullptr;
+    static inline StateScene _sceneActivate = StateScene::HOME;
+    static inline Root rootData;
+
+    std::vector<DataMap> dataMaps;
+    std::vector<SceneGame*> _scenes;
+    std::string path;
+
+    void ChangeScene(StateScene state, std::function<void()> callback = {});
+    void ChangeModeGame(ModeGame mode);
+    static void AddCoin(int n);
+    static void CheckHiScore(int score);
+    void LoadData();
+    void Save();
+    void LoadAllMaps();
+    static std::string EncodeTo64(const std::string& text);
+    static std::string DecodeFrom64(const std::string& text);
+    void RunDelayed(float seconds, std::function<void()> callback);
+    engine::Routine DelayedCall(float seconds, std::function<void()> callback);
+    void Callback(float seconds, std::function<void()> callback);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+};
