@@ -183,8 +183,11 @@ void ScrollRect::Update() {
             }
             float& p = Axis(position, axis);
             if (movementType_ == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
-                p = SpringTowards(p, p + Axis(offset, axis), speed, elasticity_, dt);
+                float target = p + Axis(offset, axis);
+                p = SpringTowards(p, target, speed, elasticity_, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
+                // The spring only nears its target; a tenth of a unit out is home.
+                if (speed == 0.0f && std::fabs(target - p) < 0.1f) p = target;
             } else if (inertia_) {
                 speed *= std::pow(decelerationRate_, dt);
                 if (std::fabs(speed) < 1.0f) speed = 0.0f;
