@@ -34,7 +34,13 @@ Rect ParentRect(const GameObject& element) {
 RectTransform::Params RectTransform::ParamsOf(const GameObject& object) {
     if (const auto* rt = object.GetComponent<RectTransform>())
         return {rt->anchorMin_, rt->anchorMax_, rt->pivot_, rt->sizeDelta_};
-    return {};
+    // Sharing the parent's pivot makes a plain object at local position 0 cover its parent.
+    Params p;
+    if (!IsLayoutRoot(object)) {
+        const GameObject& parent = *object.parentObject();
+        p.pivot = IsLayoutRoot(parent) ? Vector2{0.5f, 0.5f} : ParamsOf(parent).pivot;
+    }
+    return p;
 }
 
 Rect RectTransform::rect() const {

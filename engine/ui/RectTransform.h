@@ -19,7 +19,8 @@ class GameObject;
 // through the parent's rect at the time of the call, so a parent resized later keeps its
 // children's local positions.
 //
-// An object under a canvas without a RectTransform fills its parent (anchors 0..1, sizeDelta 0).
+// An object under a canvas without a RectTransform fills its parent: anchors 0..1, sizeDelta 0,
+// and the parent's pivot, so at local position 0 it covers the parent exactly.
 class RectTransform : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
@@ -45,7 +46,7 @@ public:
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
 
-    // Layout parameters with defaults; also used for elements without a RectTransform.
+    // An element's layout parameters; for an object without a RectTransform, the filling ones.
     struct Params {
         Vector2 anchorMin{0.0f, 0.0f};
         Vector2 anchorMax{1.0f, 1.0f};
