@@ -1,11 +1,11 @@
 #include "engine/platform/InputDevices.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Viewport.h"
+
+#include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -21,7 +21,8 @@ Vector2 FromWindow(int x, int y, Uint32 windowId, const Viewport& viewport) {
             sy = static_cast<float>(viewport.outputHeight) / static_cast<float>(h);
         }
     }
-    return {static_cast<float>(x) * sx, static_cast<float>(viewport.outputHeight) - static_cast<float>(y) * sy};
+    return {static_cast<float>(x) * sx,
+            static_cast<float>(viewport.outputHeight) - static_cast<float>(y) * sy};
 }
 
 float StickValue(Sint16 value) {
@@ -50,7 +51,8 @@ Vector2 InputDevices::ApplyRadialDeadzone(Vector2 stick, float deadzone) {
 
 int InputDevices::FingerSlot(SDL_TouchID touch, SDL_FingerID finger, bool claim) {
     for (int i = 0; i < kMaxFingers; ++i)
-        if (fingers_[i].used && fingers_[i].touch == touch && fingers_[i].finger == finger) return i;
+        if (fingers_[i].used && fingers_[i].touch == touch && fingers_[i].finger == finger)
+            return i;
     if (!claim) return -1;
     // The lowest free id, so the first finger down is finger 0 like the mouse.
     for (int i = mouseHeld_ ? 1 : 0; i < kMaxFingers; ++i) {
@@ -95,7 +97,7 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
             if (id < 0) return;
             Vector2 p{f.x * static_cast<float>(viewport.outputWidth),
                       (1.0f - f.y) * static_cast<float>(viewport.outputHeight)};
-            Input::EventType type = event.type == SDL_FINGERDOWN   ? Input::EventType::Down
+            Input::EventType type = event.type == SDL_FINGERDOWN ? Input::EventType::Down
                                     : event.type == SDL_FINGERUP ? Input::EventType::Up
                                                                  : Input::EventType::Move;
             input.Queue({type, id, p});
@@ -129,24 +131,50 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
                 keys_[d] = down ? (keys_[d] | bit) : (keys_[d] & ~bit);
             };
             switch (event.key.keysym.scancode) {
-                case SDL_SCANCODE_LEFT: hold(kLeft, 1); break;
-                case SDL_SCANCODE_A: hold(kLeft, 2); break;
-                case SDL_SCANCODE_RIGHT: hold(kRight, 1); break;
-                case SDL_SCANCODE_D: hold(kRight, 2); break;
-                case SDL_SCANCODE_UP: hold(kUp, 1); break;
-                case SDL_SCANCODE_W: hold(kUp, 2); break;
-                case SDL_SCANCODE_DOWN: hold(kDown, 1); break;
-                case SDL_SCANCODE_S: hold(kDown, 2); break;
-                default: break;
+                case SDL_SCANCODE_LEFT:
+                    hold(kLeft, 1);
+                    break;
+                case SDL_SCANCODE_A:
+                    hold(kLeft, 2);
+                    break;
+                case SDL_SCANCODE_RIGHT:
+                    hold(kRight, 1);
+                    break;
+                case SDL_SCANCODE_D:
+                    hold(kRight, 2);
+                    break;
+                case SDL_SCANCODE_UP:
+                    hold(kUp, 1);
+                    break;
+                case SDL_SCANCODE_W:
+                    hold(kUp, 2);
+                    break;
+                case SDL_SCANCODE_DOWN:
+                    hold(kDown, 1);
+                    break;
+                case SDL_SCANCODE_S:
+                    hold(kDown, 2);
+                    break;
+                default:
+                    break;
             }
             if (!down || event.key.repeat) return;
             switch (event.key.keysym.scancode) {
                 case SDL_SCANCODE_ESCAPE:
-                case SDL_SCANCODE_P: input.PressAction(Action::Pause); break;
-                case SDL_SCANCODE_SPACE: input.PressAction(Action::Special); break;
-                case SDL_SCANCODE_GRAVE: input.PressAction(Action::Console); break;
-                case SDL_SCANCODE_F11: input.PressAction(Action::Fullscreen); break;
-                default: break;
+                case SDL_SCANCODE_P:
+                    input.PressAction(Action::Pause);
+                    break;
+                case SDL_SCANCODE_SPACE:
+                    input.PressAction(Action::Special);
+                    break;
+                case SDL_SCANCODE_GRAVE:
+                    input.PressAction(Action::Console);
+                    break;
+                case SDL_SCANCODE_F11:
+                    input.PressAction(Action::Fullscreen);
+                    break;
+                default:
+                    break;
             }
             return;
         }
@@ -176,8 +204,10 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
         case SDL_CONTROLLERAXISMOTION: {
             Pad* pad = FindPad(event.caxis.which, true);
             if (!pad) return;
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad->stick.x = StickValue(event.caxis.value);
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad->stick.y = -StickValue(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                pad->stick.x = StickValue(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                pad->stick.y = -StickValue(event.caxis.value);
             return;
         }
         case SDL_CONTROLLERBUTTONDOWN:
@@ -186,17 +216,26 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
             if (!pad) return;
             bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
             switch (event.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad->left = down; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad->right = down; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP: pad->up = down; break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad->down = down; break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    pad->left = down;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    pad->right = down;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    pad->up = down;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    pad->down = down;
+                    break;
                 case SDL_CONTROLLER_BUTTON_START:
                     if (down) input.PressAction(Action::Pause);
                     break;
                 case SDL_CONTROLLER_BUTTON_A:
                     if (down) input.PressAction(Action::Special);
                     break;
-                default: break;
+                default:
+                    break;
             }
             return;
         }
@@ -204,7 +243,8 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
             // Keys and buttons released while the window is away never report their release.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 #include <SDL.h>
 
 #include <array>
-
-#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ struct Viewport;
 // The renderer is expected to draw in output pixels: mouse positions are scaled from window
 // points to output pixels by the window's size, so high-density displays line up.
 class InputDevices {
-public:
+  public:
     static constexpr float kStickDeadzone = 0.2f;
     static constexpr int kMaxFingers = 10;
     static constexpr int kMaxPads = 4;
@@ -43,7 +43,7 @@ public:
     // 0..1 with the direction kept.
     static Vector2 ApplyRadialDeadzone(Vector2 stick, float deadzone = kStickDeadzone);
 
-private:
+  private:
     struct Finger {
         bool used = false;
         SDL_TouchID touch = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/ui/Selectable.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -14,7 +14,7 @@ namespace engine {
 // The look applies to the button's whole subtree (its label too) and changes only drawing, never
 // the Transform, so tweens on the button's scale are unaffected.
 class Button : public Selectable {
-public:
+  public:
     static constexpr float kPressedScale = 0.95f;
     static constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     static constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.6f};
@@ -32,7 +32,7 @@ public:
     Color VisualTint() const;
     float VisualScale() const;
 
-protected:
+  protected:
     bool WantsPress() const override { return true; }
     void OnPointerDown(Vector2 position) override;
     void OnPointerOver(bool inside) override { over_ = inside; }
@@ -40,7 +40,7 @@ protected:
     void OnPointerClick() override;
     void OnDisable() override { held_ = false; }
 
-private:
+  private:
     std::vector<std::function<void()>> listeners_;
     bool held_ = false;
     bool over_ = false;

@@ -1,7 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/TextCache.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiTextureLibrary.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -47,7 +47,8 @@ void DrawNode(UiDrawContext& context, GameObject& object, ElementLayout layout, 
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
         if (auto* group = dynamic_cast<CanvasGroup*>(c.get()))
-            state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
+            state.alpha =
+                group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
         if (auto* button = dynamic_cast<Button*>(c.get())) {
             state.tint = state.tint * button->VisualTint();
             float s = button->VisualScale();
@@ -75,7 +76,8 @@ void DrawNode(UiDrawContext& context, GameObject& object, ElementLayout layout, 
     Color multiplier = state.tint * Color{1.0f, 1.0f, 1.0f, state.alpha};
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get())) graphic->Draw(context, layout, multiplier);
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+            graphic->Draw(context, layout, multiplier);
     }
     const auto& children = object.transform().children();
     for (size_t i = 0; i < children.size(); ++i) {
@@ -93,7 +95,8 @@ void DrawNode(UiDrawContext& context, GameObject& object, ElementLayout layout, 
 bool TakesPresses(const GameObject& object) {
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
-        if (auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic && graphic->raycastTarget())
+        if (auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            graphic && graphic->raycastTarget())
             return true;
         if (dynamic_cast<const Selectable*>(c.get())) return true;
     }

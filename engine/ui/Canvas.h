@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/render/RenderPass.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
+
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/render/RenderPass.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ struct Viewport;
 // Pictures and fonts come from a texture library and a text cache, its own unless shared ones are
 // set (the shared ones must outlive the canvas).
 class Canvas : public Component, public RenderPass {
-public:
+  public:
     Canvas();
     ~Canvas() override;
 
@@ -60,13 +60,13 @@ public:
     static Vector2 ScreenToCanvas(Vector2 screen, const Viewport& viewport);
     static Vector2 CanvasToScreen(Vector2 canvas, const Viewport& viewport);
 
-protected:
+  protected:
     // Resets the root's transform: the canvas frame is fixed.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Register();
     void Unregister();
 

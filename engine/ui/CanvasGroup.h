@@ -10,7 +10,7 @@ namespace engine {
 // presses pass through the subtree to whatever lies beneath. Groups nest by multiplying and
 // and-ing, unless a group ignores its parent groups.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
     bool interactable() const { return interactable_; }
@@ -20,7 +20,7 @@ public:
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -1,15 +1,15 @@
 #include "engine/ui/EventSystem.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -70,6 +70,7 @@ void EventSystem::OnDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     // A finger followed into the disable is let go without a click.
     if (tracking_) Release(pressPosition_, false);
+    pointerOverUi_ = false;
 }
 
 void EventSystem::Forget(const Selectable& selectable) {
@@ -133,13 +134,19 @@ void EventSystem::Process() {
             fingerId_ = touch->fingerId;
             Press(position);
             break;
-        case TouchPhase::Moved: Hold(position, true); break;
-        case TouchPhase::Stationary: Hold(position, false); break;
+        case TouchPhase::Moved:
+            Hold(position, true);
+            break;
+        case TouchPhase::Stationary:
+            Hold(position, false);
+            break;
         case TouchPhase::Ended:
             Hold(position, true);
             Release(position, true);
             break;
-        case TouchPhase::Canceled: Release(position, false); break;
+        case TouchPhase::Canceled:
+            Release(position, false);
+            break;
     }
 }
 
@@ -167,7 +174,8 @@ void EventSystem::Press(Vector2 position) {
 }
 
 void EventSystem::Hold(Vector2 position, bool moved) {
-    if (pressTarget_) pressTarget_->OnPointerOver(IsInside(Raycast(position), pressTarget_->gameObject()));
+    if (pressTarget_)
+        pressTarget_->OnPointerOver(IsInside(Raycast(position), pressTarget_->gameObject()));
     if (!dragging_ && dragTarget_ && (position - pressPosition_).Magnitude() >= dragThreshold_) {
         dragging_ = true;
         dragTarget_->OnBeginDrag(position);

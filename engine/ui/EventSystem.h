@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -29,7 +29,7 @@ class Selectable;
 // any query below, so every component sees the same answers in a tick whatever their order.
 // Click callbacks run inside that first call.
 class EventSystem : public Component {
-public:
+  public:
     EventSystem();
     ~EventSystem() override;
 
@@ -61,12 +61,12 @@ public:
     // Drops every reference to a selectable that is going away.
     static void Forget(const Selectable& selectable);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override { Process(); }
 
-private:
+  private:
     void Press(Vector2 position);
     void Hold(Vector2 position, bool moved);
     void Release(Vector2 position, bool click);

@@ -11,7 +11,7 @@ struct ElementLayout;
 // Something a canvas draws on an element: an image or a text. Its colour is multiplied by the
 // opacity of the canvas groups above it and by the look of a button it belongs to.
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     void SetAlpha(float alpha) { color_.a = alpha; }
@@ -23,10 +23,10 @@ public:
     // Called by the canvas during its pass.
     virtual void Draw(UiDrawContext& context, const ElementLayout& layout, Color multiplier) = 0;
 
-protected:
+  protected:
     explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}
 
-private:
+  private:
     Color color_ = Color::White();
     bool raycastTarget_;
 };

@@ -1,13 +1,13 @@
 #include "engine/ui/Image.h"
 
-#include <cmath>
-
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiTextureLibrary.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -115,7 +115,9 @@ void BuildImageGeometry(const Rect& rect, const ImageShape& shape, std::vector<U
             e.Quad(n0, n1, UvAt(shape.uvRect, n0), UvAt(shape.uvRect, n1));
             break;
         }
-        case FillMethod::Radial360: BuildRadial(e, shape); break;
+        case FillMethod::Radial360:
+            BuildRadial(e, shape);
+            break;
     }
 }
 
@@ -129,10 +131,11 @@ void Image::SetNativeSize() {
     auto* rt = gameObject().GetComponent<RectTransform>();
     if (!canvas || !rt || !canvas->textures().Has(sprite_)) {
         Log::Warning("Image '" + gameObject().name() + "': no native size (" +
-                     (!canvas ? "not under a canvas"
-                      : !rt   ? "no RectTransform"
-                              : "unknown sprite '" + sprite_ + "'") +
-                     ")", &gameObject());
+                         (!canvas ? "not under a canvas"
+                          : !rt   ? "no RectTransform"
+                                  : "unknown sprite '" + sprite_ + "'") +
+                         ")",
+                     &gameObject());
         return;
     }
     rt->SetSize(canvas->textures().Size(sprite_));
@@ -145,7 +148,8 @@ void Image::Draw(UiDrawContext& context, const ElementLayout& layout, Color mult
         if (!texture && !warnedMissing_) {
             warnedMissing_ = true;
             Log::Warning("Image '" + gameObject().name() + "': unknown sprite '" + sprite_ +
-                         "', drawn as its colour", &gameObject());
+                             "', drawn as its colour",
+                         &gameObject());
         }
     }
     BuildImageGeometry(layout.rect, shape_, geometry_);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiMath.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -38,7 +38,7 @@ void BuildImageGeometry(const Rect& rect, const ImageShape& shape, std::vector<U
 // A picture from the canvas's texture library by id, or a plain colour when the id is empty or
 // unknown (an unknown id is logged once and drawn as its colour, a visible stand-in).
 class Image : public Graphic {
-public:
+  public:
     Image() : Graphic(true) {}
     explicit Image(Color color) : Graphic(true) { SetColor(color); }
 
@@ -65,7 +65,7 @@ public:
 
     void Draw(UiDrawContext& context, const ElementLayout& layout, Color multiplier) override;
 
-private:
+  private:
     std::string sprite_;
     ImageShape shape_;
     std::vector<UiVertex> geometry_;

@@ -22,7 +22,7 @@ class GameObject;
 // An object under a canvas without a RectTransform fills its parent: anchors 0..1, sizeDelta 0,
 // and the parent's pivot, so at local position 0 it covers the parent exactly.
 class RectTransform : public Component {
-public:
+  public:
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     void SetAnchorMin(Vector2 a) { anchorMin_ = a; }
@@ -55,7 +55,7 @@ public:
     };
     static Params ParamsOf(const GameObject& object);
 
-private:
+  private:
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};

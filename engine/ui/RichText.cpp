@@ -58,7 +58,8 @@ std::optional<Token> ParseTag(std::string_view body) {
     constexpr std::string_view prefix = "color=";
     if (body.substr(0, prefix.size()) != prefix) return std::nullopt;
     std::string_view value = body.substr(prefix.size());
-    if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\''))
+    if (value.size() >= 2 && value.front() == value.back() &&
+        (value.front() == '"' || value.front() == '\''))
         value = value.substr(1, value.size() - 2);
     auto color = ParseTagColor(value);
     if (!color) return std::nullopt;
@@ -85,14 +86,14 @@ std::optional<Color> ParseTagColor(std::string_view value) {
         unsigned rgb;
     };
     static constexpr Named kNames[] = {
-        {"aqua", 0x00ffff},     {"black", 0x000000},   {"blue", 0x0000ff},
-        {"brown", 0xa52a2a},    {"cyan", 0x00ffff},    {"darkblue", 0x0000a0},
-        {"fuchsia", 0xff00ff},  {"green", 0x008000},   {"grey", 0x808080},
-        {"gray", 0x808080},     {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
-        {"magenta", 0xff00ff},  {"maroon", 0x800000},  {"navy", 0x000080},
-        {"olive", 0x808000},    {"orange", 0xffa500},  {"purple", 0x800080},
-        {"red", 0xff0000},      {"silver", 0xc0c0c0},  {"teal", 0x008080},
-        {"white", 0xffffff},    {"yellow", 0xffff00},
+        {"aqua", 0x00ffff},    {"black", 0x000000},     {"blue", 0x0000ff},
+        {"brown", 0xa52a2a},   {"cyan", 0x00ffff},      {"darkblue", 0x0000a0},
+        {"fuchsia", 0xff00ff}, {"green", 0x008000},     {"grey", 0x808080},
+        {"gray", 0x808080},    {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+        {"magenta", 0xff00ff}, {"maroon", 0x800000},    {"navy", 0x000080},
+        {"olive", 0x808000},   {"orange", 0xffa500},    {"purple", 0x800080},
+        {"red", 0xff0000},     {"silver", 0xc0c0c0},    {"teal", 0x008080},
+        {"white", 0xffffff},   {"yellow", 0xffff00},
     };
     for (const Named& n : kNames)
         if (EqualsIgnoreCase(value, n.name)) return Color::Hex(n.rgb);
@@ -154,8 +155,12 @@ void ParseRichText(std::string_view source, Color base, bool bold, bool italic,
             continue;
         }
         switch (t.kind) {
-            case TagKind::Bold: boldDepth += t.closing ? -1 : 1; break;
-            case TagKind::Italic: italicDepth += t.closing ? -1 : 1; break;
+            case TagKind::Bold:
+                boldDepth += t.closing ? -1 : 1;
+                break;
+            case TagKind::Italic:
+                italicDepth += t.closing ? -1 : 1;
+                break;
             case TagKind::Color:
                 if (t.closing)
                     colors.pop_back();

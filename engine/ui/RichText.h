@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Color.h"
 
 namespace engine {
 

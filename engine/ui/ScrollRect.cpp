@@ -1,10 +1,10 @@
 #include "engine/ui/ScrollRect.h"
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+
+#include <cmath>
 
 namespace engine {
 

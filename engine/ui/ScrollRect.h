@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiMath.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -21,7 +21,7 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 // The normalised position is 0 with the content's left (bottom) edge at the viewport's and 1 with
 // its right (top) edge at the viewport's; it reads 0 while the content is no larger than the view.
 class ScrollRect : public Selectable {
-public:
+  public:
     GameObject* content() const { return content_; }
     void SetContent(GameObject* content) { content_ = content; }
     GameObject* viewport() const { return viewport_; }
@@ -60,7 +60,7 @@ public:
         valueChanged_.push_back(std::move(listener));
     }
 
-protected:
+  protected:
     bool WantsDrag() const override { return true; }
     void OnInitializePotentialDrag() override { velocity_ = {}; }
     void OnBeginDrag(Vector2 position) override;
@@ -69,7 +69,7 @@ protected:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Bounds {
         Rect view;
         Rect content;  // upright box around the content, in the viewport's frame

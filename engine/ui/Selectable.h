@@ -11,7 +11,7 @@ class EventSystem;
 // (see EventSystem). The event system calls the pointer hooks below; positions are in canvas
 // units.
 class Selectable : public Component {
-public:
+  public:
     ~Selectable() override;
 
     bool interactable() const { return interactable_; }
@@ -19,7 +19,7 @@ public:
     // Interactable, active and enabled, and allowed by every canvas group above.
     bool IsInteractable() const;
 
-protected:
+  protected:
     friend class EventSystem;
 
     // Which gestures this element takes: presses that may end in a click, and drags.
@@ -41,7 +41,7 @@ protected:
     virtual void OnDrag(Vector2 /*position*/) {}
     virtual void OnEndDrag(Vector2 /*position*/) {}
 
-private:
+  private:
     bool interactable_ = true;
 };
 

@@ -1,10 +1,10 @@
 #include "engine/ui/Text.h"
 
-#include <cmath>
-
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextCache.h"
 #include "engine/ui/UiDrawContext.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -123,7 +123,8 @@ void Text::Relayout(TextCache& texts, int pixelSize, float pixelsPerUnit, const 
     const float skip = static_cast<float>(texts.LineSkip(pixelSize)) * lineSpacing_;
     const float height = static_cast<float>(texts.Height(pixelSize));
     const float blockHeight = (static_cast<float>(lines.size()) - 1.0f) * skip + height;
-    const float rectHeightPx = rect.height * pixelsPerUnit, rectWidthPx = rect.width * pixelsPerUnit;
+    const float rectHeightPx = rect.height * pixelsPerUnit,
+                rectWidthPx = rect.width * pixelsPerUnit;
     float top = vAlign_ == VerticalAlign::Top      ? 0.0f
                 : vAlign_ == VerticalAlign::Bottom ? rectHeightPx - blockHeight
                                                    : (rectHeightPx - blockHeight) * 0.5f;
@@ -159,9 +160,9 @@ void Text::Draw(UiDrawContext& context, const ElementLayout& layout, Color multi
     }
     if (outline_) {
         Color c = outlineColor_ * Color{1.0f, 1.0f, 1.0f, base.a};
-        static constexpr float kDirections[8][2] = {{1, 0},  {-1, 0}, {0, 1},   {0, -1},
-                                                    {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f},
-                                                    {-0.7f, -0.7f}};
+        static constexpr float kDirections[8][2] = {{1, 0},        {-1, 0},       {0, 1},
+                                                    {0, -1},       {0.7f, 0.7f},  {-0.7f, 0.7f},
+                                                    {0.7f, -0.7f}, {-0.7f, -0.7f}};
         for (const auto& d : kDirections)
             DrawPass(context, layout, {d[0] * outlineWidth_, d[1] * outlineWidth_}, multiplier,
                      base, &c);
@@ -176,11 +177,10 @@ void Text::DrawPass(UiDrawContext& context, const ElementLayout& layout, Vector2
         const TextCache::Rendered* r =
             context.texts().Get(context.renderer(), s.text, layoutPixelSize_, s.bold, s.italic);
         if (!r) continue;
-        Color c = flatColor ? *flatColor
-                  : s.colored
-                      ? Color{s.color.r * multiplier.r, s.color.g * multiplier.g,
-                              s.color.b * multiplier.b, s.color.a * baseColor.a}
-                      : baseColor;
+        Color c = flatColor   ? *flatColor
+                  : s.colored ? Color{s.color.r * multiplier.r, s.color.g * multiplier.g,
+                                      s.color.b * multiplier.b, s.color.a * baseColor.a}
+                              : baseColor;
         float x0 = layout.rect.x + s.x + offset.x;
         float y1 = layout.rect.yMax() - s.yTop + offset.y;
         float x1 = x0 + static_cast<float>(r->width) / ppu;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiMath.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +22,7 @@ enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 // any window. The layout is redone only when the text, its settings, its rect or the pixel scale
 // change. Not a raycast target by default, so a label never takes a press from its button.
 class Text : public Graphic {
-public:
+  public:
     Text() : Graphic(false) {}
     explicit Text(std::string text, float fontSize = 36.0f)
         : Graphic(false), text_(std::move(text)), fontSize_(fontSize) {}
@@ -52,7 +52,7 @@ public:
 
     void Draw(UiDrawContext& context, const ElementLayout& layout, Color multiplier) override;
 
-private:
+  private:
     struct Segment {
         std::string text;
         Color color;

@@ -1,11 +1,11 @@
 #include "engine/ui/TextCache.h"
 
+#include "engine/platform/Log.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <filesystem>
-
-#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -127,7 +127,8 @@ const TextCache::Rendered* TextCache::Get(SDL_Renderer* renderer, std::string_vi
     TTF_Font* font = Face(pixelSize, bold, italic);
     if (!font) return nullptr;
     std::string owned(text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     int w = surface->w, h = surface->h;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/ui/UiTextureLibrary.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include "engine/ui/UiTextureLibrary.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,7 +20,7 @@ namespace engine {
 // none either. The cache is bounded by entry count and by texture bytes; the least recently drawn
 // strings go first. Fonts open at first use, so a run that never draws opens none.
 class TextCache final : public UiTextureOwner {
-public:
+  public:
     struct FontFiles {
         std::string regular;
         std::string bold;  // empty: the regular face with a synthesized bold
@@ -60,7 +60,7 @@ public:
     // Strings rendered since creation (misses), for tests and measurements.
     uint64_t renderCount() const { return renders_; }
 
-private:
+  private:
     struct Entry {
         std::string text;
         int pixelSize = 0;

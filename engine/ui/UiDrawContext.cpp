@@ -21,7 +21,8 @@ UiDrawContext::UiDrawContext(SDL_Renderer* renderer, const Viewport& viewport,
 }
 
 Vector2 UiDrawContext::ToPixels(Vector2 canvas) const {
-    Vector2 screen = viewport_.NormalizedToScreen({canvas.x / kCanvasWidth, canvas.y / kCanvasHeight});
+    Vector2 screen =
+        viewport_.NormalizedToScreen({canvas.x / kCanvasWidth, canvas.y / kCanvasHeight});
     return {screen.x, static_cast<float>(viewport_.outputHeight) - screen.y};
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/UiMath.h"
+
+#include <SDL.h>
+
+#include <vector>
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class UiTextureLibrary;
 // pixels, the shared pictures and fonts, and a reused vertex buffer. Lives for the pass only.
 // The renderer is expected to draw in output pixels (no SDL logical size or viewport set).
 class UiDrawContext {
-public:
+  public:
     UiDrawContext(SDL_Renderer* renderer, const Viewport& viewport, UiTextureLibrary& textures,
                   TextCache& texts, std::vector<SDL_Vertex>& buffer);
 
@@ -39,7 +39,7 @@ public:
     void AddQuad(const Vector2 corners[4], Color color, Vector2 uvMin, Vector2 uvMax);
     void Flush(SDL_Texture* texture);
 
-private:
+  private:
     SDL_Renderer* renderer_;
     Viewport viewport_;
     UiTextureLibrary& textures_;

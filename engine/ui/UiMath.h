@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/math/Vector.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -47,8 +47,8 @@ struct Affine2 {
     static Affine2 Trs(Vector2 translation, float degrees, Vector2 scale) {
         float r = degrees * kDeg2Rad;
         float cs = std::cos(r), sn = std::sin(r);
-        return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x,
-                translation.y};
+        return {cs * scale.x, sn * scale.x,  -sn * scale.y,
+                cs * scale.y, translation.x, translation.y};
     }
 
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -62,8 +62,8 @@ struct Affine2 {
     }
     // this after other: (this * other)(p) == this(other(p)).
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b,          b * o.a + d * o.b,          a * o.c + c * o.d,
-                b * o.c + d * o.d,          a * o.tx + c * o.ty + tx,   b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 };
 

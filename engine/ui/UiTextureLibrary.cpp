@@ -1,11 +1,11 @@
 #include "engine/ui/UiTextureLibrary.h"
 
+#include "engine/platform/Log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <stdexcept>
-
-#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -37,8 +37,8 @@ void UiTextureLibrary::Register(std::string id, int width, int height, std::vect
                                     " is not positive");
     size_t expected = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     if (rgba.size() != expected)
-        throw std::invalid_argument("user-interface texture '" + id + "': " +
-                                    std::to_string(rgba.size()) + " bytes of pixels, " +
+        throw std::invalid_argument("user-interface texture '" + id +
+                                    "': " + std::to_string(rgba.size()) + " bytes of pixels, " +
                                     std::to_string(expected) + " expected for " +
                                     std::to_string(width) + " x " + std::to_string(height));
     auto it = entries_.find(id);
@@ -50,7 +50,9 @@ void UiTextureLibrary::Register(std::string id, int width, int height, std::vect
     }
 }
 
-bool UiTextureLibrary::Has(std::string_view id) const { return entries_.find(id) != entries_.end(); }
+bool UiTextureLibrary::Has(std::string_view id) const {
+    return entries_.find(id) != entries_.end();
+}
 
 Vector2 UiTextureLibrary::Size(std::string_view id) const {
     auto it = entries_.find(id);

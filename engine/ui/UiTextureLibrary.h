@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/math/Vector.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,7 +17,7 @@ namespace engine {
 // renderer they were made in: they must be released before that renderer is destroyed and after a
 // render reset (ReleaseUiTextures does it for every owner alive).
 class UiTextureOwner {
-public:
+  public:
     UiTextureOwner();
     virtual ~UiTextureOwner();
     UiTextureOwner(const UiTextureOwner&) = delete;
@@ -36,7 +36,7 @@ void ReleaseUiTextures();
 // generated art). Independent of the world renderer's atlas. The pixels are kept for the run so
 // a texture can be rebuilt after a render reset; a texture is made the first time it is drawn.
 class UiTextureLibrary final : public UiTextureOwner {
-public:
+  public:
     UiTextureLibrary() = default;
     ~UiTextureLibrary() override;
 
@@ -54,7 +54,7 @@ public:
     SDL_Texture* TextureFor(std::string_view id, SDL_Renderer* renderer);
     void ReleaseTextures() override;
 
-private:
+  private:
     struct Entry {
         int width = 0;
         int height = 0;

@@ -1,15 +1,15 @@
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/UiFixture.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/ui/CanvasGroup.h"
-#include "tests/engine/ui/UiFixture.h"
 
 namespace engine::test {
 namespace {
 
 class ButtonTest : public UiFixture {
-public:
+  public:
     int clicks = 0;
     Button& play = AddButton("play", {100, 100, 200, 100}, nullptr, &clicks);
 };
@@ -109,29 +109,47 @@ void Nothing(ButtonTest&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonNoClick,
-    testing::Values(
-        NoClickCase{"ReleasedOutside", Nothing, nullptr, {150, 150}, {400, 150}},
-        NoClickCase{"PressedOutsideReleasedInside", Nothing, nullptr, {400, 150}, {150, 150}},
-        NoClickCase{"NotInteractable", [](ButtonTest& t) { t.play.SetInteractable(false); },
-                    nullptr, {150, 150}, {150, 150}},
-        NoClickCase{"GroupAboveNotInteractable",
-                    [](ButtonTest& t) { t.root.AddComponent<CanvasGroup>().SetInteractable(false); },
-                    nullptr, {150, 150}, {150, 150}},
-        NoClickCase{"GroupAboveLetsPressesThrough",
-                    [](ButtonTest& t) {
-                        GameObject& panel = t.Element("panel", {0, 0, 720, 1280});
-                        t.play.transform().SetParent(&panel.transform(), true);
-                        panel.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
-                    },
-                    nullptr, {150, 150}, {150, 150}},
-        NoClickCase{"CoveredByALaterSibling",
-                    [](ButtonTest& t) { t.Element("cover", {0, 0, 400, 400}).AddComponent<Image>(); },
-                    nullptr, {150, 150}, {150, 150}},
-        NoClickCase{"DeactivatedWhileHeld", Nothing,
-                    [](ButtonTest& t) { t.play.gameObject().SetActive(false); }, {150, 150},
-                    {150, 150}},
-        NoClickCase{"MadeNonInteractableWhileHeld", Nothing,
-                    [](ButtonTest& t) { t.play.SetInteractable(false); }, {150, 150}, {150, 150}}),
+    testing::Values(NoClickCase{"ReleasedOutside", Nothing, nullptr, {150, 150}, {400, 150}},
+                    NoClickCase{
+                        "PressedOutsideReleasedInside", Nothing, nullptr, {400, 150}, {150, 150}},
+                    NoClickCase{"NotInteractable",
+                                [](ButtonTest& t) { t.play.SetInteractable(false); },
+                                nullptr,
+                                {150, 150},
+                                {150, 150}},
+                    NoClickCase{"GroupAboveNotInteractable",
+                                [](ButtonTest& t) {
+                                    t.root.AddComponent<CanvasGroup>().SetInteractable(false);
+                                },
+                                nullptr,
+                                {150, 150},
+                                {150, 150}},
+                    NoClickCase{"GroupAboveLetsPressesThrough",
+                                [](ButtonTest& t) {
+                                    GameObject& panel = t.Element("panel", {0, 0, 720, 1280});
+                                    t.play.transform().SetParent(&panel.transform(), true);
+                                    panel.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+                                },
+                                nullptr,
+                                {150, 150},
+                                {150, 150}},
+                    NoClickCase{"CoveredByALaterSibling",
+                                [](ButtonTest& t) {
+                                    t.Element("cover", {0, 0, 400, 400}).AddComponent<Image>();
+                                },
+                                nullptr,
+                                {150, 150},
+                                {150, 150}},
+                    NoClickCase{"DeactivatedWhileHeld",
+                                Nothing,
+                                [](ButtonTest& t) { t.play.gameObject().SetActive(false); },
+                                {150, 150},
+                                {150, 150}},
+                    NoClickCase{"MadeNonInteractableWhileHeld",
+                                Nothing,
+                                [](ButtonTest& t) { t.play.SetInteractable(false); },
+                                {150, 150},
+                                {150, 150}}),
     [](const testing::TestParamInfo<NoClickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonTest, AGroupThatLetsPressesThroughRevealsTheButtonBeneath) {

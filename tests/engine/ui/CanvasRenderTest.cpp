@@ -1,12 +1,5 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
-#include <SDL.h>
-
-#include <cstdint>
-#include <vector>
-
 #include "engine/platform/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -14,6 +7,12 @@
 #include "engine/ui/TextCache.h"
 #include "engine/ui/UiTextureLibrary.h"
 #include "tests/engine/ui/UiFixture.h"
+
+#include <SDL.h>
+#include <stb_image_write.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -25,7 +24,7 @@ struct Rgba {
 // A canvas drawn into an 800 x 1280 software surface: the 720-wide picture sits 40 pixels in from
 // the left, one pixel per reference unit, so canvas (x, y) is pixel (40 + x, 1279 - y).
 class CanvasRenderTest : public UiFixture {
-public:
+  public:
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 1280, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
 
@@ -141,7 +140,8 @@ TEST_F(CanvasRenderTest, DrawsAScreenIntoASoftwareSurface) {
     GameObject& content = Element("content", {-100, 0, 1400, 180}, &strip);
     strip.AddComponent<ScrollRect>().SetContent(&content);
     for (int i = 0; i < 7; ++i) {
-        GameObject& tile = Element("tile", {20.0f + 200.0f * static_cast<float>(i), 20, 160, 140}, &content);
+        GameObject& tile =
+            Element("tile", {20.0f + 200.0f * static_cast<float>(i), 20, 160, 140}, &content);
         tile.AddComponent<Image>(Color::Hex(i % 2 ? 0x8a5cf6 : 0xf6a35c));
         Label(tile, std::to_string(i + 1), 60);
     }
@@ -164,10 +164,10 @@ TEST_F(CanvasRenderTest, DrawsAScreenIntoASoftwareSurface) {
     EXPECT_LT(pressed.g, 0xbf - 20);  // darker while held
     Rgba dimmed = At(520, 565);
     EXPECT_LT(dimmed.g, 0xbf - 40);
-    EXPECT_EQ(At(100, 500).r, 0xe0);   // inside the 60 % fill
-    EXPECT_EQ(At(500, 500).r, 0x33);   // past it
-    EXPECT_EQ(At(150, 420).b, 0xff);   // radial sweep, just right of the top
-    EXPECT_NE(At(100, 420).b, 0xff);   // not yet reached, left of the top
+    EXPECT_EQ(At(100, 500).r, 0xe0);  // inside the 60 % fill
+    EXPECT_EQ(At(500, 500).r, 0x33);  // past it
+    EXPECT_EQ(At(150, 420).b, 0xff);  // radial sweep, just right of the top
+    EXPECT_NE(At(100, 420).b, 0xff);  // not yet reached, left of the top
     // The checker texture at twice its native 64 pixels: its top row starts orange, so its
     // bottom-left cell is blue and the next one orange.
     Rgba blue = At(245, 305);
@@ -179,10 +179,10 @@ TEST_F(CanvasRenderTest, DrawsAScreenIntoASoftwareSurface) {
     EXPECT_EQ(At(245, 300 + 125).r, 255);
     Rgba half = At(430, 310);  // white at alpha 0.5 over the background
     EXPECT_NEAR(half.r, (255 + 0x16) / 2, 2);
-    EXPECT_EQ(At(20, 100).r, 0x16);    // the first tile reaches left of the mask: clipped
-    EXPECT_EQ(At(60, 100).r, 0xf6);    // and shows inside it
+    EXPECT_EQ(At(20, 100).r, 0x16);  // the first tile reaches left of the mask: clipped
+    EXPECT_EQ(At(60, 100).r, 0xf6);  // and shows inside it
     EXPECT_GT(Bright({0, 1080, 720, 160}, {240, 190, 0, 0}), 2000);  // the title's glyphs
-    EXPECT_GT(Bright({300, 720, 120, 80}), 200);       // the PLAY label
+    EXPECT_GT(Bright({300, 720, 120, 80}), 200);                     // the PLAY label
 
     // A second frame of unchanged texts renders no string again.
     uint64_t rendered = canvas.texts().renderCount();

@@ -1,14 +1,14 @@
-#include <stdexcept>
-#include <string>
-
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace engine::test {
 namespace {
 
 class ElementPathTest : public UiFixture {
-public:
+  public:
     GameObject& select = Element("select", {0, 0, 720, 1280});
     GameObject& ships = Element("ships", {0, 0, 720, 600}, &select);
     int buys = 0;
@@ -75,7 +75,8 @@ class ClickErrors : public ElementPathTest, public testing::WithParamInterface<E
 TEST_P(ClickErrors, NameThePathAndTheFault) {
     const ErrorCase& c = GetParam();
     if (c.arrange) c.arrange(*this);
-    EXPECT_EQ(ClickError(c.path), std::string("user-interface click on '") + c.path + "': " + c.message);
+    EXPECT_EQ(ClickError(c.path),
+              std::string("user-interface click on '") + c.path + "': " + c.message);
     Tick(2);
     EXPECT_EQ(buys, 0);
 }
@@ -89,9 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NotInteractable", "select/ships/buy",
                   [](ElementPathTest& t) { t.buy.SetInteractable(false); },
                   "the element is not interactable"},
-        ErrorCase{"GroupNotInteractable", "select/ships/buy",
-                  [](ElementPathTest& t) { t.select.AddComponent<CanvasGroup>().SetInteractable(false); },
-                  "the element is not interactable"},
+        ErrorCase{
+            "GroupNotInteractable", "select/ships/buy",
+            [](ElementPathTest& t) { t.select.AddComponent<CanvasGroup>().SetInteractable(false); },
+            "the element is not interactable"},
         ErrorCase{"GroupLetsPressesThrough", "select/ships/buy",
                   [](ElementPathTest& t) {
                       t.ships.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);

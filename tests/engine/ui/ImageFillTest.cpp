@@ -1,9 +1,9 @@
+#include "engine/ui/Image.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -65,28 +65,50 @@ TEST(ImageFill, CoversTheFilledPart) {
     const std::vector<FillCase> cases = {
         {"simple", ImageShape{}, whole, rect},
         {"empty", Filled(FillMethod::Horizontal, FillOrigin::Left, 0.0f), 0.0f, {}},
-        {"left quarter", Filled(FillMethod::Horizontal, FillOrigin::Left, 0.25f), whole / 4,
+        {"left quarter",
+         Filled(FillMethod::Horizontal, FillOrigin::Left, 0.25f),
+         whole / 4,
          {-100, -50, 50, 100}},
-        {"right quarter", Filled(FillMethod::Horizontal, FillOrigin::Right, 0.25f), whole / 4,
+        {"right quarter",
+         Filled(FillMethod::Horizontal, FillOrigin::Right, 0.25f),
+         whole / 4,
          {50, -50, 50, 100}},
-        {"bottom half", Filled(FillMethod::Vertical, FillOrigin::Bottom, 0.5f), whole / 2,
+        {"bottom half",
+         Filled(FillMethod::Vertical, FillOrigin::Bottom, 0.5f),
+         whole / 2,
          {-100, -50, 200, 50}},
-        {"top half", Filled(FillMethod::Vertical, FillOrigin::Top, 0.5f), whole / 2,
+        {"top half",
+         Filled(FillMethod::Vertical, FillOrigin::Top, 0.5f),
+         whole / 2,
          {-100, 0, 200, 50}},
-        {"radial eighth", Filled(FillMethod::Radial360, FillOrigin::Top, 0.125f), whole / 8,
+        {"radial eighth",
+         Filled(FillMethod::Radial360, FillOrigin::Top, 0.125f),
+         whole / 8,
          {0, 0, 100, 50}},
-        {"radial twelfth ends at 30 degrees", Filled(FillMethod::Radial360, FillOrigin::Top, 1 / 12.0f),
-         whole * tan30 / 8, {0, 0, 100 * tan30, 50}},
-        {"radial quarter clockwise", Filled(FillMethod::Radial360, FillOrigin::Top, 0.25f),
-         whole / 4, {0, 0, 100, 50}},
+        {"radial twelfth ends at 30 degrees",
+         Filled(FillMethod::Radial360, FillOrigin::Top, 1 / 12.0f),
+         whole * tan30 / 8,
+         {0, 0, 100 * tan30, 50}},
+        {"radial quarter clockwise",
+         Filled(FillMethod::Radial360, FillOrigin::Top, 0.25f),
+         whole / 4,
+         {0, 0, 100, 50}},
         {"radial quarter anticlockwise",
-         Filled(FillMethod::Radial360, FillOrigin::Top, 0.25f, false), whole / 4, {-100, 0, 100, 50}},
-        {"radial quarter from the left", Filled(FillMethod::Radial360, FillOrigin::Left, 0.25f),
-         whole / 4, {-100, 0, 100, 50}},
-        {"radial half", Filled(FillMethod::Radial360, FillOrigin::Top, 0.5f), whole / 2,
+         Filled(FillMethod::Radial360, FillOrigin::Top, 0.25f, false),
+         whole / 4,
+         {-100, 0, 100, 50}},
+        {"radial quarter from the left",
+         Filled(FillMethod::Radial360, FillOrigin::Left, 0.25f),
+         whole / 4,
+         {-100, 0, 100, 50}},
+        {"radial half",
+         Filled(FillMethod::Radial360, FillOrigin::Top, 0.5f),
+         whole / 2,
          {0, -50, 100, 100}},
-        {"radial three eighths", Filled(FillMethod::Radial360, FillOrigin::Top, 0.375f),
-         whole * 3 / 8, {0, -50, 100, 100}},
+        {"radial three eighths",
+         Filled(FillMethod::Radial360, FillOrigin::Top, 0.375f),
+         whole * 3 / 8,
+         {0, -50, 100, 100}},
         {"radial full", Filled(FillMethod::Radial360, FillOrigin::Top, 1.0f), whole, rect},
     };
     std::vector<UiVertex> v;
@@ -101,7 +123,8 @@ TEST(ImageFill, CoversTheFilledPart) {
 
 TEST(ImageFill, TextureCoordinatesFollowTheFill) {
     std::vector<UiVertex> v;
-    BuildImageGeometry({0, 0, 200, 100}, Filled(FillMethod::Horizontal, FillOrigin::Right, 0.25f), v);
+    BuildImageGeometry({0, 0, 200, 100}, Filled(FillMethod::Horizontal, FillOrigin::Right, 0.25f),
+                       v);
     ExpectRectNear(Measure(v).uvBounds, {0.75f, 0, 0.25f, 1});
     BuildImageGeometry({0, 0, 200, 100}, Filled(FillMethod::Radial360, FillOrigin::Top, 0.25f), v);
     ExpectRectNear(Measure(v).uvBounds, {0.5f, 0.5f, 0.5f, 0.5f});

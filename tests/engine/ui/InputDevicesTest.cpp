@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/input/Input.h"
 #include "engine/platform/InputDevices.h"
 #include "engine/render/Viewport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace engine {
 namespace {
 
 class InputDevicesTest : public testing::Test {
-public:
+  public:
     InputDevices devices;
     Input input;
     Viewport viewport = Viewport::Letterbox(1000, 1600);
@@ -124,12 +124,11 @@ struct StickCase {
 
 TEST_F(InputDevicesTest, StickRadialDeadzoneRescaled) {
     const std::vector<StickCase> cases = {
-        {0.0f, 0.0f, {0, 0}},
-        {0.15f, 0.0f, {0, 0}},                 // inside
-        {0.12f, 0.12f, {0, 0}},                // inside by length (0.17), though past 0.1 per axis
-        {0.6f, 0.0f, {0.5f, 0}},               // (0.6 - 0.2) / 0.8
-        {0.0f, -1.0f, {0, 1.0f}},              // SDL's y grows downwards
-        {0.6f, -0.8f, {0.6f, 0.8f}},           // full length keeps its direction
+        {0.0f, 0.0f, {0, 0}},        {0.15f, 0.0f, {0, 0}},  // inside
+        {0.12f, 0.12f, {0, 0}},       // inside by length (0.17), though past 0.1 per axis
+        {0.6f, 0.0f, {0.5f, 0}},      // (0.6 - 0.2) / 0.8
+        {0.0f, -1.0f, {0, 1.0f}},     // SDL's y grows downwards
+        {0.6f, -0.8f, {0.6f, 0.8f}},  // full length keeps its direction
     };
     for (const StickCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);

@@ -6,13 +6,14 @@ namespace engine::test {
 namespace {
 
 class LayoutTest : public UiFixture {
-public:
+  public:
     RectTransform& Rt(GameObject& o) { return *o.GetComponent<RectTransform>(); }
     Rect CanvasRect(const GameObject& o) {
         ElementLayout l = LayoutInCanvas(o);
         Vector2 a = l.toCanvas.Apply(l.rect.min());
         Vector2 b = l.toCanvas.Apply({l.rect.xMax(), l.rect.yMax()});
-        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x),
+                std::fabs(b.y - a.y)};
     }
 };
 

@@ -1,9 +1,9 @@
+#include "engine/ui/RichText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/ui/RichText.h"
 
 namespace engine {
 

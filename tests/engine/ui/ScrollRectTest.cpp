@@ -1,15 +1,15 @@
-#include <vector>
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
+
+#include <vector>
 
 namespace engine::test {
 namespace {
 
 // A full-width strip whose content is three screens wide, resting at its left edge.
 class ScrollRectTest : public UiFixture {
-public:
+  public:
     GameObject& strip = Element("strip", {0, 400, 720, 300});
     ScrollRect& scroll = strip.AddComponent<ScrollRect>();
     GameObject& content = Element("content", {0, 0, 2160, 300}, &strip);

@@ -1,10 +1,10 @@
-#include <map>
-#include <string>
-#include <vector>
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // Two buttons, a plain picture, a dimmed button, and a scroll view holding a button and a dimmed
 // button.
 class SelectionTest : public UiFixture {
-public:
+  public:
     Button& a = AddButton("a", {100, 100, 200, 100});
     Button& b = AddButton("b", {100, 300, 200, 100});
     GameObject& panel = Element("panel", {400, 100, 200, 100});
@@ -24,9 +24,9 @@ public:
     Button& offInList = AddButton("offInList", {250, 50, 100, 100}, &content);
 
     std::map<std::string, Vector2> places = {
-        {"a", {150, 150}},        {"b", {150, 350}},       {"panel", {450, 150}},
-        {"off", {450, 350}},      {"nothing", {650, 50}},  {"list", {600, 750}},
-        {"item", {100, 700}},     {"offInList", {300, 700}},
+        {"a", {150, 150}},    {"b", {150, 350}},         {"panel", {450, 150}},
+        {"off", {450, 350}},  {"nothing", {650, 50}},    {"list", {600, 750}},
+        {"item", {100, 700}}, {"offInList", {300, 700}},
     };
 
     SelectionTest() {
@@ -116,10 +116,10 @@ TEST_F(SelectionTest, SetSelectedByCode) {
 
 // Reads the selection in its own per-frame step, which runs before the event system's.
 class SelectionProbe : public Component {
-public:
+  public:
     std::vector<std::string> seen;
 
-protected:
+  protected:
     void Update() override {
         GameObject* s = EventSystem::current()->currentSelected();
         seen.push_back(s ? s->name() : "none");

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,12 +9,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 namespace engine::test {
 
 // A headless engine with one canvas and its event system; elements are placed by their
 // rectangle inside the parent, in reference units from the parent's bottom-left corner.
 class UiFixture : public testing::Test {
-public:
+  public:
     Engine engine;
     GameObject& root = engine.scene().CreateObject("canvas");
     Canvas& canvas = root.AddComponent<Canvas>();
@@ -44,7 +44,8 @@ public:
 
     // Queues a finger event at a canvas point, through the engine's viewport like the platform.
     void Finger(Input::EventType type, Vector2 canvasPoint, int finger = 0) {
-        engine.input().Queue({type, finger, Canvas::CanvasToScreen(canvasPoint, engine.viewport())});
+        engine.input().Queue(
+            {type, finger, Canvas::CanvasToScreen(canvasPoint, engine.viewport())});
     }
     void Tick(int ticks = 1) {
         for (int i = 0; i < ticks; ++i) engine.Tick();
