@@ -43,7 +43,14 @@ Rect CanvasBox(const ElementLayout& layout) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void DrawNode(UiDrawContext& context, GameObject& object, ElementLayout layout, DrawState state) {
+// A canvas below another draws and takes presses by itself, at its own order.
+bool IsNestedCanvas(const GameObject& object, bool isRoot) {
+    return !isRoot && object.GetComponent<Canvas>() != nullptr;
+}
+
+void DrawNode(UiDrawContext& context, GameObject& object, ElementLayout layout, DrawState state,
+              bool isRoot = false) {
+    if (IsNestedCanvas(object, isRoot)) return;
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
         if (auto* group = dynamic_cast<CanvasGroup*>(c.get()))
@@ -103,8 +110,9 @@ bool TakesPresses(const GameObject& object) {
     return false;
 }
 
-GameObject* RaycastNode(GameObject& object, const ElementLayout& layout, Vector2 point,
-                        bool blocks) {
+GameObject* RaycastNode(GameObject& object, const ElementLayout& layout, Vector2 point, bool blocks,
+                        bool isRoot = false) {
+    if (IsNestedCanvas(object, isRoot)) return nullptr;
     bool clipsOut = false;
     for (const auto& c : object.components()) {
         if (c->destroyed() || !c->enabled()) continue;
@@ -200,7 +208,7 @@ void Canvas::Draw(SDL_Renderer* renderer, const Viewport& viewport) {
     state.clipped = true;
     state.clip = context.ToPixelRect({0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
     SDL_RenderSetClipRect(renderer, &state.clip);
-    DrawNode(context, gameObject(), CanvasRootLayout(), state);
+    DrawNode(context, gameObject(), CanvasRootLayout(), state, true);
 
     SDL_RenderSetClipRect(renderer, wasClipped ? &previousClip : nullptr);
     SDL_SetRenderDrawBlendMode(renderer, blend);
@@ -208,7 +216,7 @@ void Canvas::Draw(SDL_Renderer* renderer, const Viewport& viewport) {
 
 GameObject* Canvas::Raycast(Vector2 canvasPoint) const {
     if (!gameObject().activeInHierarchy()) return nullptr;
-    return RaycastNode(gameObject(), CanvasRootLayout(), canvasPoint, true);
+    return RaycastNode(gameObject(), CanvasRootLayout(), canvasPoint, true, true);
 }
 
 Canvas* Canvas::Of(const GameObject& element) {

@@ -2,6 +2,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ struct NoClickCase {
     Vector2 down;
     Vector2 up;
 };
+
+void PrintTo(const NoClickCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonNoClick : public ButtonTest, public testing::WithParamInterface<NoClickCase> {};
 

@@ -12,6 +12,8 @@
 #include <stb_image_write.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace engine::test {
@@ -64,8 +66,11 @@ class CanvasRenderTest : public UiFixture {
         GameObject& o = engine.scene().CreateObject("label", &parent.transform());
         return o.AddComponent<Text>(text, size);
     }
+    // Into the test temporary folder, to be looked at; the path is printed.
     void Save(const char* file) {
-        stbi_write_png(file, surface->w, surface->h, 4, surface->pixels, surface->pitch);
+        std::string path = testing::TempDir() + file;
+        stbi_write_png(path.c_str(), surface->w, surface->h, 4, surface->pixels, surface->pitch);
+        std::printf("canvas picture: %s\n", path.c_str());
     }
 };
 

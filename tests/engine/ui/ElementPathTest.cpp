@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -69,6 +70,8 @@ struct ErrorCase {
     void (*arrange)(ElementPathTest&);
     const char* message;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class ClickErrors : public ElementPathTest, public testing::WithParamInterface<ErrorCase> {};
 

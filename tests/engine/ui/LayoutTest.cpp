@@ -116,6 +116,20 @@ TEST_F(LayoutTest, CanvasesOverlapByOrderAndPresses) {
     EXPECT_EQ(engine.renderPasses().size(), 1u);
 }
 
+TEST_F(LayoutTest, ANestedCanvasIsHitAtItsOwnOrderOnly) {
+    GameObject& floor = Element("floor", {0, 0, 720, 1280});
+    floor.AddComponent<Image>();
+    GameObject& nested = Element("nested", {0, 0, 720, 1280});
+    nested.AddComponent<Canvas>().SetSortingOrder(-1);
+    GameObject& below = Element("below", {100, 100, 100, 100}, &nested);
+    below.AddComponent<Image>();
+    // Though a later sibling within the outer canvas, it sits on a canvas drawn under it.
+    EXPECT_EQ(EventSystem::Raycast({150, 150}), &floor);
+    floor.SetActive(false);
+    EXPECT_EQ(EventSystem::Raycast({150, 150}), &below);
+    EXPECT_EQ(ElementPath(below), "below");
+}
+
 TEST(CanvasUnits, ScreenPixelsMapThroughTheLetterbox) {
     Viewport v = Viewport::Letterbox(1600, 900);  // picture 506 x 900 at x 547
     Vector2 lo = Canvas::ScreenToCanvas({547, 0}, v);

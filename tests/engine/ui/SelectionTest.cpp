@@ -3,6 +3,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ struct SelectionCase {
     std::vector<std::string> steps;
     const char* selected;
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SelectionRule : public SelectionTest, public testing::WithParamInterface<SelectionCase> {};
 
