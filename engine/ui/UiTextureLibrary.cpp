@@ -1,0 +1,96 @@
+#include "engine/ui/UiTextureLibrary.h"
+
+#include "engine/platform/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+std::vector<UiTextureOwner*>& owners() {
+    static std::vector<UiTextureOwner*> list;
+    return list;
+}
+}  // namespace
+
+UiTextureOwner::UiTextureOwner() { owners().push_back(this); }
+
+UiTextureOwner::~UiTextureOwner() {
+    auto& list = owners();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void ReleaseUiTextures() {
+    for (UiTextureOwner* owner : owners()) owner->ReleaseTextures();
+}
+
+UiTextureLibrary::~UiTextureLibrary() { ReleaseTextures(); }
+
+void UiTextureLibrary::Register(std::string id, int width, int height, std::vector<uint8_t> rgba) {
+    if (id.empty()) throw std::invalid_argument("user-interface texture: empty id");
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("user-interface texture '" + id + "': size " +
+                                    std::to_string(width) + " x " + std::to_string(height) +
+                                    " is not positive");
+    size_t expected = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (rgba.size() != expected)
+        throw std::invalid_argument("user-interface texture '" + id +
+                                    "': " + std::to_string(rgba.size()) + " bytes of pixels, " +
+                                    std::to_string(expected) + " expected for " +
+                                    std::to_string(width) + " x " + std::to_string(height));
+    auto it = entries_.find(id);
+    if (it != entries_.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it->second = {width, height, std::move(rgba), nullptr, false};
+    } else {
+        entries_.emplace(std::move(id), Entry{width, height, std::move(rgba), nullptr, false});
+    }
+}
+
+bool UiTextureLibrary::Has(std::string_view id) const {
+    return entries_.find(id) != entries_.end();
+}
+
+Vector2 UiTextureLibrary::Size(std::string_view id) const {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return {};
+    return {static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
+}
+
+SDL_Texture* UiTextureLibrary::TextureFor(std::string_view id, SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return nullptr;
+    if (renderer != renderer_) {
+        ReleaseTextures();
+        renderer_ = renderer;
+    }
+    Entry& e = it->second;
+    if (!e.texture && !e.failed) {
+        e.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      e.width, e.height);
+        if (!e.texture) {
+            Log::Error("user-interface texture '" + it->first + "': " + SDL_GetError());
+            e.failed = true;
+            return nullptr;
+        }
+        SDL_UpdateTexture(e.texture, nullptr, e.pixels.data(), e.width * 4);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    }
+    return e.texture;
+}
+
+void UiTextureLibrary::ReleaseTextures() {
+    for (auto& [id, e] : entries_) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        e.failed = false;
+    }
+    renderer_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Something that keeps textures made in a renderer for the user interface. Textures belong to the
+// renderer they were made in: they must be released before that renderer is destroyed and after a
+// render reset (ReleaseUiTextures does it for every owner alive).
+class UiTextureOwner {
+  public:
+    UiTextureOwner();
+    virtual ~UiTextureOwner();
+    UiTextureOwner(const UiTextureOwner&) = delete;
+    UiTextureOwner& operator=(const UiTextureOwner&) = delete;
+
+    // Destroys the renderer textures; the source data stays, so they are rebuilt when next drawn.
+    virtual void ReleaseTextures() = 0;
+};
+
+// Releases the textures of every user-interface texture library and text cache alive. The
+// platform calls it after SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET and before it
+// destroys a renderer the interface drew with.
+void ReleaseUiTextures();
+
+// The pictures images show, by id: RGBA pixel buffers registered by the game (baked or
+// generated art). Independent of the world renderer's atlas. The pixels are kept for the run so
+// a texture can be rebuilt after a render reset; a texture is made the first time it is drawn.
+class UiTextureLibrary final : public UiTextureOwner {
+  public:
+    UiTextureLibrary() = default;
+    ~UiTextureLibrary() override;
+
+    // rgba holds width x height pixels, 4 bytes each (R, G, B, A), rows top to bottom. An id
+    // registered again is replaced. Throws std::invalid_argument for an empty id, a size that is
+    // not positive, or a buffer of the wrong length, naming the id.
+    void Register(std::string id, int width, int height, std::vector<uint8_t> rgba);
+    bool Has(std::string_view id) const;
+    // Pixel size, or (0, 0) for an unknown id.
+    Vector2 Size(std::string_view id) const;
+
+    // The texture for an id in this renderer, made on first use; nullptr for an unknown id or when
+    // the renderer refuses. Asking with another renderer releases the textures of the previous
+    // one first, so that one must still be alive then (or ReleaseTextures called before).
+    SDL_Texture* TextureFor(std::string_view id, SDL_Renderer* renderer);
+    void ReleaseTextures() override;
+
+  private:
+    struct Entry {
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> pixels;
+        SDL_Texture* texture = nullptr;
+        bool failed = false;  // the renderer refused it; not asked again until released
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine
