@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/MainScene.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -15,11 +17,6 @@
 namespace app {
 
 namespace {
-
-// Until the game's own scenes exist, the start-up scene is an empty field.
-void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene("Start", [](engine::Scene& scene) { scene.CreateObject("StartGame"); });
-}
 
 int RunHeadless(engine::Engine& engine, const CommandLine& options) {
     const auto limit = options.TickLimit(engine.time().tickSeconds());
@@ -97,7 +94,7 @@ int RunApplication(const CommandLine& options) {
     engine::Engine engine(settings);
     // Headless runs have no sound device; the null device still keeps time for the game.
     if (!options.headless) engine.SetAudioDevice(engine::OpenAudioDevice());
-    RegisterScenes(engine);
+    RegisterGameScenes(engine);
     engine.LoadScene("Start");
     return options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
 }

@@ -1,5 +1,6 @@
 #include "ui/SelectLevelRecords.h"
 
+#include "core/GameManager.h"
 #include "engine/platform/Log.h"
 
 namespace SelectLevel {
@@ -22,6 +23,17 @@ Root Root::DefaultContent() {
     root.CurrentMap = 1;
     root.CurrentLevel = 1;
     return root;
+}
+
+void Root::SelectLevel(int map, int level, const std::function<void(const std::string&)>& callback) {
+    CurrentMap = map;
+    CurrentLevel = level;
+    engine::Log::Info(std::to_string(map) + "/" + std::to_string(level));
+    if (map >= 1 && map <= static_cast<int>(Maps.size())) {
+        for (const SelectLevel::Level& l : Maps[static_cast<size_t>(map - 1)].Level)
+            if (l.Id == level) GameManager::rootData.Challenge.value().high_score = l.Score;
+    }
+    if (callback) callback(GameManager::rootData.GetHighScoreChallenge());
 }
 
 }  // namespace SelectLevel

@@ -1,0 +1,75 @@
+#include "ui/SelectLevelData.h"
+
+#include "core/GameManager.h"
+#include "core/ProgressFile.h"
+#include "engine/platform/DataFolder.h"
+#include "ui/SelectLevelXml.h"
+
+namespace {
+ProgressOrigin mapOrigin = ProgressOrigin::Read;
+}
+
+void SelectLevelData::Awake() { Instance = this; }
+
+void SelectLevelData::Start() { Load(); }
+
+void SelectLevelData::Load() {
+    if (!root) {
+        path = engine::DataFolder::File("Map.xml");
+        root = LoadProgressFile<SelectLevel::Root>(path, map_xml::Read, &SelectLevel::Root::DefaultContent,
+                                                   mapOrigin);
+        if (mapOrigin != ProgressOrigin::Read) Save();
+    }
+    if (ScrollMap) ScrollMap();
+}
+
+SelectLevel::Level* SelectLevelData::GetLevel(int idMap, int idLevel) {
+    if (!root) Load();
+    if (idMap < 1 || idMap > static_cast<int>(root->Maps.size())) return nullptr;
+    for (SelectLevel::Level& l : root->Maps[static_cast<size_t>(idMap - 1)].Level)
+        if (l.Id == idLevel) return &l;
+    return nullptr;
+}
+
+void SelectLevelData::SetData(int score, int star, int coin) {
+    GameManager::AddCoin(coin);
+    if (level) {
+        if (score > level->Score) level->Score = score;
+        level->Stars = star;
+    }
+    GameManager::CheckHiScore(score);
+}
+
+void SelectLevelData::OpenNextLevel() {
+    if (!level) return;
+    level->IsOpen = false;
+    if (!GameManager::Instance || GameManager::Instance->_modeGame != ModeGame::Classic) return;
+    std::vector<SelectLevel::Map>& maps = root->Maps;
+    for (size_t w = 0; w < maps.size(); ++w) {
+        std::vector<SelectLevel::Level>& levels = maps[w].Level;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (&levels[i] != level) continue;
+            SelectLevel::Level* next = nullptr;
+            if (i + 1 < levels.size())
+                next = &levels[i + 1];
+            else if (w + 1 < maps.size())
+                next = &maps[w + 1].Level.front();
+            level = next;
+            if (next) {
+                next->IsOpen = true;
+                next->Enable = true;
+            }
+            return;
+        }
+    }
+}
+
+void SelectLevelData::Save() {
+    if (!root) return;
+    path = engine::DataFolder::File("Map.xml");
+    SaveProgressFile(path, map_xml::Write(*root), mapOrigin);
+}
+
+void SelectLevelData::OnDisable() { Save(); }
+
+void SelectLevelData::OnApplicationQuit() { Save(); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "ui/SelectLevelRecords.h"
+
+// The level progress store: per-level stars, scores and locks of the six worlds in "Map.xml".
+class SelectLevelData : public engine::Component {
+public:
+    static inline SelectLevelData* Instance = nullptr;
+
+    std::string path;
+    std::optional<SelectLevel::Root> root;
+    SelectLevel::Level* level = nullptr;  // the selected level; points into root
+    // Refreshes the world name label of the level-select screen once the store is loaded.
+    std::function<void()> ScrollMap;
+
+    void Load();
+    // The level with that number in that world, or nullptr.
+    SelectLevel::Level* GetLevel(int idMap, int idLevel);
+    // The result of a completed run, written into the selected level.
+    void SetData(int score, int star, int coin);
+    void OpenNextLevel();
+    void Save();
+
+protected:
+    void Awake() override;
+    // Loads at start-up so that an unreadable file is reported with the save data's.
+    void Start() override;
+    // Progress is written whenever the store goes away with its screen.
+    void OnDisable() override;
+    void OnApplicationQuit() override;
+};
