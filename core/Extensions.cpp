@@ -2,7 +2,22 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
+#include "engine/path/PathLibrary.h"
+#include "engine/tween/TweenManager.h"
+
 namespace Extensions {
+
+engine::Tween MovePath(engine::Transform& object, float speed, const std::string& pathName, int loops) {
+    engine::Engine& engine = engine::Engine::Current();
+    engine.tweens().Kill(&object);
+    const engine::WaypointPath& path = engine.paths().Get(pathName);
+    object.SetPosition(path.start);
+    return engine.tweens()
+        .Path(object, path.points, path.length / speed)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(loops, engine::LoopType::Restart);
+}
 
 float GetRotation(const engine::Transform& object, engine::Vector2 target, float offset) {
     engine::Vector3 p = object.position();

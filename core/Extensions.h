@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 
 // Small helpers used all over the play field.
 namespace Extensions {
@@ -12,6 +13,11 @@ namespace Extensions {
 // The field's edges: an object beyond them has left the play field.
 constexpr float kFieldHalfWidth = 4.2f;
 constexpr float kFieldHalfHeight = 7.5f;
+
+// Starts the object on the named waypoint path at speed units per second, loops times from its
+// start (-1: forever), linear and without turning the object. Stops the object's other tweens
+// first. Throws when no path has that name.
+engine::Tween MovePath(engine::Transform& object, float speed, const std::string& pathName, int loops);
 
 // atan2 of the direction to the target in degrees, plus 90, minus the offset: the rotation that
 // points the object's local downward axis at the target.

@@ -3,6 +3,7 @@
 #include "core/Enums.h"
 #include "core/Extensions.h"
 #include "core/Pool.h"
+#include "engine/path/PathLibrary.h"
 
 namespace {
 
@@ -77,6 +78,31 @@ TEST(ExtensionsTest, CheckEqualsComparesByName) {
     EXPECT_TRUE(Extensions::CheckEquals(StateGamePlay::PAUSE, list));
     EXPECT_FALSE(Extensions::CheckEquals(StateGamePlay::PLAY, list));
     EXPECT_FALSE(Extensions::CheckEquals(StateGamePlay::PAUSE, std::vector<StateGamePlay>{}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MovePathTest, RunsThePathAtSpeedTheGivenNumberOfTimesThenCompletes) {
+    engine::Engine engine;
+    engine::Transform& t = engine.scene().CreateObject("enemy").transform();
+    const engine::WaypointPath& path = engine.paths().Get("StraightDown");
+    int completions = 0, steps = 0;
+    // Speed so that one run takes 1 s.
+    Extensions::MovePath(t, path.length, "StraightDown", 2)
+        .OnStepComplete([&] { ++steps; })
+        .OnComplete([&] { ++completions; });
+    EXPECT_EQ(t.position(), path.start);
+    for (int i = 0; i < 59; ++i) engine.Tick();
+    EXPECT_EQ(steps, 0);
+    for (int i = 0; i < 2; ++i) engine.Tick();
+    EXPECT_EQ(steps, 1);
+    for (int i = 0; i < 59; ++i) engine.Tick();
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(t.position().y, path.points.back().y, 1e-3f);
+    EXPECT_EQ(t.angle(), 0.0f) << "the object is not turned along the path";
+    EXPECT_THROW(Extensions::MovePath(t, 1.0f, "NoSuchPath", 1), std::exception);
 }
 
 }  // namespace
