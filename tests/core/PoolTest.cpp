@@ -3,6 +3,7 @@
 #include "core/Enums.h"
 #include "core/Extensions.h"
 #include "core/Pool.h"
+#include "core/PoolEnemy.h"
 #include "engine/path/PathLibrary.h"
 
 namespace {
@@ -103,6 +104,44 @@ TEST(MovePathTest, RunsThePathAtSpeedTheGivenNumberOfTimesThenCompletes) {
     EXPECT_NEAR(t.position().y, path.points.back().y, 1e-3f);
     EXPECT_EQ(t.angle(), 0.0f) << "the object is not turned along the path";
     EXPECT_THROW(Extensions::MovePath(t, 1.0f, "NoSuchPath", 1), std::exception);
+}
+
+}  // namespace
+
+namespace {
+
+struct FakeEnemy : engine::Component {
+    struct Settings {
+        TypeEnemy Type = TypeEnemy::enemy1;
+    } _settings;
+};
+
+PoolEnemy<FakeEnemy>::Template EnemyTemplate(TypeEnemy kind) {
+    return {engine::Prefab(std::string(ToString(kind)),
+                           [kind](engine::GameObject& root) {
+                               root.AddComponent<FakeEnemy>()._settings.Type = kind;
+                               root.SetActive(false);
+                           }),
+            kind};
+}
+
+TEST(PoolEnemyTest, ReusesOnlyFreeEnemiesOfTheRequestedKind) {
+    engine::Engine engine;
+    PoolEnemy<FakeEnemy> pool;
+    EXPECT_TRUE(pool.list.empty()) << "nothing is made in advance";
+    FakeEnemy* a = pool.Spawn(EnemyTemplate(TypeEnemy::enemy1));
+    EXPECT_FALSE(a->gameObject().activeSelf()) << "returned without activating it";
+    // A free enemy of another kind is never handed out.
+    FakeEnemy* b = pool.Spawn(EnemyTemplate(TypeEnemy::enemy2));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->_settings.Type, TypeEnemy::enemy2);
+    EXPECT_EQ(pool.Spawn(EnemyTemplate(TypeEnemy::enemy1)), a);
+    a->gameObject().SetActive(true);
+    FakeEnemy* c = pool.Spawn(EnemyTemplate(TypeEnemy::enemy1));
+    EXPECT_NE(c, a);
+    EXPECT_EQ(pool.list.size(), 3u);
+    a->gameObject().SetActive(false);  // deactivation by any means frees it at once
+    EXPECT_EQ(pool.Spawn(EnemyTemplate(TypeEnemy::enemy1)), a);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/Enums.h"
+#include "engine/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+
+// The one pool of every enemy, all kinds mixed in one list: a request reuses the first inactive
+// enemy of the requested kind, or makes one more from the request's template. Nothing is made in
+// advance, and a spawned enemy is returned inactive: its own start activates it.
+//
+// E is the enemy base; its kind is E::_settings.Type, and an enemy template is a prefab whose
+// root carries an E of the template's kind.
+template <class E>
+class PoolEnemy {
+public:
+    struct Template {
+        engine::Prefab prefab;
+        TypeEnemy type = TypeEnemy::enemy1;
+    };
+
+    PoolEnemy() { Init(); }
+    void Init() { list.clear(); }
+
+    E* Spawn(const Template& templ) {
+        type = templ.type;
+        for (E* e : list)
+            if (!e->gameObject().activeSelf() && e->_settings.Type == type) return e;
+        engine::GameObject& object = engine::Engine::Current().scene().Instantiate(templ.prefab);
+        E* enemy = object.GetComponent<E>();
+        if (!enemy || enemy->_settings.Type != templ.type)
+            throw std::logic_error("enemy template '" + templ.prefab.name() + "' does not make a " +
+                                   std::string(ToString(templ.type)));
+        list.push_back(enemy);
+        return enemy;
+    }
+
+    std::vector<E*> list;
+    TypeEnemy type = TypeEnemy::enemy1;
+};
