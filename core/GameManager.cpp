@@ -12,6 +12,8 @@
 #include "engine/platform/Log.h"
 #include "engine/resource/Resources.h"
 #include "engine/timer/TimerManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "level/LevelAssets.h"
 
 namespace {
@@ -107,6 +109,44 @@ void GameManager::Callback(float seconds, std::function<void()> callback) {
     engine().timers().After(seconds, [epoch, callback = std::move(callback)] {
         if (Instance && engine::Engine::Current().epoch() == epoch && callback) callback();
     });
+}
+
+namespace {
+
+// Shows on/off on the button's picture: position 0 of the pair when on, 1 when off.
+engine::Image* ShowSwitch(engine::Button& button, const std::vector<std::string>& sprites, bool on) {
+    engine::Image* picture = button.gameObject().GetComponent<engine::Image>();
+    if (picture) picture->SetSprite(sprites.at(on ? 0 : 1));
+    return picture;
+}
+
+}  // namespace
+
+void GameManager::Settings::SetSound(engine::Button& button, bool isChange) {
+    Info& info = rootData.Info.value();
+    if (isChange) info.SetSound(!info.Sound());
+    if (engine::Image* picture = ShowSwitch(button, SpritesOnOffSoundMusic, info.Sound()))
+        picture->SetNativeSize();
+    soundSetting.Raise(info.Sound());
+}
+
+void GameManager::Settings::SetMusic(engine::Button& button, bool isChange) {
+    Info& info = rootData.Info.value();
+    if (isChange) info.SetMusic(!info.Music());
+    if (engine::Image* picture = ShowSwitch(button, SpritesOnOffSoundMusic, info.Music()))
+        picture->SetNativeSize();
+}
+
+void GameManager::Settings::SetSound1(engine::Button& button, bool isChange) {
+    Info& info = rootData.Info.value();
+    if (isChange) info.SetSound(!info.Sound());
+    ShowSwitch(button, SpritesOnOffSound1, info.Sound());
+}
+
+void GameManager::Settings::SetMusic1(engine::Button& button, bool isChange) {
+    Info& info = rootData.Info.value();
+    if (isChange) info.SetMusic(!info.Music());
+    ShowSwitch(button, SpritesOnOffMusic1, info.Music());
 }
 
 void GameManager::OnApplicationPause(bool) { Save(); }

@@ -12,15 +12,28 @@
 #include "engine/scene/Component.h"
 #include "level/DataMap.h"
 
+namespace engine {
+class Button;
+}
+
 // The application: the loaded save data, the ordered endless levels, the game mode and the three
 // screens. Exactly one exists, in the main scene, for the whole run.
 class GameManager : public engine::Component {
 public:
-    // The sprite pairs of the sound and music switches: position 0 on, 1 off.
+    // The sprite pairs of the sound and music switches: position 0 on, 1 off. Each switch
+    // toggles its setting when isChange is set (through the save data, so the sound manager hears
+    // it at once) and shows the current state on the button's picture.
     struct Settings {
         std::vector<std::string> SpritesOnOffSoundMusic{"ui/switch_on", "ui/switch_off"};
         std::vector<std::string> SpritesOnOffSound1{"ui/sound_on", "ui/sound_off"};
         std::vector<std::string> SpritesOnOffMusic1{"ui/music_on", "ui/music_off"};
+
+        // The pause panel's switches; SetSound also tells every source owner the sound state.
+        void SetSound(engine::Button& button, bool isChange);
+        void SetMusic(engine::Button& button, bool isChange);
+        // The settings panel's and the level-select screen's switches.
+        void SetSound1(engine::Button& button, bool isChange);
+        void SetMusic1(engine::Button& button, bool isChange);
     };
 
     Settings _settings;

@@ -15,6 +15,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelXml.h"
@@ -247,6 +249,32 @@ TEST_F(ShellTest, SelectingALevelCopiesItsScoreIntoTheHighScore) {
     store.root->SelectLevel(1, 3, [&](const std::string& text) { shown = text; });
     EXPECT_EQ(shown, "Hi-score\n777");
     EXPECT_EQ(store.root->CurrentLevel, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellTest, SwitchButtonsToggleThroughTheSaveDataAndShowTheirState) {
+    Launch();
+    engine::GameObject& o = engine_->scene().CreateObject("sound");
+    engine::Image& picture = o.AddComponent<engine::Image>();
+    engine::Button& button = o.AddComponent<engine::Button>();
+    std::vector<bool> told;
+    GameManager::soundSetting.AddListener([&](bool on) { told.push_back(on); });
+    GameManager::Settings& settings = GameManager::Instance->_settings;
+
+    settings.SetSound(button, false);
+    EXPECT_EQ(picture.sprite(), settings.SpritesOnOffSoundMusic[0]);
+    settings.SetSound(button, true);
+    EXPECT_FALSE(GameManager::rootData.Info->Sound());
+    EXPECT_FALSE(SoundManager::stateSound) << "the toggle reaches the sound manager at once";
+    EXPECT_EQ(picture.sprite(), settings.SpritesOnOffSoundMusic[1]);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+
+    settings.SetMusic1(button, true);
+    EXPECT_FALSE(SoundManager::stateMusic);
+    EXPECT_EQ(picture.sprite(), settings.SpritesOnOffMusic1[1]);
 }
 
 }  // namespace
