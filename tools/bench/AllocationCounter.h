@@ -15,7 +15,8 @@ inline long long AllocationCount() { return allocations.load(std::memory_order_r
 
 }  // namespace bench
 
-void* operator new(std::size_t size) {
+// Kept out of line so the optimiser never pairs an inlined malloc with a library delete.
+__attribute__((noinline)) void* operator new(std::size_t size) {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
@@ -26,7 +27,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
