@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/resource/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,7 @@ Engine::Engine(EngineSettings settings)
     physics_ = std::make_unique<Physics>();
     resources_ = std::make_unique<Resources>(settings_.assetsDir);
     audio_ = std::make_unique<NullAudioDevice>();
+    renderWorld_ = std::make_unique<RenderWorld>();
     scene_ = std::make_unique<Scene>(*routines_);
 }
 

@@ -18,6 +18,7 @@ class AudioDevice;
 class Physics;
 class RenderBackend;
 class RenderPass;
+class RenderWorld;
 class Resources;
 class RoutineScheduler;
 class Scene;
@@ -55,6 +56,8 @@ public:
     SkeletonSystem& skeletons() { return *skeletons_; }
     Physics& physics() { return *physics_; }
     Resources& resources() { return *resources_; }
+    // What is drawn: registered sprites and effects, cameras, generated textures.
+    RenderWorld& renderWorld() { return *renderWorld_; }
 
     // Seams filled by the platform; both may stay empty (headless, tests).
     AudioDevice& audio() { return *audio_; }
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<RenderWorld> renderWorld_;  // outlives the scene's drawables
     std::unique_ptr<Scene> scene_;
     RenderBackend* renderer_ = nullptr;
     Viewport viewport_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class Engine;
@@ -10,6 +12,9 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void Render(Engine& engine) = 0;
+    // Draws the current state and writes it as a PNG; false (with the reason logged) when it
+    // cannot.
+    virtual bool WriteScreenshot(Engine& /*engine*/, const std::string& /*path*/) { return false; }
 };
 
 }  // namespace engine

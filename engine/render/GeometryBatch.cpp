@@ -1,0 +1,76 @@
+#include "engine/render/GeometryBatch.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool Same(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// Corners in order around an upright rectangle: each edge is horizontal or vertical.
+bool Upright(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
+    const SDL_FPoint &p = a.position, &q = b.position, &r = c.position, &s = d.position;
+    return (Same(p.y, q.y) && Same(q.x, r.x) && Same(r.y, s.y) && Same(s.x, p.x)) ||
+           (Same(p.x, q.x) && Same(q.y, r.y) && Same(r.x, s.x) && Same(s.y, p.y));
+}
+
+void Snap(SDL_Vertex& v) {
+    v.position.x = std::round(v.position.x);
+    v.position.y = std::round(v.position.y);
+}
+
+}  // namespace
+
+void GeometryBatch::SetRenderer(SDL_Renderer* renderer) {
+    Flush();
+    renderer_ = renderer;
+    SDL_RendererInfo info;
+    snap_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void GeometryBatch::Use(SDL_Texture* texture, SDL_BlendMode blend) {
+    if (texture == texture_ && blend == blend_) return;
+    Flush();
+    texture_ = texture;
+    blend_ = blend;
+}
+
+void GeometryBatch::Quad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                         const SDL_Vertex& d) {
+    if (vertices_.size() + 4 > kMaxVertices) Flush();
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+    vertices_.push_back(d);
+    if (snap_ && Upright(a, b, c, d))
+        for (size_t i = vertices_.size() - 4; i < vertices_.size(); ++i) Snap(vertices_[i]);
+    const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    indices_.insert(indices_.end(), quad, quad + 6);
+}
+
+void GeometryBatch::Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    if (vertices_.size() + 3 > kMaxVertices) Flush();
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+    const int tri[3] = {base, base + 1, base + 2};
+    indices_.insert(indices_.end(), tri, tri + 3);
+}
+
+void GeometryBatch::Flush() {
+    if (vertices_.empty()) return;
+    if (renderer_) {
+        if (texture_) SDL_SetTextureBlendMode(texture_, blend_);
+        else SDL_SetRenderDrawBlendMode(renderer_, blend_);
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine

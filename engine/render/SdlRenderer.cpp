@@ -1,0 +1,125 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextureLibrary.h"
+
+namespace engine {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(renderer) {}
+
+SdlRenderer::~SdlRenderer() { DropTextures(); }
+
+void SdlRenderer::DropTextures() {
+    for (PageTexture& p : pages_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    pages_.clear();
+    pageHandles_.clear();
+    syncedRevision_ = ~uint64_t{0};
+}
+
+void SdlRenderer::OnRenderReset(Engine& engine) {
+    DropTextures();
+    for (RenderPass* pass : engine.renderPasses()) pass->OnRenderReset(renderer_);
+}
+
+void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
+    if (syncedRevision_ == textures.revision() && pages_.size() == static_cast<size_t>(textures.pageCount()))
+        return;
+    pages_.resize(static_cast<size_t>(textures.pageCount()));
+    pageHandles_.resize(pages_.size());
+    for (int i = 0; i < textures.pageCount(); ++i) {
+        const AtlasPage& page = textures.page(i);
+        PageTexture& p = pages_[static_cast<size_t>(i)];
+        if (p.texture && (p.width != page.width || p.height != page.height)) {
+            SDL_DestroyTexture(p.texture);
+            p.texture = nullptr;
+        }
+        if (!p.texture) {
+            // The output's own format, so the software renderer blits without converting.
+            p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                          page.width, page.height);
+            if (!p.texture) {
+                Log::Error(std::string("cannot make an atlas texture: ") + SDL_GetError());
+                continue;
+            }
+            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+            p.width = page.width;
+            p.height = page.height;
+            p.revision = page.revision - 1;
+        }
+        if (p.revision != page.revision) {
+            const int pitch = page.width * 4;
+            staging_.resize(page.rgba.size());
+            SDL_ConvertPixels(page.width, page.height, SDL_PIXELFORMAT_RGBA32, page.rgba.data(), pitch,
+                              SDL_PIXELFORMAT_ARGB8888, staging_.data(), pitch);
+            SDL_UpdateTexture(p.texture, nullptr, staging_.data(), pitch);
+            p.revision = page.revision;
+            ++stats_.textureUploads;
+        }
+        pageHandles_[static_cast<size_t>(i)] = p.texture;
+    }
+    syncedRevision_ = textures.revision();
+}
+
+void SdlRenderer::Render(Engine& engine) {
+    const uint64_t callsBefore = GeometryBatch::drawCalls();
+    stats_ = {};
+    RenderWorld& world = engine.renderWorld();
+    SyncTextures(world.textures());
+
+    const Viewport& viewport = engine.viewport();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const Camera* camera = world.mainCamera();
+    const WorldView view = camera ? camera->ViewFor(viewport)
+                                  : WorldView::Make(viewport, {}, Camera::kDefaultSize, Viewport::kAspect);
+    // SDL's rectangles count from the top; the viewport's y counts from the bottom.
+    const SDL_Rect picture{viewport.x, viewport.outputHeight - viewport.y - viewport.height,
+                           viewport.width, viewport.height};
+    const SDL_Color bg = ToSdlColor(camera ? camera->backgroundColor() : Color::Black());
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &picture);
+
+    SDL_RenderSetClipRect(renderer_, &picture);
+    DrawContext context(view, batch_, world.textures(), pageHandles_);
+    for (Renderable* r : world.DrawOrder()) {
+        r->Draw(context);
+        ++stats_.drawables;
+    }
+    batch_.Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.quads = context.quadCount();
+
+    for (RenderPass* pass : engine.renderPasses()) pass->Draw(renderer_, viewport);
+    // Software rendering happens here rather than at present, so the frame is complete on return.
+    SDL_RenderFlush(renderer_);
+    stats_.drawCalls = static_cast<int>(GeometryBatch::drawCalls() - callsBefore);
+}
+
+bool SdlRenderer::WriteScreenshot(Engine& engine, const std::string& path) {
+    Render(engine);
+    Image image = ReadRenderedPixels(renderer_);
+    if (!image.valid()) {
+        Log::Error(std::string("screenshot: cannot read the picture: ") + SDL_GetError());
+        return false;
+    }
+    if (!WritePng(image, path)) {
+        Log::Error("screenshot: cannot write '" + path + "'");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
