@@ -20,9 +20,11 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // SDL's software renderer draws an upright rectangle as a blit at truncated whole pixels, so
     // rectangles that share an edge at a fractional pixel leave a one-pixel gap between them.
-    // Snapping upright quads to whole pixels first closes it. On by default for software
-    // renderers.
+    // Snapping upright quads to whole pixels first closes it, and putting their corners in the
+    // order that renderer recognises makes them blits rather than triangles. On by default for
+    // software renderers.
     void SetSnapRectangles(bool snap) { snap_ = snap; }
+    bool snapsRectangles() const { return snap_; }
 
     // Starts a run with this texture and blend mode unless the pending one already uses them.
     void Use(SDL_Texture* texture, SDL_BlendMode blend);

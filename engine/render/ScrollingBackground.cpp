@@ -38,13 +38,24 @@ void ScrollingBackground::Draw(DrawContext& context) {
         return;
     }
     if (tiling_.x <= 0.0f || tiling_.y <= 0.0f || size_.x <= 0.0f || size_.y <= 0.0f) return;
+    // Opaque art over the whole field needs no blending, which is far cheaper in software.
+    const BlendMode blend = blendMode() == BlendMode::Alpha && textures.frame(sprite_).opaque && color_.a >= 1.0f
+                                ? BlendMode::Opaque
+                                : blendMode();
     const Vector2 centre = transform().position().xy();
     const Vector2 low = centre - size_ * 0.5f;
     // World units per texture repeat.
     const float cellW = size_.x / tiling_.x;
     const float cellH = size_.y / tiling_.y;
-    const float u0 = offset_.x, u1 = offset_.x + tiling_.x;
-    const float v0 = offset_.y, v1 = offset_.y + tiling_.y;
+    Vector2 offset = offset_;
+    if (context.software()) {
+        // Whole texels keep each piece the same size as its source, so it blits unscaled.
+        const SpriteFrame& f = textures.frame(sprite_);
+        offset.x = std::round(offset.x * static_cast<float>(f.width)) / static_cast<float>(f.width);
+        offset.y = std::round(offset.y * static_cast<float>(f.height)) / static_cast<float>(f.height);
+    }
+    const float u0 = offset.x, u1 = offset.x + tiling_.x;
+    const float v0 = offset.y, v1 = offset.y + tiling_.y;
     // One quad per piece of a repeat, split where the texture wraps.
     int cellsX = 0;
     for (float ua = u0; ua < u1 && cellsX < kMaxCells; ++cellsX) {
@@ -58,7 +69,7 @@ void ScrollingBackground::Draw(DrawContext& context) {
             const float y0 = low.y + (va - v0) * cellH, y1 = low.y + (vb - v0) * cellH;
             const Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
             // Image rows run from the top, so v = 1 - image row.
-            context.SpriteRegion(sprite_, corners, fu0, 1.0f - fv1, fu1, 1.0f - fv0, color_, blendMode());
+            context.SpriteRegion(sprite_, corners, fu0, 1.0f - fv1, fu1, 1.0f - fv0, color_, blend);
             va = vb;
         }
         ua = ub;

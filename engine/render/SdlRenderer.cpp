@@ -19,10 +19,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(r
 SdlRenderer::~SdlRenderer() { DropTextures(); }
 
 void SdlRenderer::DropTextures() {
-    for (PageTexture& p : pages_)
+    for (UploadedPage& p : pages_)
         if (p.texture) SDL_DestroyTexture(p.texture);
     pages_.clear();
-    pageHandles_.clear();
     syncedRevision_ = ~uint64_t{0};
 }
 
@@ -35,10 +34,9 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
     if (syncedRevision_ == textures.revision() && pages_.size() == static_cast<size_t>(textures.pageCount()))
         return;
     pages_.resize(static_cast<size_t>(textures.pageCount()));
-    pageHandles_.resize(pages_.size());
     for (int i = 0; i < textures.pageCount(); ++i) {
         const AtlasPage& page = textures.page(i);
-        PageTexture& p = pages_[static_cast<size_t>(i)];
+        UploadedPage& p = pages_[static_cast<size_t>(i)];
         if (p.texture && (p.width != page.width || p.height != page.height)) {
             SDL_DestroyTexture(p.texture);
             p.texture = nullptr;
@@ -49,6 +47,7 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
                                           page.width, page.height);
             if (!p.texture) {
                 Log::Error(std::string("cannot make an atlas texture: ") + SDL_GetError());
+                p = {};
                 continue;
             }
             SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
@@ -65,7 +64,6 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
             p.revision = page.revision;
             ++stats_.textureUploads;
         }
-        pageHandles_[static_cast<size_t>(i)] = p.texture;
     }
     syncedRevision_ = textures.revision();
 }
@@ -93,7 +91,7 @@ void SdlRenderer::Render(Engine& engine) {
     SDL_RenderFillRect(renderer_, &picture);
 
     SDL_RenderSetClipRect(renderer_, &picture);
-    DrawContext context(view, batch_, world.textures(), pageHandles_);
+    DrawContext context(view, batch_, world.textures(), pages_, batch_.snapsRectangles());
     for (Renderable* r : world.DrawOrder()) {
         r->Draw(context);
         ++stats_.drawables;

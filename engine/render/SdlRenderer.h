@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawContext.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderBackend.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
-
-class TextureLibrary;
 
 // Figures of the last drawn frame.
 struct RenderStats {
@@ -45,19 +41,12 @@ public:
     const RenderStats& lastFrame() const { return stats_; }
 
 private:
-    struct PageTexture {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        uint32_t revision = 0;
-    };
     void SyncTextures(const TextureLibrary& textures);
     void DropTextures();
 
     SDL_Renderer* renderer_;
     GeometryBatch batch_;
-    std::vector<PageTexture> pages_;
-    std::vector<SDL_Texture*> pageHandles_;  // what DrawContext sees, one per page
+    std::vector<UploadedPage> pages_;
     std::vector<uint8_t> staging_;
     uint64_t syncedRevision_ = ~uint64_t{0};
     RenderStats stats_;

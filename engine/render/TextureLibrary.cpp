@@ -1,9 +1,11 @@
 #include "engine/render/TextureLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/math/Vector.h"
 #include "engine/render/ImagePainter.h"
 
 namespace engine {
@@ -81,6 +83,12 @@ SpriteId TextureLibrary::Register(std::string id, const Image& image, float pixe
     if (!(pixelsPerUnit > 0.0f))
         throw std::invalid_argument("texture library: the image '" + id + "' needs a positive pixels-per-unit");
 
+    const SpriteId sprite = Add(image, pixelsPerUnit);
+    ids_.emplace(std::move(id), sprite);
+    return sprite;
+}
+
+SpriteId TextureLibrary::Add(const Image& image, float pixelsPerUnit) {
     const int paddedW = image.width + 2 * kPadding;
     const int paddedH = image.height + 2 * kPadding;
     int pageIndex = 0, x = 0, y = 0;
@@ -103,10 +111,93 @@ SpriteId TextureLibrary::Register(std::string id, const Image& image, float pixe
     frame.width = image.width;
     frame.height = image.height;
     frame.pixelsPerUnit = pixelsPerUnit;
+    frame.opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && frame.opaque; i += 4) frame.opaque = image.rgba[i] == 255;
+    frame.pageRevision = pages_[static_cast<size_t>(pageIndex)].revision;
     SpriteId sprite = static_cast<SpriteId>(frames_.size());
     frames_.push_back(frame);
-    ids_.emplace(std::move(id), sprite);
     ++revision_;
+    return sprite;
+}
+
+SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angleStep, bool mirrored,
+                                bool flipX, bool flipY) {
+    if (width < 1 || height < 1 || width > kMaxDerivedSize || height > kMaxDerivedSize) return kNoSprite;
+    angleStep = ((angleStep % kAngleSteps) + kAngleSteps) % kAngleSteps;
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(source)) << 25 |
+                         static_cast<uint64_t>(width) << 17 | static_cast<uint64_t>(height) << 9 |
+                         static_cast<uint64_t>(angleStep) << 3 | (mirrored ? 4u : 0u) | (flipX ? 2u : 0u) |
+                         (flipY ? 1u : 0u);
+    if (auto it = derived_.find(key); it != derived_.end()) return it->second;
+    if (derived_.size() >= static_cast<size_t>(kMaxDerivedFrames)) return kNoSprite;
+
+    const SpriteFrame src = frame(source);
+    const AtlasPage& srcPage = pages_[static_cast<size_t>(src.page)];
+    const float angle = static_cast<float>(angleStep) * (2.0f * kPi / kAngleSteps);
+    const float c = std::cos(angle), s = std::sin(angle);
+    // Axes of the turned image in a y-up frame: across its width and up its height.
+    const float wx = c, wy = s;
+    const float hx = mirrored ? s : -s, hy = mirrored ? -c : c;
+    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+    int outW = width, outH = height;
+    if (angleStep != 0) {
+        // The turned rectangle's bounds and a pixel for the soft edge, kept to the parity of the
+        // sprite so its centre stays on the same pixel grid.
+        outW = static_cast<int>(std::ceil(std::fabs(fw * wx) + std::fabs(fh * hx))) + 2;
+        outH = static_cast<int>(std::ceil(std::fabs(fw * wy) + std::fabs(fh * hy))) + 2;
+        if ((outW - width) % 2) ++outW;
+        if ((outH - height) % 2) ++outH;
+    }
+    // Several samples a side when shrinking, so fine detail averages rather than flickers.
+    const int samples = std::clamp(static_cast<int>(std::ceil(std::max(static_cast<float>(src.width) / fw,
+                                                                       static_cast<float>(src.height) / fh))),
+                                   1, 4);
+    const float step = 1.0f / static_cast<float>(samples);
+    Image out(outW, outH);
+    auto fetch = [&](int x, int y, float* acc, float weight) {
+        // Premultiplied, so transparent texels add no colour.
+        x = std::clamp(x, -kPadding, src.width + kPadding - 1);
+        y = std::clamp(y, -kPadding, src.height + kPadding - 1);
+        const uint8_t* p = &srcPage.rgba[(static_cast<size_t>(src.y + y) * static_cast<size_t>(srcPage.width) +
+                                          static_cast<size_t>(src.x + x)) * 4];
+        const float a = p[3] / 255.0f * weight;
+        acc[0] += p[0] * a;
+        acc[1] += p[1] * a;
+        acc[2] += p[2] * a;
+        acc[3] += a;
+    };
+    for (int py = 0; py < outH; ++py) {
+        for (int px = 0; px < outW; ++px) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    const float dx = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) * step - 0.5f * static_cast<float>(outW);
+                    const float dy = 0.5f * static_cast<float>(outH) - (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) * step);
+                    float u = (dx * wx + dy * wy) / fw + 0.5f;
+                    float v = (dx * hx + dy * hy) / fh + 0.5f;
+                    if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
+                    if (flipX) u = 1.0f - u;
+                    if (flipY) v = 1.0f - v;
+                    const float tx = u * static_cast<float>(src.width) - 0.5f;
+                    const float ty = (1.0f - v) * static_cast<float>(src.height) - 0.5f;
+                    const int x0 = static_cast<int>(std::floor(tx)), y0 = static_cast<int>(std::floor(ty));
+                    const float fx = tx - static_cast<float>(x0), fy = ty - static_cast<float>(y0);
+                    fetch(x0, y0, acc, (1 - fx) * (1 - fy));
+                    fetch(x0 + 1, y0, acc, fx * (1 - fy));
+                    fetch(x0, y0 + 1, acc, (1 - fx) * fy);
+                    fetch(x0 + 1, y0 + 1, acc, fx * fy);
+                }
+            }
+            const float coverage = acc[3] * step * step;
+            if (coverage <= 0.0f) continue;
+            uint8_t* o = &out.rgba[(static_cast<size_t>(py) * static_cast<size_t>(outW) + static_cast<size_t>(px)) * 4];
+            for (int k = 0; k < 3; ++k)
+                o[k] = static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0f, 255.0f) + 0.5f);
+            o[3] = static_cast<uint8_t>(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f);
+        }
+    }
+    const SpriteId sprite = Add(out, src.pixelsPerUnit);
+    derived_.emplace(key, sprite);
     return sprite;
 }
 

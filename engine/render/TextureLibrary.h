@@ -21,6 +21,8 @@ struct SpriteFrame {
     int width = 0;
     int height = 0;
     float pixelsPerUnit = 100.0f;
+    bool opaque = false;         // every pixel fully opaque: may be drawn without blending
+    uint32_t pageRevision = 0;   // the page's revision once these pixels were in it
 };
 
 // One atlas: RGBA pixels kept in memory for as long as the library lives, so the textures made
@@ -57,6 +59,20 @@ public:
     SpriteId Register(std::string id, const Image& image, float pixelsPerUnit = 100.0f);
     // kNoSprite when nothing has that id.
     SpriteId Find(std::string_view id) const;
+
+    // Software rendering draws only upright, unscaled images quickly, so small sprites are
+    // resampled once per on-screen form: the source turned anticlockwise by angleStep
+    // (kAngleSteps to a full turn), mirrored across its width axis if asked, flipped, and scaled
+    // to width x height pixels before turning. The result is centred on the source's centre; its
+    // frame is larger than width x height when turned. Made on first use and kept; kNoSprite when
+    // the form is too large or the cache is full.
+    static constexpr int kAngleSteps = 64;
+    static constexpr int kMaxDerivedSize = 160;
+    static constexpr int kMaxDerivedFrames = 8192;
+    static_assert(kMaxDerivedSize < 256 && kAngleSteps <= 64, "the cache key packs these in 8 and 6 bits");
+    SpriteId Derive(SpriteId source, int width, int height, int angleStep, bool mirrored, bool flipX,
+                    bool flipY);
+    int derivedCount() const { return static_cast<int>(derived_.size()); }
     const SpriteFrame& frame(SpriteId sprite) const { return frames_.at(static_cast<size_t>(sprite)); }
     int spriteCount() const { return static_cast<int>(frames_.size()); }
     SpriteId white() const { return white_; }
@@ -80,11 +96,13 @@ private:
     // Finds room for a padded block; returns false when no page can take it.
     bool Place(int w, int h, int& page, int& x, int& y);
     void Blit(AtlasPage& page, int x, int y, const Image& image);
+    SpriteId Add(const Image& image, float pixelsPerUnit);
 
     std::vector<AtlasPage> pages_;
     std::vector<PageLayout> layouts_;
     std::vector<SpriteFrame> frames_;
     std::map<std::string, SpriteId, std::less<>> ids_;
+    std::map<uint64_t, SpriteId> derived_;
     SpriteId white_ = kNoSprite;
     SpriteId dot_ = kNoSprite;
     uint64_t revision_ = 0;

@@ -28,12 +28,14 @@ struct Counts {
     int bullets = 2000;  // small, alpha-blended, turned to their heading
     int ships = 60;      // larger sprites
     int particles = 500;
+    bool turnBullets = true;  // false keeps them upright (a cheaper path in software)
+    bool background = true;
 };
 
 // Flies straight, wraps round the field and faces where it goes, as aimed bullets do.
 class Drifter : public engine::Component {
 public:
-    explicit Drifter(engine::Vector2 velocity) : velocity_(velocity) {}
+    Drifter(engine::Vector2 velocity, bool turn) : velocity_(velocity), turn_(turn) {}
 
 protected:
     void Update() override {
@@ -44,11 +46,12 @@ protected:
         if (p.y > 7.8f) p.y -= 15.6f;
         if (p.y < -7.8f) p.y += 15.6f;
         t.SetPosition(p);
-        t.SetAngle(std::atan2(-velocity_.x, velocity_.y) * engine::kRad2Deg);
+        if (turn_) t.SetAngle(std::atan2(-velocity_.x, velocity_.y) * engine::kRad2Deg);
     }
 
 private:
     engine::Vector2 velocity_;
+    bool turn_;
 };
 
 inline void RegisterArt(engine::TextureLibrary& textures) {
@@ -78,11 +81,12 @@ inline void RegisterArt(engine::TextureLibrary& textures) {
         textures.Register("demo/player", p.ToImage(), 80.0f);
     }
     {
-        ImagePainter p(180, 320);
-        p.FillLinearGradient(0, 0, 180, 320, Color::Hex(0x0b1030), Color::Hex(0x2a1050));
+        // Drawn at the headless picture's own size, so software rendering blits it unscaled.
+        ImagePainter p(720, 1280);
+        p.FillLinearGradient(0, 0, 720, 1280, Color::Hex(0x0b1030), Color::Hex(0x2a1050));
         engine::Random stars(7);
-        for (int i = 0; i < 90; ++i)
-            p.FillCircle({stars.Range(0.0f, 180.0f), stars.Range(0.0f, 320.0f)}, stars.Range(0.4f, 1.4f),
+        for (int i = 0; i < 160; ++i)
+            p.FillCircle({stars.Range(0.0f, 720.0f), stars.Range(0.0f, 1280.0f)}, stars.Range(1.0f, 3.5f),
                          Color::White().WithAlpha(stars.Range(0.3f, 0.9f)));
         textures.Register("demo/background", p.ToImage());
     }
@@ -109,9 +113,10 @@ inline Scene Build(engine::Engine& engine, const Counts& counts) {
     cam.transform().SetPosition({0, 0, -10});
     out.camera = &cam.AddComponent<engine::Camera>();
 
-    engine::GameObject& bg = scene.CreateObject("Background");
-    out.background = &bg.AddComponent<engine::ScrollingBackground>("demo/background");
-    out.background->SetTiling({1.0f, 1.0f});
+    if (counts.background) {
+        engine::GameObject& bg = scene.CreateObject("Background");
+        out.background = &bg.AddComponent<engine::ScrollingBackground>("demo/background");
+    }
 
     for (int i = 0; i < counts.ships; ++i) {
         engine::GameObject& o = scene.CreateObject("Enemy");
@@ -140,7 +145,8 @@ inline Scene Build(engine::Engine& engine, const Counts& counts) {
         s.SetSortingOrder(30);
         float a = layout.Range(0.0f, 360.0f) * engine::kDeg2Rad;
         float speed = layout.Range(1.0f, 3.0f);
-        o.AddComponent<Drifter>(engine::Vector2{std::cos(a) * speed, std::sin(a) * speed});
+        o.AddComponent<Drifter>(engine::Vector2{std::cos(a) * speed, std::sin(a) * speed},
+                                counts.turnBullets);
         out.bullets.push_back(&s);
     }
 

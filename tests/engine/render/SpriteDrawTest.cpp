@@ -211,6 +211,62 @@ TEST_F(SpriteDrawTest, ShakeMovesThePicture) {
     EXPECT_TRUE(Near(At(-o), kRed));
 }
 
+struct FormCase {
+    const char* name;
+    float angle;
+    Vector2 scale;
+    bool flipX, flipY;
+};
+
+class SpriteFormTest : public RenderFixture, public testing::WithParamInterface<FormCase> {};
+
+// The first frame draws the sprite as two triangles; later frames blit a copy resampled to its
+// on-screen form. Both must show each quarter of the image where the transform puts it.
+TEST_P(SpriteFormTest, QuartersLandWhereTheTransformPutsThem) {
+    const FormCase& c = GetParam();
+    engine::Image quarters(8, 8);
+    const Color tl(1, 0, 0), tr(0, 1, 0), bl(0, 0, 1), br(1, 1, 1);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) quarters.SetPixel(x, y, y < 4 ? (x < 4 ? tl : tr) : (x < 4 ? bl : br));
+    engine.renderWorld().textures().Register("quarters", quarters, 8.0f);
+    camera->SetBackgroundColor(Color(0, 0, 0));
+    auto& s = AddSprite("quarters", {0.5f, -1.0f});
+    s.transform().SetAngle(c.angle);
+    s.transform().SetLocalScale({c.scale.x, c.scale.y, 1});
+    s.SetFlipX(c.flipX);
+    s.SetFlipY(c.flipY);
+    struct Probe {
+        Vector2 local;  // in the image, before flips: +x right, +y up
+        Color color;
+    };
+    const Probe probes[] = {{{-0.25f, 0.25f}, tl}, {{0.25f, 0.25f}, tr}, {{-0.25f, -0.25f}, bl}, {{0.25f, -0.25f}, br}};
+    const int derivedBefore = engine.renderWorld().textures().derivedCount();
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Render(engine);
+        SCOPED_TRACE(frame);
+        for (const Probe& p : probes) {
+            Vector3 local{p.local.x * (c.flipX ? -1.0f : 1.0f), p.local.y * (c.flipY ? -1.0f : 1.0f), 0};
+            Vector3 world = s.transform().TransformPoint(local);
+            const Rgb want{static_cast<int>(p.color.r * 255), static_cast<int>(p.color.g * 255),
+                           static_cast<int>(p.color.b * 255)};
+            EXPECT_TRUE(Near(At(world.xy()), want, 40)) << "quarter at " << p.local.x << ", " << p.local.y;
+        }
+    }
+    EXPECT_GT(engine.renderWorld().textures().derivedCount(), derivedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SpriteFormTest,
+    testing::Values(FormCase{"upright", 0, {1.5f, 1.5f}, false, false},
+                    FormCase{"turned", 33.75f, {1.5f, 1.5f}, false, false},
+                    FormCase{"quarterTurn", 90, {1.5f, 1.5f}, false, false},
+                    FormCase{"halfTurn", 180, {1.2f, 1.2f}, false, false},
+                    FormCase{"mirroredByScale", 22.5f, {-1.5f, 1.5f}, false, false},
+                    FormCase{"stretched", -45, {1.5f, 0.8f}, false, false},
+                    FormCase{"flippedX", 90, {1.5f, 1.5f}, true, false},
+                    FormCase{"flippedBoth", 11.25f, {1.5f, 1.5f}, true, true}),
+    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
 class BackgroundTest : public RenderFixture {
 protected:
     BackgroundTest() {
@@ -255,14 +311,15 @@ TEST_F(BackgroundTest, OffsetScrollsAndWraps) {
 }
 
 TEST_F(BackgroundTest, PiecesMeetWithoutGaps) {
-    // Seams at fractional pixels; the camera's blue must show nowhere in the field.
+    // Seams at fractional pixels; the camera's blue must show nowhere in the field (filtering
+    // may mix the red and green).
     for (float offset : {0.37f, 0.5003f, 0.912f}) {
         background->SetOffset({0.21f, offset});
         renderer.Render(engine);
         for (int y = 0; y < 1280; ++y)
             for (int x : {0, 151, 360, 719}) {
                 const Rgb p = Pixel(x, y);
-                ASSERT_TRUE(p.b < 10 && (p.r > 245 || p.g > 245)) << "offset " << offset << " at " << x << ", " << y;
+                ASSERT_TRUE(p.b < 10 && p.r + p.g > 240) << "offset " << offset << " at " << x << ", " << y;
             }
     }
 }
