@@ -1,17 +1,17 @@
 #include "app/Application.h"
 
-#include <SDL.h>
-
-#include <cstdio>
-#include <exception>
-#include <memory>
-
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
 
 namespace app {
 
@@ -45,7 +45,8 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
         engine::Log::Warning("--screenshot is ignored with --no-render");
     }
     const auto limit = options.TickLimit(engine.time().tickSeconds());
-    for (int64_t tick = 0; !engine.quitRequested() && (!limit || tick < *limit); ++tick) engine.Tick();
+    for (int64_t tick = 0; !engine.quitRequested() && (!limit || tick < *limit); ++tick)
+        engine.Tick();
     int status = 0;
     if (renderer) {
         if (!options.screenshot.empty()) {
@@ -62,7 +63,8 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
 bool IsFullscreenToggle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
     const SDL_Keycode key = event.key.keysym.sym;
-    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+    return key == SDLK_F11 ||
+           ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
 }
 
 // Waits out the rest of the frame when the game asks for fewer frames per second than the
@@ -87,7 +89,8 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options) {
         try {
             window = std::make_unique<engine::Window>(engine::Window::Settings{});
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string(e.what()) + " (run with --headless to play without a display)");
+            engine::Log::Error(std::string(e.what()) +
+                               " (run with --headless to play without a display)");
             SDL_Quit();
             return 1;
         }
@@ -106,9 +109,11 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT) running = false;
-                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                if (event.type == SDL_WINDOWEVENT &&
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     engine.ApplicationPause(true);
-                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                if (event.type == SDL_WINDOWEVENT &&
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                     engine.ApplicationPause(false);
                 if (IsFullscreenToggle(event)) {
                     window->ToggleFullscreen();
@@ -137,7 +142,8 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options) {
             SDL_RenderPresent(window->renderer());
             CapFrameRate(engine, frameStart, frequency);
         }
-        if (!options.screenshot.empty() && !renderer.WriteScreenshot(engine, options.screenshot)) status = 1;
+        if (!options.screenshot.empty() && !renderer.WriteScreenshot(engine, options.screenshot))
+            status = 1;
         engine.ApplicationQuit();
         engine.SetRenderer(nullptr);
     }

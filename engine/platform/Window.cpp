@@ -1,10 +1,10 @@
 #include "engine/platform/Window.h"
 
+#include "engine/platform/Log.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
-
-#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -13,14 +13,15 @@ Window::Window(const Settings& settings) : fullscreen_(settings.fullscreen) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height, flags);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 90, 160);
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) {
-        Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
+                     "); drawing in software");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {

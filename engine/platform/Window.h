@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/math/Vector.h"
 #include "engine/render/Viewport.h"
+
+#include <string>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -15,7 +15,7 @@ namespace engine {
 // picture is letterboxed into the drawable size in pixels (not window points), so it stays sharp
 // on high-density screens. Needs SDL's video subsystem initialised before and for its whole life.
 class Window {
-public:
+  public:
     struct Settings {
         std::string title = "Wingstorm";
         int width = 450;  // window points
@@ -53,7 +53,7 @@ public:
     // from the bottom left.
     Vector2 WindowPointToOutput(float x, float y) const;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int outputWidth_ = 0;

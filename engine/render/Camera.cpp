@@ -1,11 +1,11 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -70,14 +70,16 @@ void Camera::Shake(float duration, float strength, int vibrato, float randomness
         StopShake();
         return;
     }
-    const int segments = std::clamp(static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)),
-                                    1, kMaxShakePoints - 1);
+    const int segments =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)), 1,
+                   kMaxShakePoints - 1);
     shakePoints_[0] = shakeOffset_;
     float heading = shakeRandom_.Range(0.0f, 360.0f);
     for (int i = 1; i < segments; ++i) {
         if (i > 1) heading += 180.0f + shakeRandom_.Range(-randomness, randomness);
-        float reach = fadeOut ? strength * (1.0f - static_cast<float>(i) / static_cast<float>(segments))
-                              : strength;
+        float reach = fadeOut
+                          ? strength * (1.0f - static_cast<float>(i) / static_cast<float>(segments))
+                          : strength;
         float r = heading * kDeg2Rad;
         shakePoints_[static_cast<size_t>(i)] = {std::cos(r) * reach, std::sin(r) * reach};
     }

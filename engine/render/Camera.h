@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/random/Random.h"
 #include "engine/render/Viewport.h"
 #include "engine/render/WorldView.h"
 #include "engine/scene/Component.h"
+
+#include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -18,7 +18,7 @@ class RenderWorld;
 // shows is 2 x orthographicSize high and aspect times that wide, letterboxed into the engine's
 // viewport. Screen positions are output pixels with the origin at the bottom left and +y up.
 class Camera : public Component {
-public:
+  public:
     static constexpr float kDefaultSize = 7.5f;
 
     Camera();
@@ -58,12 +58,12 @@ public:
     // What is drawn this frame: the transform's position plus the shake.
     WorldView ViewFor(const Viewport& viewport) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     static constexpr int kMaxShakePoints = 64;
 
     RenderWorld* world_ = nullptr;  // set while registered

@@ -1,9 +1,9 @@
 #include "engine/render/DrawContext.h"
 
-#include <cmath>
-
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/Image.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -23,11 +23,12 @@ SDL_BlendMode ToSdlBlend(BlendMode blend) {
 
 bool DrawContext::Uploaded(const SpriteFrame& frame) const {
     const size_t page = static_cast<size_t>(frame.page);
-    return page < pages_.size() && pages_[page].texture && pages_[page].revision >= frame.pageRevision;
+    return page < pages_.size() && pages_[page].texture &&
+           pages_[page].revision >= frame.pageRevision;
 }
 
-void DrawContext::Sprite(SpriteId sprite, const Vector2 (&corners)[4], Color color,
-                         BlendMode blend, bool flipX, bool flipY) {
+void DrawContext::Sprite(SpriteId sprite, const Vector2 (&corners)[4], Color color, BlendMode blend,
+                         bool flipX, bool flipY) {
     if (software_) {
         const SDL_Color c = ToSdlColor(color);
         if (c.a == 0 && blend == BlendMode::Alpha) return;
@@ -114,8 +115,9 @@ void DrawContext::Emit(const SpriteFrame& frame, const Vector2 (&pixels)[4], con
         const Vector2 p = pixels[i];
         out[i].position = {p.x, p.y};
         out[i].color = colors[i];
-        out[i].tex_coord = {(static_cast<float>(frame.x) + u[i] * static_cast<float>(frame.width)) * invW,
-                            (static_cast<float>(frame.y) + v[i] * static_cast<float>(frame.height)) * invH};
+        out[i].tex_coord = {
+            (static_cast<float>(frame.x) + u[i] * static_cast<float>(frame.width)) * invW,
+            (static_cast<float>(frame.y) + v[i] * static_cast<float>(frame.height)) * invH};
     }
     batch_.Quad(out[0], out[1], out[2], out[3]);
     ++quads_;

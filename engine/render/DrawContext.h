@@ -1,14 +1,14 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <cstdint>
-#include <span>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/WorldView.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -39,7 +39,7 @@ struct UploadedPage {
 // the turn snaps to 1/64 of a full turn and the position to the pixel. A copy made during a frame
 // shows from the next one; until then the sprite draws the ordinary way.
 class DrawContext {
-public:
+  public:
     DrawContext(const WorldView& view, GeometryBatch& batch, TextureLibrary& textures,
                 std::span<const UploadedPage> pages, bool software = false)
         : view_(view), batch_(batch), textures_(textures), pages_(pages), software_(software) {}
@@ -59,7 +59,7 @@ public:
 
     int quadCount() const { return quads_; }
 
-private:
+  private:
     // Whether the uploaded pages already hold this frame's pixels.
     bool Uploaded(const SpriteFrame& frame) const;
     bool BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SDL_Color color,

@@ -33,7 +33,8 @@ void GeometryBatch::SetRenderer(SDL_Renderer* renderer) {
     Flush();
     renderer_ = renderer;
     SDL_RendererInfo info;
-    snap_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    snap_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void GeometryBatch::Use(SDL_Texture* texture, SDL_BlendMode blend) {
@@ -71,23 +72,16 @@ void GeometryBatch::Quad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ver
     indices_.insert(indices_.end(), quad, quad + 6);
 }
 
-void GeometryBatch::Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-    if (vertices_.size() + 3 > kMaxVertices) Flush();
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.push_back(a);
-    vertices_.push_back(b);
-    vertices_.push_back(c);
-    const int tri[3] = {base, base + 1, base + 2};
-    indices_.insert(indices_.end(), tri, tri + 3);
-}
-
 void GeometryBatch::Flush() {
     if (vertices_.empty()) return;
     if (renderer_) {
-        if (texture_) SDL_SetTextureBlendMode(texture_, blend_);
-        else SDL_SetRenderDrawBlendMode(renderer_, blend_);
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        if (texture_)
+            SDL_SetTextureBlendMode(texture_, blend_);
+        else
+            SDL_SetRenderDrawBlendMode(renderer_, blend_);
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
         ++drawCalls_;
     }
     vertices_.clear();

@@ -7,13 +7,13 @@
 
 namespace engine {
 
-// Collects textured, coloured triangles that share one texture and blend mode and hands them to
+// Collects textured, coloured quads that share one texture and blend mode and hands them to
 // SDL_RenderGeometry in one call. Changing the texture or the blend mode flushes the pending run.
 // Positions are output pixels (origin top left, +y down); texture coordinates are 0..1. The
 // buffers grow to the largest frame seen and are reused, so steady frames do not allocate.
 // Anything that draws with SDL_Renderer (the user-interface pass too) may use one.
 class GeometryBatch {
-public:
+  public:
     explicit GeometryBatch(SDL_Renderer* renderer = nullptr) { SetRenderer(renderer); }
 
     void SetRenderer(SDL_Renderer* renderer);
@@ -30,7 +30,6 @@ public:
     void Use(SDL_Texture* texture, SDL_BlendMode blend);
     // Two triangles a-b-c and a-c-d; give the corners in order around the quad.
     void Quad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
-    void Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
     // Draws the pending run.
     void Flush();
 
@@ -39,7 +38,7 @@ public:
     // difference.
     static uint64_t drawCalls() { return drawCalls_; }
 
-private:
+  private:
     // Large enough for a busy frame in one call, small enough to bound the buffers.
     static constexpr size_t kMaxVertices = 1 << 16;
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
-
-#include "engine/math/Color.h"
 
 namespace engine {
 
 // Colour along 0..1 through keys sorted by position, blended linearly between them and held
 // beyond the first and last. Keys are set at creation; evaluating never allocates.
 class Gradient {
-public:
+  public:
     struct Key {
         float position = 0.0f;
         Color color;
@@ -39,7 +39,7 @@ public:
     }
     const std::vector<Key>& keys() const { return keys_; }
 
-private:
+  private:
     std::vector<Key> keys_;
 };
 

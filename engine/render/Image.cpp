@@ -1,9 +1,9 @@
 #include "engine/render/Image.h"
 
+#include "engine/math/Vector.h"
+
 #include <cassert>
 #include <cmath>
-
-#include "engine/math/Vector.h"
 
 namespace engine {
 
@@ -26,13 +26,15 @@ bool Image::valid() const {
 
 Color Image::GetPixel(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width && y < height);
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Image::SetPixel(int x, int y, Color color) {
     assert(x >= 0 && y >= 0 && x < width && y < height);
-    uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    uint8_t* p =
+        &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
     p[2] = ToByte(color.b);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/math/Color.h"
 
 namespace engine {
 

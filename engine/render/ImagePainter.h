@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Image.h"
+
+#include <span>
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -16,7 +16,7 @@ namespace engine {
 // what is already there. For anything beyond these helpers, draw on cairo() directly; the painter
 // owns the cairo context and surface for its whole life.
 class ImagePainter {
-public:
+  public:
     ImagePainter(int width, int height);
     ~ImagePainter();
     ImagePainter(const ImagePainter&) = delete;
@@ -45,7 +45,7 @@ public:
     // The pixels drawn so far, un-premultiplied into straight-alpha RGBA.
     Image ToImage();
 
-private:
+  private:
     void SetSource(Color color);
     void Fill(Color color);
 

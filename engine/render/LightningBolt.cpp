@@ -1,10 +1,10 @@
 #include "engine/render/LightningBolt.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 

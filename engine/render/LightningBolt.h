@@ -1,12 +1,12 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderable.h"
+
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -19,7 +19,7 @@ class GameObject;
 // mode, a new bolt is made every `interval` seconds of game time; in manual mode only Trigger()
 // makes one. The shape comes from the bolt's own generator, never the game's.
 class LightningBolt : public Renderable {
-public:
+  public:
     static constexpr int kMaxGenerations = 7;
 
     struct Segment {
@@ -62,10 +62,10 @@ public:
 
     void Draw(DrawContext& context) override;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     Vector2 EndPoint() const;
 
     GameObject* endObject_ = nullptr;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Renderable.h"
+
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace engine {
 // last. Points are world positions, or positions in the object's own space (moved, turned and
 // scaled with it) when useWorldSpace is false. Fewer than two points draw nothing.
 class LineRenderer : public Renderable {
-public:
+  public:
     void SetPositionCount(int count);
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void SetPosition(int index, Vector3 position);
@@ -39,7 +39,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     std::vector<Vector3> positions_;
     bool worldSpace_ = true;
     Color startColor_ = Color::White();

@@ -8,7 +8,7 @@ namespace engine {
 // A software renderer drawing into a memory surface: screenshots and tests without a display.
 // Needs no SDL video subsystem. Owns both; the renderer is valid for the target's life.
 class OffscreenTarget {
-public:
+  public:
     // Throws std::runtime_error when SDL cannot make the surface or the renderer.
     OffscreenTarget(int width, int height);
     ~OffscreenTarget();
@@ -22,7 +22,7 @@ public:
     // The pixel at (x, y) from the top left as 0xAARRGGBB.
     unsigned PixelAt(int x, int y) const;
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

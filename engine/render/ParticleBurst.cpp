@@ -1,11 +1,11 @@
 #include "engine/render/ParticleBurst.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -72,8 +72,9 @@ void ParticleBurst::Draw(DrawContext& context) {
         spriteResolved_ = true;
         sprite_ = settings_.sprite.empty() ? textures.dot() : textures.Find(settings_.sprite);
         if (sprite_ == kNoSprite) {
-            Log::Warning("ParticleBurst on '" + gameObject().name() + "': no image is registered as '" +
-                             settings_.sprite + "'; drawing soft dots.",
+            Log::Warning("ParticleBurst on '" + gameObject().name() +
+                             "': no image is registered as '" + settings_.sprite +
+                             "'; drawing soft dots.",
                          &gameObject());
             sprite_ = textures.dot();
         }

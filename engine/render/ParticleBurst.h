@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextureLibrary.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -35,7 +35,7 @@ struct ParticleSettings {
 // own in world space. They age on game time in the per-frame step, so they stand still while the
 // time scale is 0. Particle draws come from the burst's own generator, never the game's.
 class ParticleBurst : public Renderable {
-public:
+  public:
     explicit ParticleBurst(ParticleSettings settings = {});
 
     const ParticleSettings& settings() const { return settings_; }
@@ -57,11 +57,11 @@ public:
 
     void Draw(DrawContext& context) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     ParticleSettings settings_;
     std::vector<Particle> particles_;
     Random random_;

@@ -10,7 +10,7 @@ struct Viewport;
 // Passes draw in ascending order, with the same SDL_Renderer as the world and no clip rectangle
 // set; the viewport says where the letterboxed picture sits in the output.
 class RenderPass {
-public:
+  public:
     virtual ~RenderPass() = default;
     virtual int order() const { return 0; }
     virtual void Draw(SDL_Renderer* renderer, const Viewport& viewport) = 0;

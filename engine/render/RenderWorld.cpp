@@ -1,9 +1,9 @@
 #include "engine/render/RenderWorld.h"
 
-#include <algorithm>
-
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -21,19 +21,21 @@ void RenderWorld::Unregister(Renderable& renderable) {
 std::span<Renderable* const> RenderWorld::DrawOrder() {
     if (!sorted_) {
         // The key is unique per drawable, so an unstable sort (which never allocates) is exact.
-        std::sort(renderables_.begin(), renderables_.end(), [](const Renderable* a, const Renderable* b) {
-            if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-            return a->creationIndex() < b->creationIndex();
-        });
+        std::sort(renderables_.begin(), renderables_.end(),
+                  [](const Renderable* a, const Renderable* b) {
+                      if (a->sortingOrder() != b->sortingOrder())
+                          return a->sortingOrder() < b->sortingOrder();
+                      return a->creationIndex() < b->creationIndex();
+                  });
         sorted_ = true;
     }
     return renderables_;
 }
 
 void RenderWorld::RegisterCamera(Camera& camera) {
-    auto at = std::upper_bound(cameras_.begin(), cameras_.end(), &camera, [](const Camera* a, const Camera* b) {
-        return a->creationIndex() < b->creationIndex();
-    });
+    auto at = std::upper_bound(
+        cameras_.begin(), cameras_.end(), &camera,
+        [](const Camera* a, const Camera* b) { return a->creationIndex() < b->creationIndex(); });
     cameras_.insert(at, &camera);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/TextureLibrary.h"
+
 #include <span>
 #include <vector>
-
-#include "engine/render/TextureLibrary.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class Renderable;
 // the engine and outliving the scene; drawables and cameras register themselves while active and
 // enabled and leave on disable or destruction, so nothing here ever points at a dead component.
 class RenderWorld {
-public:
+  public:
     RenderWorld() = default;
     RenderWorld(const RenderWorld&) = delete;
     RenderWorld& operator=(const RenderWorld&) = delete;
@@ -36,7 +36,7 @@ public:
     // The first active and enabled camera by creation order, or nullptr.
     Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
 
-private:
+  private:
     TextureLibrary textures_;
     std::vector<Renderable*> renderables_;
     std::vector<Camera*> cameras_;  // creation order

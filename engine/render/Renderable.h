@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/render/DrawContext.h"
 #include "engine/scene/Component.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class RenderWorld;
 // while it is active and enabled, and drawn in ascending sorting order, ties broken by creation
 // order (the component created first is drawn first, so later ones cover it).
 class Renderable : public Component {
-public:
+  public:
     ~Renderable() override;
 
     int sortingOrder() const { return sortingOrder_; }
@@ -27,13 +27,13 @@ public:
     // registered; it must not change what the simulation reads.
     virtual void Draw(DrawContext& context) = 0;
 
-protected:
+  protected:
     Renderable();
     // Subclasses that override these must call them.
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderWorld* world_ = nullptr;  // set while registered
     uint64_t creationIndex_;
     int sortingOrder_ = 0;

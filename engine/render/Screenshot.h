@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/Image.h"
+
+#include <string>
 
 struct SDL_Renderer;
 

@@ -1,10 +1,10 @@
 #include "engine/render/ScrollingBackground.h"
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -31,17 +31,18 @@ void ScrollingBackground::Draw(DrawContext& context) {
     if (sprite_ == kNoSprite) {
         if (!warned_) {
             warned_ = true;
-            Log::Warning("ScrollingBackground on '" + gameObject().name() + "': no image is registered as '" +
-                             name_ + "'.",
+            Log::Warning("ScrollingBackground on '" + gameObject().name() +
+                             "': no image is registered as '" + name_ + "'.",
                          &gameObject());
         }
         return;
     }
     if (tiling_.x <= 0.0f || tiling_.y <= 0.0f || size_.x <= 0.0f || size_.y <= 0.0f) return;
     // Opaque art over the whole field needs no blending, which is far cheaper in software.
-    const BlendMode blend = blendMode() == BlendMode::Alpha && textures.frame(sprite_).opaque && color_.a >= 1.0f
-                                ? BlendMode::Opaque
-                                : blendMode();
+    const BlendMode blend =
+        blendMode() == BlendMode::Alpha && textures.frame(sprite_).opaque && color_.a >= 1.0f
+            ? BlendMode::Opaque
+            : blendMode();
     const Vector2 centre = transform().position().xy();
     const Vector2 low = centre - size_ * 0.5f;
     // World units per texture repeat.
@@ -52,7 +53,8 @@ void ScrollingBackground::Draw(DrawContext& context) {
         // Whole texels keep each piece the same size as its source, so it blits unscaled.
         const SpriteFrame& f = textures.frame(sprite_);
         offset.x = std::round(offset.x * static_cast<float>(f.width)) / static_cast<float>(f.width);
-        offset.y = std::round(offset.y * static_cast<float>(f.height)) / static_cast<float>(f.height);
+        offset.y =
+            std::round(offset.y * static_cast<float>(f.height)) / static_cast<float>(f.height);
     }
     const float u0 = offset.x, u1 = offset.x + tiling_.x;
     const float v0 = offset.y, v1 = offset.y + tiling_.y;

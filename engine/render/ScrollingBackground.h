@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextureLibrary.h"
+
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,7 +16,7 @@ namespace engine {
 // image and whole numbers wrapping around, so raising offset.y moves the picture down the screen.
 // The object's rotation and scale are ignored.
 class ScrollingBackground : public Renderable {
-public:
+  public:
     // The field a default camera shows.
     static constexpr Vector2 kFieldSize{2.0f * 7.5f * 0.5625f, 2.0f * 7.5f};
 
@@ -36,7 +36,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     std::string name_;
     SpriteId sprite_ = kNoSprite;
     bool warned_ = false;

@@ -1,7 +1,5 @@
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL.h>
-
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -11,6 +9,8 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureLibrary.h"
+
+#include <SDL.h>
 
 namespace engine {
 
@@ -31,7 +31,8 @@ void SdlRenderer::OnRenderReset(Engine& engine) {
 }
 
 void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
-    if (syncedRevision_ == textures.revision() && pages_.size() == static_cast<size_t>(textures.pageCount()))
+    if (syncedRevision_ == textures.revision() &&
+        pages_.size() == static_cast<size_t>(textures.pageCount()))
         return;
     pages_.resize(static_cast<size_t>(textures.pageCount()));
     for (int i = 0; i < textures.pageCount(); ++i) {
@@ -43,8 +44,8 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
         }
         if (!p.texture) {
             // The output's own format, so the software renderer blits without converting.
-            p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                          page.width, page.height);
+            p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, page.width, page.height);
             if (!p.texture) {
                 Log::Error(std::string("cannot make an atlas texture: ") + SDL_GetError());
                 p = {};
@@ -58,8 +59,8 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
         if (p.revision != page.revision) {
             const int pitch = page.width * 4;
             staging_.resize(page.rgba.size());
-            SDL_ConvertPixels(page.width, page.height, SDL_PIXELFORMAT_RGBA32, page.rgba.data(), pitch,
-                              SDL_PIXELFORMAT_ARGB8888, staging_.data(), pitch);
+            SDL_ConvertPixels(page.width, page.height, SDL_PIXELFORMAT_RGBA32, page.rgba.data(),
+                              pitch, SDL_PIXELFORMAT_ARGB8888, staging_.data(), pitch);
             SDL_UpdateTexture(p.texture, nullptr, staging_.data(), pitch);
             p.revision = page.revision;
             ++stats_.textureUploads;
@@ -81,8 +82,9 @@ void SdlRenderer::Render(Engine& engine) {
     SDL_RenderClear(renderer_);
 
     const Camera* camera = world.mainCamera();
-    const WorldView view = camera ? camera->ViewFor(viewport)
-                                  : WorldView::Make(viewport, {}, Camera::kDefaultSize, Viewport::kAspect);
+    const WorldView view =
+        camera ? camera->ViewFor(viewport)
+               : WorldView::Make(viewport, {}, Camera::kDefaultSize, Viewport::kAspect);
     // SDL's rectangles count from the top; the viewport's y counts from the bottom.
     const SDL_Rect picture{viewport.x, viewport.outputHeight - viewport.y - viewport.height,
                            viewport.width, viewport.height};

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/render/DrawContext.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 // Figures of the last drawn frame.
 struct RenderStats {
-    int drawCalls = 0;    // SDL_RenderGeometry calls, world and passes together
-    int quads = 0;        // world quads
-    int drawables = 0;    // registered drawables visited
+    int drawCalls = 0;  // SDL_RenderGeometry calls, world and passes together
+    int quads = 0;      // world quads
+    int drawables = 0;  // registered drawables visited
     int textureUploads = 0;
 };
 
@@ -24,7 +24,7 @@ struct RenderStats {
 // uploaded when the library changes and rebuilt from the library's pixels after a device reset.
 // The SDL_Renderer is not owned and must outlive this object. Render does not present.
 class SdlRenderer final : public RenderBackend {
-public:
+  public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -40,7 +40,7 @@ public:
 
     const RenderStats& lastFrame() const { return stats_; }
 
-private:
+  private:
     void SyncTextures(const TextureLibrary& textures);
     void DropTextures();
 

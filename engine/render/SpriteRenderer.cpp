@@ -1,11 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -35,7 +35,8 @@ void SpriteRenderer::Resolve(const TextureLibrary& textures) {
 Vector2 SpriteRenderer::size() const {
     if (hasSize_ || sprite_ == kNoSprite || !Engine::HasCurrent()) return size_;
     const SpriteFrame& f = Engine::Current().renderWorld().textures().frame(sprite_);
-    return {static_cast<float>(f.width) / f.pixelsPerUnit, static_cast<float>(f.height) / f.pixelsPerUnit};
+    return {static_cast<float>(f.width) / f.pixelsPerUnit,
+            static_cast<float>(f.height) / f.pixelsPerUnit};
 }
 
 void SpriteRenderer::SetSize(Vector2 worldSize) {
@@ -49,14 +50,15 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const bool missing = sprite_ == kNoSprite;
     if (missing && !warned_) {
         warned_ = true;
-        Log::Warning("SpriteRenderer on '" + gameObject().name() + "': no image is registered as '" +
-                         name_ + "'; drawing a stand-in.",
+        Log::Warning("SpriteRenderer on '" + gameObject().name() +
+                         "': no image is registered as '" + name_ + "'; drawing a stand-in.",
                      &gameObject());
     }
     Vector2 base = size_;
     if (!hasSize_ && !missing) {
         const SpriteFrame& f = textures.frame(sprite_);
-        base = {static_cast<float>(f.width) / f.pixelsPerUnit, static_cast<float>(f.height) / f.pixelsPerUnit};
+        base = {static_cast<float>(f.width) / f.pixelsPerUnit,
+                static_cast<float>(f.height) / f.pixelsPerUnit};
     }
     const Transform& t = transform();
     const Vector3 scale = t.lossyScale();
@@ -69,7 +71,9 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const float c = std::cos(r), s = std::sin(r);
     const float x0 = -pivot_.x * w, x1 = x0 + w;
     const float y0 = -pivot_.y * h, y1 = y0 + h;
-    auto place = [&](float x, float y) { return Vector2{at.x + x * c - y * s, at.y + x * s + y * c}; };
+    auto place = [&](float x, float y) {
+        return Vector2{at.x + x * c - y * s, at.y + x * s + y * c};
+    };
     const Vector2 corners[4] = {place(x0, y0), place(x1, y0), place(x1, y1), place(x0, y1)};
     if (missing) {
         const Color tint = kStandIn * Color(1, 1, 1, color_.a);

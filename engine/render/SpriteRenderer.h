@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextureLibrary.h"
+
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -14,7 +14,7 @@ namespace engine {
 // A sprite id that is not registered draws as a magenta stand-in of the same size, with one
 // warning in the log.
 class SpriteRenderer : public Renderable {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string_view sprite) { SetSprite(sprite); }
 
@@ -43,7 +43,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     void Resolve(const TextureLibrary& textures);
 
     std::string name_;

@@ -1,12 +1,12 @@
 #include "engine/render/TextureLibrary.h"
 
+#include "engine/math/Vector.h"
+#include "engine/render/ImagePainter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
-
-#include "engine/math/Vector.h"
-#include "engine/render/ImagePainter.h"
 
 namespace engine {
 
@@ -36,13 +36,15 @@ Image BleedColour(const Image& source, int passes) {
                         size_t j = static_cast<size_t>(ny) * static_cast<size_t>(w) +
                                    static_cast<size_t>(nx);
                         if (!known[j]) continue;
-                        for (int c = 0; c < 3; ++c) sum[c] += image.rgba[j * 4 + static_cast<size_t>(c)];
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += image.rgba[j * 4 + static_cast<size_t>(c)];
                         ++count;
                     }
                 }
                 if (count == 0) continue;
                 for (int c = 0; c < 3; ++c)
-                    image.rgba[i * 4 + static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / count);
+                    image.rgba[i * 4 + static_cast<size_t>(c)] =
+                        static_cast<uint8_t>(sum[c] / count);
                 next[i] = 1;
                 changed = true;
             }
@@ -75,13 +77,16 @@ SpriteId TextureLibrary::Find(std::string_view id) const {
 
 SpriteId TextureLibrary::Register(std::string id, const Image& image, float pixelsPerUnit) {
     if (id.empty()) throw std::invalid_argument("texture library: an image needs an id");
-    if (ids_.count(id)) throw std::invalid_argument("texture library: the id '" + id + "' is already registered");
+    if (ids_.count(id))
+        throw std::invalid_argument("texture library: the id '" + id + "' is already registered");
     if (!image.valid())
         throw std::invalid_argument("texture library: the image '" + id + "' is " +
-                                    std::to_string(image.width) + "x" + std::to_string(image.height) +
-                                    " but holds " + std::to_string(image.rgba.size()) + " bytes");
+                                    std::to_string(image.width) + "x" +
+                                    std::to_string(image.height) + " but holds " +
+                                    std::to_string(image.rgba.size()) + " bytes");
     if (!(pixelsPerUnit > 0.0f))
-        throw std::invalid_argument("texture library: the image '" + id + "' needs a positive pixels-per-unit");
+        throw std::invalid_argument("texture library: the image '" + id +
+                                    "' needs a positive pixels-per-unit");
 
     const SpriteId sprite = Add(image, pixelsPerUnit);
     ids_.emplace(std::move(id), sprite);
@@ -112,7 +117,8 @@ SpriteId TextureLibrary::Add(const Image& image, float pixelsPerUnit) {
     frame.height = image.height;
     frame.pixelsPerUnit = pixelsPerUnit;
     frame.opaque = true;
-    for (size_t i = 3; i < image.rgba.size() && frame.opaque; i += 4) frame.opaque = image.rgba[i] == 255;
+    for (size_t i = 3; i < image.rgba.size() && frame.opaque; i += 4)
+        frame.opaque = image.rgba[i] == 255;
     frame.pageRevision = pages_[static_cast<size_t>(pageIndex)].revision;
     SpriteId sprite = static_cast<SpriteId>(frames_.size());
     frames_.push_back(frame);
@@ -120,14 +126,15 @@ SpriteId TextureLibrary::Add(const Image& image, float pixelsPerUnit) {
     return sprite;
 }
 
-SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angleStep, bool mirrored,
-                                bool flipX, bool flipY) {
-    if (width < 1 || height < 1 || width > kMaxDerivedSize || height > kMaxDerivedSize) return kNoSprite;
+SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angleStep,
+                                bool mirrored, bool flipX, bool flipY) {
+    if (width < 1 || height < 1 || width > kMaxDerivedSize || height > kMaxDerivedSize)
+        return kNoSprite;
     angleStep = ((angleStep % kAngleSteps) + kAngleSteps) % kAngleSteps;
     const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(source)) << 25 |
                          static_cast<uint64_t>(width) << 17 | static_cast<uint64_t>(height) << 9 |
-                         static_cast<uint64_t>(angleStep) << 3 | (mirrored ? 4u : 0u) | (flipX ? 2u : 0u) |
-                         (flipY ? 1u : 0u);
+                         static_cast<uint64_t>(angleStep) << 3 | (mirrored ? 4u : 0u) |
+                         (flipX ? 2u : 0u) | (flipY ? 1u : 0u);
     if (auto it = derived_.find(key); it != derived_.end()) return it->second;
     if (derived_.size() >= static_cast<size_t>(kMaxDerivedFrames)) return kNoSprite;
 
@@ -149,17 +156,20 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
         if ((outH - height) % 2) ++outH;
     }
     // Several samples a side when shrinking, so fine detail averages rather than flickers.
-    const int samples = std::clamp(static_cast<int>(std::ceil(std::max(static_cast<float>(src.width) / fw,
-                                                                       static_cast<float>(src.height) / fh))),
-                                   1, 4);
+    const int samples =
+        std::clamp(static_cast<int>(std::ceil(std::max(static_cast<float>(src.width) / fw,
+                                                       static_cast<float>(src.height) / fh))),
+                   1, 4);
     const float step = 1.0f / static_cast<float>(samples);
     Image out(outW, outH);
     auto fetch = [&](int x, int y, float* acc, float weight) {
         // Premultiplied, so transparent texels add no colour.
         x = std::clamp(x, -kPadding, src.width + kPadding - 1);
         y = std::clamp(y, -kPadding, src.height + kPadding - 1);
-        const uint8_t* p = &srcPage.rgba[(static_cast<size_t>(src.y + y) * static_cast<size_t>(srcPage.width) +
-                                          static_cast<size_t>(src.x + x)) * 4];
+        const uint8_t* p =
+            &srcPage.rgba[(static_cast<size_t>(src.y + y) * static_cast<size_t>(srcPage.width) +
+                           static_cast<size_t>(src.x + x)) *
+                          4];
         const float a = p[3] / 255.0f * weight;
         acc[0] += p[0] * a;
         acc[1] += p[1] * a;
@@ -171,8 +181,12 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
             float acc[4] = {0, 0, 0, 0};
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
-                    const float dx = static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) * step - 0.5f * static_cast<float>(outW);
-                    const float dy = 0.5f * static_cast<float>(outH) - (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) * step);
+                    const float dx = static_cast<float>(px) +
+                                     (static_cast<float>(sx) + 0.5f) * step -
+                                     0.5f * static_cast<float>(outW);
+                    const float dy =
+                        0.5f * static_cast<float>(outH) -
+                        (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) * step);
                     float u = (dx * wx + dy * wy) / fw + 0.5f;
                     float v = (dx * hx + dy * hy) / fh + 0.5f;
                     if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
@@ -180,7 +194,8 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
                     if (flipY) v = 1.0f - v;
                     const float tx = u * static_cast<float>(src.width) - 0.5f;
                     const float ty = (1.0f - v) * static_cast<float>(src.height) - 0.5f;
-                    const int x0 = static_cast<int>(std::floor(tx)), y0 = static_cast<int>(std::floor(ty));
+                    const int x0 = static_cast<int>(std::floor(tx)),
+                              y0 = static_cast<int>(std::floor(ty));
                     const float fx = tx - static_cast<float>(x0), fy = ty - static_cast<float>(y0);
                     fetch(x0, y0, acc, (1 - fx) * (1 - fy));
                     fetch(x0 + 1, y0, acc, fx * (1 - fy));
@@ -190,7 +205,9 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
             }
             const float coverage = acc[3] * step * step;
             if (coverage <= 0.0f) continue;
-            uint8_t* o = &out.rgba[(static_cast<size_t>(py) * static_cast<size_t>(outW) + static_cast<size_t>(px)) * 4];
+            uint8_t* o = &out.rgba[(static_cast<size_t>(py) * static_cast<size_t>(outW) +
+                                    static_cast<size_t>(px)) *
+                                   4];
             for (int k = 0; k < 3; ++k)
                 o[k] = static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0f, 255.0f) + 0.5f);
             o[3] = static_cast<uint8_t>(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -210,7 +227,8 @@ bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
         // The lowest shelf that takes the block wastes the least height.
         Shelf* best = nullptr;
         for (Shelf& shelf : layout.shelves)
-            if (shelf.height >= h && shelf.used + w <= kPageWidth && (!best || shelf.height < best->height))
+            if (shelf.height >= h && shelf.used + w <= kPageWidth &&
+                (!best || shelf.height < best->height))
                 best = &shelf;
         if (!best && layout.usedHeight + h <= kMaxPageHeight) {
             layout.shelves.push_back({layout.usedHeight, h, 0});
@@ -218,7 +236,8 @@ bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
             best = &layout.shelves.back();
             if (layout.usedHeight > page.height) {
                 page.height = NextPageHeight(layout.usedHeight);
-                page.rgba.resize(static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4, 0);
+                page.rgba.resize(
+                    static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4, 0);
             }
         }
         if (!best) continue;
@@ -248,14 +267,15 @@ void TextureLibrary::Blit(AtlasPage& page, int x, int y, const Image& image) {
         std::memcpy(dst, &image.rgba[static_cast<size_t>(row) * rowBytes], rowBytes);
         for (int p = 0; p < kPadding; ++p) {
             std::memcpy(pixel(x + p, y + kPadding + row), dst, 4);
-            std::memcpy(pixel(x + kPadding + image.width + p, y + kPadding + row), dst + rowBytes - 4, 4);
+            std::memcpy(pixel(x + kPadding + image.width + p, y + kPadding + row),
+                        dst + rowBytes - 4, 4);
         }
     }
     const size_t paddedBytes = rowBytes + static_cast<size_t>(kPadding) * 8;
     for (int p = 0; p < kPadding; ++p) {
         std::memcpy(pixel(x, y + p), pixel(x, y + kPadding), paddedBytes);
-        std::memcpy(pixel(x, y + kPadding + image.height + p), pixel(x, y + kPadding + image.height - 1),
-                    paddedBytes);
+        std::memcpy(pixel(x, y + kPadding + image.height + p),
+                    pixel(x, y + kPadding + image.height - 1), paddedBytes);
     }
     ++page.revision;
 }

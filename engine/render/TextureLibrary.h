@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/render/Image.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -21,8 +21,8 @@ struct SpriteFrame {
     int width = 0;
     int height = 0;
     float pixelsPerUnit = 100.0f;
-    bool opaque = false;         // every pixel fully opaque: may be drawn without blending
-    uint32_t pageRevision = 0;   // the page's revision once these pixels were in it
+    bool opaque = false;        // every pixel fully opaque: may be drawn without blending
+    uint32_t pageRevision = 0;  // the page's revision once these pixels were in it
 };
 
 // One atlas: RGBA pixels kept in memory for as long as the library lives, so the textures made
@@ -40,7 +40,7 @@ struct AtlasPage {
 // screen is built, never per frame. Ids are looked up once; the returned SpriteId is stable for
 // the life of the library.
 class TextureLibrary {
-public:
+  public:
     // Pages are this wide and grow downwards up to this height; a larger image gets a page of its
     // own.
     static constexpr int kPageWidth = 2048;
@@ -69,11 +69,14 @@ public:
     static constexpr int kAngleSteps = 64;
     static constexpr int kMaxDerivedSize = 160;
     static constexpr int kMaxDerivedFrames = 8192;
-    static_assert(kMaxDerivedSize < 256 && kAngleSteps <= 64, "the cache key packs these in 8 and 6 bits");
-    SpriteId Derive(SpriteId source, int width, int height, int angleStep, bool mirrored, bool flipX,
-                    bool flipY);
+    static_assert(kMaxDerivedSize < 256 && kAngleSteps <= 64,
+                  "the cache key packs these in 8 and 6 bits");
+    SpriteId Derive(SpriteId source, int width, int height, int angleStep, bool mirrored,
+                    bool flipX, bool flipY);
     int derivedCount() const { return static_cast<int>(derived_.size()); }
-    const SpriteFrame& frame(SpriteId sprite) const { return frames_.at(static_cast<size_t>(sprite)); }
+    const SpriteFrame& frame(SpriteId sprite) const {
+        return frames_.at(static_cast<size_t>(sprite));
+    }
     int spriteCount() const { return static_cast<int>(frames_.size()); }
     SpriteId white() const { return white_; }
     SpriteId dot() const { return dot_; }
@@ -83,7 +86,7 @@ public:
     // Changes whenever any page changes.
     uint64_t revision() const { return revision_; }
 
-private:
+  private:
     struct Shelf {
         int y = 0;
         int height = 0;

@@ -1,10 +1,10 @@
 #include "engine/render/TrailRenderer.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/render/Ribbon.h"
 #include "engine/scene/Transform.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Vector.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Renderable.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -15,7 +15,7 @@ namespace engine {
 // inactive, as a pooled object reappearing elsewhere would draw a streak: call Clear() when reusing
 // it.
 class TrailRenderer : public Renderable {
-public:
+  public:
     explicit TrailRenderer(int capacity = 128);
 
     float time() const { return lifetime_; }
@@ -41,10 +41,10 @@ public:
 
     void Draw(DrawContext& context) override;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     struct Point {
         Vector2 position;
         float born = 0.0f;

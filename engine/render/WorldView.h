@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/math/Vector.h"
 #include "engine/render/Viewport.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -25,8 +25,10 @@ struct WorldView {
         v.centre = centre;
         v.halfHeight = orthographicSize;
         v.halfWidth = orthographicSize * aspect;
-        v.scaleX = v.halfWidth > 0.0f ? static_cast<float>(viewport.width) / (2.0f * v.halfWidth) : 0.0f;
-        v.scaleY = v.halfHeight > 0.0f ? static_cast<float>(viewport.height) / (2.0f * v.halfHeight) : 0.0f;
+        v.scaleX =
+            v.halfWidth > 0.0f ? static_cast<float>(viewport.width) / (2.0f * v.halfWidth) : 0.0f;
+        v.scaleY = v.halfHeight > 0.0f ? static_cast<float>(viewport.height) / (2.0f * v.halfHeight)
+                                       : 0.0f;
         v.originX = static_cast<float>(viewport.x) + static_cast<float>(viewport.width) * 0.5f;
         v.originY = static_cast<float>(viewport.outputHeight) -
                     (static_cast<float>(viewport.y) + static_cast<float>(viewport.height) * 0.5f);

@@ -6,6 +6,16 @@
 //
 //   render_bench [--frames N] [--screenshot FILE]
 
+#include "engine/Engine.h"
+#include "engine/random/Random.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/ImagePainter.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Viewport.h"
+#include "tests/engine/render/DemoScene.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -18,29 +28,30 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/random/Random.h"
-#include "engine/render/GeometryBatch.h"
-#include "engine/render/ImagePainter.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/RenderPass.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Viewport.h"
-#include "tests/engine/render/DemoScene.h"
-
 namespace {
 
 std::atomic<uint64_t> allocations{0};
 
 }  // namespace
 
-// Every C++ allocation in this binary is counted here; SDL's own (malloc) are not ours.
+// Every C++ allocation in this binary is counted here; SDL's own (malloc) are not ours. The
+// replacements pair malloc with free, which GCC cannot see once it inlines them into callers.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -51,7 +62,7 @@ namespace {
 // What a user-interface canvas draws over the field: panels from one texture and glyphs from a
 // font texture, in 720 x 1280 canvas units mapped onto the picture.
 class InterfaceStandIn final : public engine::RenderPass {
-public:
+  public:
     explicit InterfaceStandIn(SDL_Renderer* renderer) : batch_(renderer) {
         engine::ImagePainter panel(64, 64);
         panel.FillRoundedRect(1, 1, 62, 62, 12, engine::Color(0.1f, 0.12f, 0.2f, 0.8f));
@@ -67,7 +78,8 @@ public:
             panels_.push_back({layout.Range(0.0f, 600.0f), layout.Range(0.0f, 1200.0f),
                                layout.Range(60.0f, 300.0f), layout.Range(40.0f, 120.0f)});
         for (int i = 0; i < 200; ++i)
-            glyphs_.push_back({40.0f + static_cast<float>(i % 25) * 26.0f, 60.0f + static_cast<float>(i / 25) * 40.0f,
+            glyphs_.push_back({40.0f + static_cast<float>(i % 25) * 26.0f,
+                               60.0f + static_cast<float>(i / 25) * 40.0f,
                                static_cast<float>(layout.Range(0, 255))});
     }
     ~InterfaceStandIn() override {
@@ -76,8 +88,10 @@ public:
     }
 
     void Draw(SDL_Renderer*, const engine::Viewport& v) override {
-        const float sx = static_cast<float>(v.width) / 720.0f, sy = static_cast<float>(v.height) / 1280.0f;
-        const float ox = static_cast<float>(v.x), oy = static_cast<float>(v.outputHeight - v.y - v.height);
+        const float sx = static_cast<float>(v.width) / 720.0f,
+                    sy = static_cast<float>(v.height) / 1280.0f;
+        const float ox = static_cast<float>(v.x),
+                    oy = static_cast<float>(v.outputHeight - v.y - v.height);
         auto vertex = [&](float x, float y, float u, float t) {
             SDL_Vertex out;
             out.position = {ox + x * sx, oy + y * sy};
@@ -87,21 +101,22 @@ public:
         };
         batch_.Use(panel_, SDL_BLENDMODE_BLEND);
         for (const Rect& r : panels_)
-            batch_.Quad(vertex(r.x, r.y, 0, 0), vertex(r.x + r.w, r.y, 1, 0), vertex(r.x + r.w, r.y + r.h, 1, 1),
-                        vertex(r.x, r.y + r.h, 0, 1));
+            batch_.Quad(vertex(r.x, r.y, 0, 0), vertex(r.x + r.w, r.y, 1, 0),
+                        vertex(r.x + r.w, r.y + r.h, 1, 1), vertex(r.x, r.y + r.h, 0, 1));
         batch_.Use(font_, SDL_BLENDMODE_BLEND);
         for (const Glyph& g : glyphs_) {
             const int cell = static_cast<int>(g.code);
-            const float u = static_cast<float>(cell % 16) / 16.0f, t = static_cast<float>(cell / 16) / 16.0f;
+            const float u = static_cast<float>(cell % 16) / 16.0f,
+                        t = static_cast<float>(cell / 16) / 16.0f;
             const float d = 1.0f / 16.0f;
             // Glyph caches hold text at the size it is shown.
-            batch_.Quad(vertex(g.x, g.y, u, t), vertex(g.x + 16, g.y, u + d, t), vertex(g.x + 16, g.y + 16, u + d, t + d),
-                        vertex(g.x, g.y + 16, u, t + d));
+            batch_.Quad(vertex(g.x, g.y, u, t), vertex(g.x + 16, g.y, u + d, t),
+                        vertex(g.x + 16, g.y + 16, u + d, t + d), vertex(g.x, g.y + 16, u, t + d));
         }
         batch_.Flush();
     }
 
-private:
+  private:
     struct Rect {
         float x, y, w, h;
     };
@@ -109,8 +124,8 @@ private:
         float x, y, code;
     };
     static SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Image& image) {
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                           image.height);
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
         return t;
     }
@@ -127,7 +142,9 @@ struct Figures {
     double tickAllocations = 0, renderAllocations = 0;
 };
 
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 Figures Run(const demo::Counts& counts, bool interface, int frames, const std::string& screenshot) {
     constexpr int kWarmup = 60;
@@ -185,8 +202,9 @@ Figures Run(const demo::Counts& counts, bool interface, int frames, const std::s
 }
 
 void Print(const char* name, const Figures& f) {
-    std::printf("%-34s %8.3f %8.3f %8.3f %8.3f %7.1f %7.0f %9.2f %9.2f\n", name, f.meanMs, f.p99Ms, f.maxMs,
-                f.tickMeanMs, f.drawCalls, f.quads, f.tickAllocations, f.renderAllocations);
+    std::printf("%-34s %8.3f %8.3f %8.3f %8.3f %7.1f %7.0f %9.2f %9.2f\n", name, f.meanMs, f.p99Ms,
+                f.maxMs, f.tickMeanMs, f.drawCalls, f.quads, f.tickAllocations,
+                f.renderAllocations);
 }
 
 }  // namespace
@@ -204,9 +222,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("software renderer, 720x1280, %d measured frames after 60 of warm-up; times in ms\n", frames);
-    std::printf("%-34s %8s %8s %8s %8s %7s %7s %9s %9s\n", "frame", "mean", "p99", "max", "tick", "calls", "quads",
-                "allocs/t", "allocs/r");
+    std::printf(
+        "software renderer, 720x1280, %d measured frames after 60 of warm-up; times in ms\n",
+        frames);
+    std::printf("%-34s %8s %8s %8s %8s %7s %7s %9s %9s\n", "frame", "mean", "p99", "max", "tick",
+                "calls", "quads", "allocs/t", "allocs/r");
     const demo::Counts full;
     Print("full (goal: mean <= 3.3, p99 <= 5)", Run(full, true, frames, screenshot));
     demo::Counts upright = full;

@@ -1,14 +1,13 @@
+#include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-
-#include "engine/Engine.h"
-#include "engine/render/Viewport.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -21,6 +20,8 @@ struct LetterboxCase {
     int outputWidth, outputHeight;
     int x, y, width, height;  // the expected picture, y from the bottom
 };
+
+void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.name; }
 
 class LetterboxTest : public testing::TestWithParam<LetterboxCase> {};
 
@@ -43,7 +44,8 @@ TEST_P(LetterboxTest, PictureAndScreenToWorld) {
     // One output pixel in world units, the tolerance for rounding the picture to whole pixels.
     const float pixel = 15.0f / static_cast<float>(c.height);
 
-    const auto bottomLeft = camera.ScreenToWorldPoint(Vector3(static_cast<float>(v.x), static_cast<float>(v.y), 10.0f));
+    const auto bottomLeft =
+        camera.ScreenToWorldPoint(Vector3(static_cast<float>(v.x), static_cast<float>(v.y), 10.0f));
     EXPECT_NEAR(bottomLeft.x, 1.0f - halfW, pixel);
     EXPECT_NEAR(bottomLeft.y, 2.0f - 7.5f, pixel);
     EXPECT_FLOAT_EQ(bottomLeft.z, 0.0f);
@@ -76,13 +78,14 @@ TEST_P(LetterboxTest, PictureAndScreenToWorld) {
     EXPECT_NEAR(back.z, world.z, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WindowSizes, LetterboxTest,
-    testing::Values(LetterboxCase{"reference", 720, 1280, 0, 0, 720, 1280},
-                    LetterboxCase{"landscape", 1920, 1080, 656, 0, 608, 1080},
-                    LetterboxCase{"tallPhone", 1080, 2400, 0, 240, 1080, 1920},
-                    LetterboxCase{"window", 450, 800, 0, 0, 450, 800}),
-    [](const testing::TestParamInfo<LetterboxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WindowSizes, LetterboxTest,
+                         testing::Values(LetterboxCase{"reference", 720, 1280, 0, 0, 720, 1280},
+                                         LetterboxCase{"landscape", 1920, 1080, 656, 0, 608, 1080},
+                                         LetterboxCase{"tallPhone", 1080, 2400, 0, 240, 1080, 1920},
+                                         LetterboxCase{"window", 450, 800, 0, 0, 450, 800}),
+                         [](const testing::TestParamInfo<LetterboxCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CameraMain, FirstActiveEnabledCameraByCreation) {
     engine::Engine engine;
@@ -103,7 +106,8 @@ TEST(CameraMain, FirstActiveEnabledCameraByCreation) {
 
 TEST(CameraMain, CameraLeavesWithItsScene) {
     engine::Engine engine;
-    engine.RegisterScene("One", [](engine::Scene& s) { s.CreateObject("Cam").AddComponent<Camera>(); });
+    engine.RegisterScene("One",
+                         [](engine::Scene& s) { s.CreateObject("Cam").AddComponent<Camera>(); });
     engine.RegisterScene("Two", [](engine::Scene&) {});
     engine.LoadScene("One");
     EXPECT_NE(Camera::main(), nullptr);
@@ -113,7 +117,7 @@ TEST(CameraMain, CameraLeavesWithItsScene) {
 }
 
 class ShakeTest : public testing::Test {
-protected:
+  protected:
     ShakeTest() : camera(engine.scene().CreateObject("Main Camera").AddComponent<Camera>()) {
         camera.transform().SetPosition({0.5f, -1.0f, -10.0f});
         engine.Tick();  // the camera's first frame

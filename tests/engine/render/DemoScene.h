@@ -1,9 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/random/Random.h"
@@ -18,6 +14,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 // A busy play field built only from engine parts: the shared scene of the render tests, the
 // render benchmark and the demo screenshot. Its layout comes from a generator of its own, so it is
@@ -34,10 +34,10 @@ struct Counts {
 
 // Flies straight, wraps round the field and faces where it goes, as aimed bullets do.
 class Drifter : public engine::Component {
-public:
+  public:
     Drifter(engine::Vector2 velocity, bool turn) : velocity_(velocity), turn_(turn) {}
 
-protected:
+  protected:
     void Update() override {
         engine::Transform& t = transform();
         engine::Vector3 p = t.position() + engine::Vector3(velocity_) * engine().time().deltaTime();
@@ -49,7 +49,7 @@ protected:
         if (turn_) t.SetAngle(std::atan2(-velocity_.x, velocity_.y) * engine::kRad2Deg);
     }
 
-private:
+  private:
     engine::Vector2 velocity_;
     bool turn_;
 };
@@ -86,7 +86,8 @@ inline void RegisterArt(engine::TextureLibrary& textures) {
         p.FillLinearGradient(0, 0, 720, 1280, Color::Hex(0x0b1030), Color::Hex(0x2a1050));
         engine::Random stars(7);
         for (int i = 0; i < 160; ++i)
-            p.FillCircle({stars.Range(0.0f, 720.0f), stars.Range(0.0f, 1280.0f)}, stars.Range(1.0f, 3.5f),
+            p.FillCircle({stars.Range(0.0f, 720.0f), stars.Range(0.0f, 1280.0f)},
+                         stars.Range(1.0f, 3.5f),
                          Color::White().WithAlpha(stars.Range(0.3f, 0.9f)));
         textures.Register("demo/background", p.ToImage());
     }

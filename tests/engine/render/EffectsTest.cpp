@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/Engine.h"
 #include "engine/render/LightningBolt.h"
 #include "engine/render/ParticleBurst.h"
@@ -11,13 +7,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
 
 class ParticleTest : public testing::Test {
-protected:
+  protected:
     engine::ParticleBurst& MakeBurst(engine::ParticleSettings settings) {
         engine::GameObject& o = engine.scene().CreateObject("Burst");
         o.transform().SetPosition({1, 2});
@@ -107,8 +107,10 @@ TEST_F(ParticleTest, LimitEmitOnEnableAndOwnGenerator) {
 }
 
 class TrailTest : public testing::Test {
-protected:
-    TrailTest() : object(engine.scene().CreateObject("Ship")), trail(object.AddComponent<engine::TrailRenderer>()) {
+  protected:
+    TrailTest()
+        : object(engine.scene().CreateObject("Ship")),
+          trail(object.AddComponent<engine::TrailRenderer>()) {
         trail.SetTime(0.5f);
         trail.SetMinVertexDistance(0.1f);
     }
@@ -163,9 +165,10 @@ TEST_F(TrailTest, FullRingDropsTheOldest) {
 }
 
 class LightningTest : public testing::Test {
-protected:
+  protected:
     LightningTest()
-        : end(engine.scene().CreateObject("End")), bolt(engine.scene().CreateObject("Bolt").AddComponent<engine::LightningBolt>()) {
+        : end(engine.scene().CreateObject("End")),
+          bolt(engine.scene().CreateObject("Bolt").AddComponent<engine::LightningBolt>()) {
         end.transform().SetPosition({3, 4});
         bolt.transform().SetPosition({-1, -1});
         bolt.SetEndObject(&end);

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -15,6 +9,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 struct Rgb {
     int r, g, b;
@@ -27,14 +27,15 @@ inline testing::AssertionResult Near(Rgb got, Rgb want, int tolerance = 6) {
     if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
         std::abs(got.b - want.b) <= tolerance)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want ("
-                                       << want.r << ", " << want.g << ", " << want.b << ")";
+    return testing::AssertionFailure()
+           << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r << ", "
+           << want.g << ", " << want.b << ")";
 }
 
 // An engine drawing into a software surface, with a camera at the origin and solid-colour images
 // ("red", "green", "blue", "white") one world unit across. Pixels are read back by world position.
 class RenderFixture : public testing::Test {
-protected:
+  protected:
     explicit RenderFixture(int width = 720, int height = 1280)
         : target(width, height), renderer(target.renderer()) {
         engine.SetViewport(engine::Viewport::Letterbox(width, height));

@@ -1,14 +1,6 @@
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "engine/platform/Log.h"
 #include "engine/render/ImagePainter.h"
 #include "engine/render/LightningBolt.h"
@@ -17,6 +9,14 @@
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/DemoScene.h"
 #include "tests/engine/render/RenderFixture.h"
+
+#include <stb_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,8 +28,9 @@ class SpriteDrawTest : public RenderFixture {};
 
 TEST_F(SpriteDrawTest, ScreenshotOfARedSpriteOnBlue) {
     AddSprite("red", {0, 0}).SetSize({2, 2});
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("ws-render-" + std::to_string(::getpid()) + ".png")).string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ws-render-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
     ASSERT_TRUE(renderer.WriteScreenshot(engine, path));
 
     int w = 0, h = 0, channels = 0;
@@ -53,7 +54,7 @@ TEST_F(SpriteDrawTest, ScreenshotOfARedSpriteOnBlue) {
 }
 
 class WideOutputTest : public RenderFixture {
-protected:
+  protected:
     WideOutputTest() : RenderFixture(1000, 1280) {}
 };
 
@@ -77,6 +78,8 @@ struct SortCase {
     Rgb expected;
 };
 
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 class SortingTest : public RenderFixture, public testing::WithParamInterface<SortCase> {};
 
 TEST_P(SortingTest, HigherOrderCoversThenLaterCreated) {
@@ -94,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Orders, SortingTest,
                                          SortCase{"firstHigher", 5, 0, kRed},
                                          SortCase{"secondHigher", -3, 2, kGreen},
                                          SortCase{"negativeBelow", 0, -1, kRed}),
-                         [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SortCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SpriteDrawTest, ChangingTheOrderResorts) {
     auto& red = AddSprite("red", {0, 0}, 0);
@@ -155,9 +160,12 @@ TEST_F(SpriteDrawTest, FlipMirrorsTheImage) {
 TEST_F(SpriteDrawTest, MissingImageDrawsAStandInAndWarnsOnce) {
     int warnings = 0;
     engine::Log::SetQuiet(true);
-    engine::Log::SetListener([&](engine::Log::Level level, std::string_view line, const engine::GameObject*) {
-        if (level == engine::Log::Level::Warning && line.find("nothing-here") != std::string_view::npos) ++warnings;
-    });
+    engine::Log::SetListener(
+        [&](engine::Log::Level level, std::string_view line, const engine::GameObject*) {
+            if (level == engine::Log::Level::Warning &&
+                line.find("nothing-here") != std::string_view::npos)
+                ++warnings;
+        });
     AddSprite("nothing-here", {0, 0});
     renderer.Render(engine);
     renderer.Render(engine);
@@ -218,6 +226,8 @@ struct FormCase {
     bool flipX, flipY;
 };
 
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
 class SpriteFormTest : public RenderFixture, public testing::WithParamInterface<FormCase> {};
 
 // The first frame draws the sprite as two triangles; later frames blit a copy resampled to its
@@ -227,7 +237,8 @@ TEST_P(SpriteFormTest, QuartersLandWhereTheTransformPutsThem) {
     engine::Image quarters(8, 8);
     const Color tl(1, 0, 0), tr(0, 1, 0), bl(0, 0, 1), br(1, 1, 1);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) quarters.SetPixel(x, y, y < 4 ? (x < 4 ? tl : tr) : (x < 4 ? bl : br));
+        for (int x = 0; x < 8; ++x)
+            quarters.SetPixel(x, y, y < 4 ? (x < 4 ? tl : tr) : (x < 4 ? bl : br));
     engine.renderWorld().textures().Register("quarters", quarters, 8.0f);
     camera->SetBackgroundColor(Color(0, 0, 0));
     auto& s = AddSprite("quarters", {0.5f, -1.0f});
@@ -239,17 +250,20 @@ TEST_P(SpriteFormTest, QuartersLandWhereTheTransformPutsThem) {
         Vector2 local;  // in the image, before flips: +x right, +y up
         Color color;
     };
-    const Probe probes[] = {{{-0.25f, 0.25f}, tl}, {{0.25f, 0.25f}, tr}, {{-0.25f, -0.25f}, bl}, {{0.25f, -0.25f}, br}};
+    const Probe probes[] = {
+        {{-0.25f, 0.25f}, tl}, {{0.25f, 0.25f}, tr}, {{-0.25f, -0.25f}, bl}, {{0.25f, -0.25f}, br}};
     const int derivedBefore = engine.renderWorld().textures().derivedCount();
     for (int frame = 0; frame < 3; ++frame) {
         renderer.Render(engine);
         SCOPED_TRACE(frame);
         for (const Probe& p : probes) {
-            Vector3 local{p.local.x * (c.flipX ? -1.0f : 1.0f), p.local.y * (c.flipY ? -1.0f : 1.0f), 0};
+            Vector3 local{p.local.x * (c.flipX ? -1.0f : 1.0f),
+                          p.local.y * (c.flipY ? -1.0f : 1.0f), 0};
             Vector3 world = s.transform().TransformPoint(local);
             const Rgb want{static_cast<int>(p.color.r * 255), static_cast<int>(p.color.g * 255),
                            static_cast<int>(p.color.b * 255)};
-            EXPECT_TRUE(Near(At(world.xy()), want, 40)) << "quarter at " << p.local.x << ", " << p.local.y;
+            EXPECT_TRUE(Near(At(world.xy()), want, 40))
+                << "quarter at " << p.local.x << ", " << p.local.y;
         }
     }
     EXPECT_GT(engine.renderWorld().textures().derivedCount(), derivedBefore);
@@ -268,14 +282,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 class BackgroundTest : public RenderFixture {
-protected:
+  protected:
     BackgroundTest() {
         // The top half of the image green, the bottom half red.
         engine::Image image(4, 8, Color(1, 0, 0));
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) image.SetPixel(x, y, Color(0, 1, 0));
         engine.renderWorld().textures().Register("split", image);
-        background = &engine.scene().CreateObject("Background").AddComponent<engine::ScrollingBackground>("split");
+        background = &engine.scene()
+                          .CreateObject("Background")
+                          .AddComponent<engine::ScrollingBackground>("split");
     }
     engine::ScrollingBackground* background = nullptr;
 };
@@ -286,11 +302,8 @@ TEST_F(BackgroundTest, OffsetScrollsAndWraps) {
         Rgb low, high;  // at y = -5 and y = +5
     };
     const Case cases[] = {
-        {0.0f, kRed, kGreen},
-        {0.5f, kGreen, kRed},
-        {1.0f, kRed, kGreen},
-        {-0.5f, kGreen, kRed},
-        {3.5f, kGreen, kRed},
+        {0.0f, kRed, kGreen},  {0.5f, kGreen, kRed}, {1.0f, kRed, kGreen},
+        {-0.5f, kGreen, kRed}, {3.5f, kGreen, kRed},
     };
     for (const Case& c : cases) {
         background->SetOffset({0, c.offset});
@@ -319,7 +332,8 @@ TEST_F(BackgroundTest, PiecesMeetWithoutGaps) {
         for (int y = 0; y < 1280; ++y)
             for (int x : {0, 151, 360, 719}) {
                 const Rgb p = Pixel(x, y);
-                ASSERT_TRUE(p.b < 10 && p.r + p.g > 240) << "offset " << offset << " at " << x << ", " << y;
+                ASSERT_TRUE(p.b < 10 && p.r + p.g > 240)
+                    << "offset " << offset << " at " << x << ", " << y;
             }
     }
 }

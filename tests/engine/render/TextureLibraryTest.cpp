@@ -1,3 +1,5 @@
+#include "engine/random/Random.h"
+#include "engine/render/ImagePainter.h"
 #include "engine/render/TextureLibrary.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "engine/random/Random.h"
-#include "engine/render/ImagePainter.h"
 
 namespace {
 
@@ -21,13 +20,16 @@ Image Numbered(int w, int h, int n) {
     Image image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.SetPixel(x, y, Color((n % 7) / 7.0f, (n % 11) / 11.0f, (x + y) % 2 ? 1.0f : 0.5f, 1.0f));
+            image.SetPixel(
+                x, y, Color((n % 7) / 7.0f, (n % 11) / 11.0f, (x + y) % 2 ? 1.0f : 0.5f, 1.0f));
     return image;
 }
 
 const uint8_t* PagePixel(const TextureLibrary& lib, int page, int x, int y) {
     const auto& p = lib.page(page);
-    return &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4];
+    return &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) +
+                    static_cast<size_t>(x)) *
+                   4];
 }
 
 TEST(TextureLibrary, PacksWithoutOverlapAndKeepsThePixels) {
@@ -51,8 +53,9 @@ TEST(TextureLibrary, PacksWithoutOverlapAndKeepsThePixels) {
         for (size_t j = i + 1; j < ids.size(); ++j) {
             const auto& b = lib.frame(ids[j]);
             if (a.page != b.page) continue;
-            const bool apart = a.x + a.width + pad <= b.x - pad || b.x + b.width + pad <= a.x - pad ||
-                               a.y + a.height + pad <= b.y - pad || b.y + b.height + pad <= a.y - pad;
+            const bool apart =
+                a.x + a.width + pad <= b.x - pad || b.x + b.width + pad <= a.x - pad ||
+                a.y + a.height + pad <= b.y - pad || b.y + b.height + pad <= a.y - pad;
             ASSERT_TRUE(apart) << i << " overlaps " << j;
         }
     }
@@ -61,11 +64,17 @@ TEST(TextureLibrary, PacksWithoutOverlapAndKeepsThePixels) {
         const Image& img = images[i];
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x)
-                ASSERT_EQ(std::memcmp(PagePixel(lib, f.page, f.x + x, f.y + y),
-                                      &img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4], 4),
-                          0);
+                ASSERT_EQ(
+                    std::memcmp(PagePixel(lib, f.page, f.x + x, f.y + y),
+                                &img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
+                                           static_cast<size_t>(x)) *
+                                          4],
+                                4),
+                    0);
         // The frame repeats the edge pixels, so filtering at the edge never reads a neighbour.
-        EXPECT_EQ(std::memcmp(PagePixel(lib, f.page, f.x - pad, f.y - pad), PagePixel(lib, f.page, f.x, f.y), 4), 0);
+        EXPECT_EQ(std::memcmp(PagePixel(lib, f.page, f.x - pad, f.y - pad),
+                              PagePixel(lib, f.page, f.x, f.y), 4),
+                  0);
         EXPECT_EQ(std::memcmp(PagePixel(lib, f.page, f.x + f.width + pad - 1, f.y + f.height),
                               PagePixel(lib, f.page, f.x + f.width - 1, f.y + f.height - 1), 4),
                   0);
