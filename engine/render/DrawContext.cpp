@@ -75,8 +75,10 @@ bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SD
     const float cross = across.x * up.y - across.y * up.x;
     const float dot = across.x * up.x + across.y * up.y;
     if (std::fabs(dot) > 1e-3f * lenW * lenH) return false;  // sheared by a parent's scale
-    // The picture keeps the field's aspect, so one scale serves both axes.
+    // A camera whose aspect differs from the picture's stretches sprites; leave those to the
+    // triangles.
     const float scale = view_.scaleY;
+    if (std::fabs(view_.scaleX - scale) > 0.01f * scale) return false;
     const int w = static_cast<int>(std::lround(lenW * scale));
     const int h = static_cast<int>(std::lround(lenH * scale));
     if (w < 1 || h < 1) return true;

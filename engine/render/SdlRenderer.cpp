@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(renderer) {}
@@ -38,6 +40,7 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
     for (int i = 0; i < textures.pageCount(); ++i) {
         const AtlasPage& page = textures.page(i);
         UploadedPage& p = pages_[static_cast<size_t>(i)];
+        bool fresh = false;
         if (p.texture && (p.width != page.width || p.height != page.height)) {
             SDL_DestroyTexture(p.texture);
             p.texture = nullptr;
@@ -55,13 +58,34 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
             p.width = page.width;
             p.height = page.height;
             p.revision = page.revision - 1;
+            fresh = true;
         }
         if (p.revision != page.revision) {
-            const int pitch = page.width * 4;
-            staging_.resize(page.rgba.size());
-            SDL_ConvertPixels(page.width, page.height, SDL_PIXELFORMAT_RGBA32, page.rgba.data(),
-                              pitch, SDL_PIXELFORMAT_ARGB8888, staging_.data(), pitch);
-            SDL_UpdateTexture(p.texture, nullptr, staging_.data(), pitch);
+            // Only what changed since the last upload: new images are the frames written after it.
+            SDL_Rect dirty{0, 0, page.width, page.height};
+            if (!fresh) {
+                int x0 = page.width, y0 = page.height, x1 = 0, y1 = 0;
+                for (int f = textures.spriteCount() - 1; f >= 0; --f) {
+                    const SpriteFrame& frame = textures.frame(f);
+                    if (frame.page != i || frame.pageRevision <= p.revision) continue;
+                    constexpr int pad = TextureLibrary::kPadding;
+                    x0 = std::min(x0, frame.x - pad);
+                    y0 = std::min(y0, frame.y - pad);
+                    x1 = std::max(x1, frame.x + frame.width + pad);
+                    y1 = std::max(y1, frame.y + frame.height + pad);
+                }
+                if (x1 > x0 && y1 > y0) dirty = {x0, y0, x1 - x0, y1 - y0};
+            }
+            const size_t rowBytes = static_cast<size_t>(dirty.w) * 4;
+            staging_.resize(rowBytes * static_cast<size_t>(dirty.h));
+            const uint8_t* from =
+                page.rgba.data() + (static_cast<size_t>(dirty.y) * static_cast<size_t>(page.width) +
+                                    static_cast<size_t>(dirty.x)) *
+                                       4;
+            SDL_ConvertPixels(dirty.w, dirty.h, SDL_PIXELFORMAT_RGBA32, from, page.width * 4,
+                              SDL_PIXELFORMAT_ARGB8888, staging_.data(),
+                              static_cast<int>(rowBytes));
+            SDL_UpdateTexture(p.texture, &dirty, staging_.data(), static_cast<int>(rowBytes));
             p.revision = page.revision;
             ++stats_.textureUploads;
         }
