@@ -5,6 +5,7 @@
 #include "engine/render/ImagePainter.h"
 #include "engine/render/LightningBolt.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/ScrollingBackground.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/DemoScene.h"
@@ -70,6 +71,41 @@ TEST_F(WideOutputTest, BarsStayBlackAndNothingSpillsIntoThem) {
     EXPECT_TRUE(Near(Pixel(858, 640), kRed));
     EXPECT_TRUE(Near(Pixel(861, 640), kBlack));
     EXPECT_TRUE(Near(Pixel(500, 100), kBlue));
+}
+
+// Stands in for the user-interface canvas: sees the finished world and may draw anywhere.
+class ProbePass final : public engine::RenderPass {
+  public:
+    void Draw(SDL_Renderer* r, const engine::Viewport& viewport) override {
+        renderer = r;
+        picture = viewport;
+        uint32_t argb = 0;
+        const SDL_Rect centre{viewport.outputWidth / 2, viewport.outputHeight / 2, 1, 1};
+        SDL_RenderReadPixels(r, &centre, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+        worldUnder = argb;
+        SDL_SetRenderDrawColor(r, 0, 255, 0, 255);
+        const SDL_Rect bar{0, 0, 20, 20};
+        SDL_RenderFillRect(r, &bar);
+    }
+    void OnRenderReset(SDL_Renderer*) override { ++resets; }
+    SDL_Renderer* renderer = nullptr;
+    engine::Viewport picture;
+    uint32_t worldUnder = 0;
+    int resets = 0;
+};
+
+TEST_F(WideOutputTest, PassesDrawAfterTheWorldWithTheSameRendererAndNoClip) {
+    AddSprite("red", {0, 0});
+    ProbePass pass;
+    engine.AddRenderPass(&pass);
+    renderer.Render(engine);
+    EXPECT_EQ(pass.renderer, target.renderer());
+    EXPECT_EQ(pass.picture.x, 140);
+    EXPECT_TRUE(Near(Split(pass.worldUnder), kRed));
+    EXPECT_TRUE(Near(Pixel(10, 10), kGreen));  // inside the left bar
+    renderer.OnRenderReset(engine);
+    EXPECT_EQ(pass.resets, 1);
+    engine.RemoveRenderPass(&pass);
 }
 
 struct SortCase {
