@@ -1,75 +1,162 @@
 #include "app/Application.h"
 
 #include "app/MainScene.h"
-
-#include <SDL.h>
-
-#include <cstdio>
-#include <memory>
-
 #include "engine/Engine.h"
 #include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InputDevices.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiTextureLibrary.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
 
 namespace app {
 
 namespace {
 
+// The headless picture: the game's reference canvas size.
+constexpr int kHeadlessWidth = 720;
+constexpr int kHeadlessHeight = 1280;
+
+// Headless runs draw nothing while they tick; only the last frame is drawn, into a software
+// surface, for the screenshot. With --no-render there is no surface and no texture at all.
 int RunHeadless(engine::Engine& engine, const CommandLine& options) {
-    const auto limit = options.TickLimit(engine.time().tickSeconds());
-    for (int64_t tick = 0; !engine.quitRequested() && (!limit || tick < *limit); ++tick) {
-        engine.Tick();
-        if (!options.noRender && options.speed > 0 && (tick + 1) % options.speed == 0) engine.Render();
+    std::unique_ptr<engine::OffscreenTarget> target;
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    engine.SetViewport(engine::Viewport::Letterbox(kHeadlessWidth, kHeadlessHeight));
+    if (!options.noRender) {
+        try {
+            target = std::make_unique<engine::OffscreenTarget>(kHeadlessWidth, kHeadlessHeight);
+        } catch (const std::exception& e) {
+            engine::Log::Error(e.what());
+            return 1;
+        }
+        renderer = std::make_unique<engine::SdlRenderer>(target->renderer());
+        engine.SetRenderer(renderer.get());
+    } else if (!options.screenshot.empty()) {
+        engine::Log::Warning("--screenshot is ignored with --no-render");
     }
-    if (!options.noRender) engine.Render();
+    const auto limit = options.TickLimit(engine.time().tickSeconds());
+    for (int64_t tick = 0; !engine.quitRequested() && (!limit || tick < *limit); ++tick)
+        engine.Tick();
+    int status = 0;
+    if (renderer) {
+        if (!options.screenshot.empty()) {
+            if (!renderer->WriteScreenshot(engine, options.screenshot)) status = 1;
+        } else {
+            engine.Render();
+        }
+    }
     engine.ApplicationQuit();
-    return 0;
+    engine.SetRenderer(nullptr);
+    engine::ReleaseUiTextures();
+    return status;
+}
+
+bool IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_F11 ||
+           ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+}
+
+// Waits out the rest of the frame when the game asks for fewer frames per second than the
+// display gives (or vsync is off). It never changes the tick.
+void CapFrameRate(engine::Engine& engine, uint64_t frameStart, double frequency) {
+    const int fps = engine.time().targetFrameRate();
+    if (fps <= 0) return;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    const double left = 1.0 / fps - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 
 int RunWindowed(engine::Engine& engine, const CommandLine& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError() +
                            " (run with --headless to play without a display)");
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Wingstorm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          450, 800, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    engine::FrameLoop loop(engine.time().tickSeconds());
-    const auto limit = options.TickLimit(engine.time().tickSeconds());
-    int64_t ticks = 0;
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool running = true;
-    while (running && !engine.quitRequested()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) running = false;
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                engine.ApplicationPause(true);
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                engine.ApplicationPause(false);
+    int status = 0;
+    {
+        std::unique_ptr<engine::Window> window;
+        try {
+            window = std::make_unique<engine::Window>(engine::Window::Settings{});
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string(e.what()) +
+                               " (run with --headless to play without a display)");
+            SDL_Quit();
+            return 1;
         }
-        uint64_t now = SDL_GetPerformanceCounter();
-        double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        int due = loop.TicksDue(elapsed) * options.speed;
-        for (int i = 0; i < due && (!limit || ticks < *limit); ++i, ++ticks) engine.Tick();
-        if (limit && ticks >= *limit) running = false;
-        engine.Render();
-        SDL_Delay(1);
+        engine::SdlRenderer renderer(window->renderer());
+        engine.SetRenderer(&renderer);
+        engine.SetViewport(window->viewport());
+
+        engine::InputDevices devices;
+        engine::FrameLoop loop(engine.time().tickSeconds());
+        const auto limit = options.TickLimit(engine.time().tickSeconds());
+        int64_t ticks = 0;
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        uint64_t last = SDL_GetPerformanceCounter();
+        bool running = true;
+        while (running && !engine.quitRequested()) {
+            const uint64_t frameStart = SDL_GetPerformanceCounter();
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) running = false;
+                devices.HandleEvent(event, engine.input(), engine.viewport());
+                if (event.type == SDL_WINDOWEVENT &&
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    engine.ApplicationPause(true);
+                if (event.type == SDL_WINDOWEVENT &&
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    engine.ApplicationPause(false);
+                if (IsFullscreenToggle(event)) {
+                    window->ToggleFullscreen();
+                    engine.SetViewport(window->viewport());
+                }
+                switch (window->HandleEvent(event)) {
+                    case engine::Window::EventResult::Resized:
+                        engine.SetViewport(window->viewport());
+                        break;
+                    case engine::Window::EventResult::RenderReset:
+                        renderer.OnRenderReset(engine);
+                        engine::ReleaseUiTextures();
+                        break;
+                    case engine::Window::EventResult::Ignored:
+                        break;
+                }
+            }
+            devices.Update(engine.input());
+            const uint64_t now = SDL_GetPerformanceCounter();
+            const double elapsed = static_cast<double>(now - last) / frequency;
+            last = now;
+            const int due = loop.TicksDue(elapsed) * options.speed;
+            for (int i = 0; i < due && (!limit || ticks < *limit); ++i, ++ticks) engine.Tick();
+            if (limit && ticks >= *limit) running = false;
+            // Moving to a screen of another density changes the pixels without a size event.
+            if (window->RefreshOutputSize()) engine.SetViewport(window->viewport());
+            engine.Render();
+            SDL_RenderPresent(window->renderer());
+            CapFrameRate(engine, frameStart, frequency);
+        }
+        if (!options.screenshot.empty() && !renderer.WriteScreenshot(engine, options.screenshot))
+            status = 1;
+        engine.ApplicationQuit();
+        engine.SetRenderer(nullptr);
+        // The interface's textures belong to this window's renderer, which goes next.
+        engine::ReleaseUiTextures();
     }
-    engine.ApplicationQuit();
-    SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return status;
 }
 
 }  // namespace

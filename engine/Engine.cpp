@@ -11,6 +11,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/resource/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +42,7 @@ Engine::Engine(EngineSettings settings)
     ads_ = std::make_unique<DesktopAds>();
     audioLibrary_ = std::make_unique<AudioLibrary>(settings_.assetsDir);
     audio_ = std::make_unique<NullAudioDevice>();
+    renderWorld_ = std::make_unique<RenderWorld>();
     scene_ = std::make_unique<Scene>(*routines_);
 }
 

@@ -21,6 +21,7 @@ class PathLibrary;
 class Physics;
 class RenderBackend;
 class RenderPass;
+class RenderWorld;
 class Resources;
 class RoutineScheduler;
 class Scene;
@@ -68,6 +69,8 @@ public:
 
     // Clips by asset identifier, rendered once and kept for the engine's life.
     AudioLibrary& audioLibrary() { return *audioLibrary_; }
+    // What is drawn: registered sprites and effects, cameras, generated textures.
+    RenderWorld& renderWorld() { return *renderWorld_; }
 
     // Seams filled by the platform; both may stay empty (headless, tests).
     AudioDevice& audio() { return *audio_; }
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<Ads> ads_;
     std::unique_ptr<AudioLibrary> audioLibrary_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<RenderWorld> renderWorld_;  // outlives the scene's drawables
     std::unique_ptr<Scene> scene_;
     RenderBackend* renderer_ = nullptr;
     Viewport viewport_;

@@ -13,25 +13,12 @@
 
 #include <atomic>
 #include <cstdlib>
+
+#include "tools/bench/AllocationCounter.h"
 #include <new>
 #include <string>
 #include <vector>
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counts every heap allocation of this binary, so the tick benchmark can show that playing
-// sources allocates nothing once the channels exist. GCC sees the replaced operators inlined into
-// this file and mistakes their malloc/free pairing for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,14 +65,14 @@ void BM_TickWithBusySources(benchmark::State& state) {
         sources[i]->Play();
         engine.Tick();
     }
-    const long before = allocations.load();
+    const long long before = bench::AllocationCount();
     for (auto _ : state) {
         sources[next]->Play();
         next = (next + 1) % sources.size();
         engine.Tick();
     }
     state.counters["allocs_per_tick"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TickWithBusySources);
 

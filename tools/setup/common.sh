@@ -4,7 +4,7 @@
 WS_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-    libbox2d-dev libpugixml-dev nlohmann-json3-dev libstb-dev
+    libbox2d-dev libpugixml-dev nlohmann-json3-dev libstb-dev libcairo2-dev
     fonts-league-spartan fonts-comfortaa
     libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -1,0 +1,128 @@
+#include "engine/render/DrawContext.h"
+
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/Image.h"
+
+#include <cmath>
+
+namespace engine {
+
+SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+SDL_BlendMode ToSdlBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+bool DrawContext::Uploaded(const SpriteFrame& frame) const {
+    const size_t page = static_cast<size_t>(frame.page);
+    return page < pages_.size() && pages_[page].texture &&
+           pages_[page].revision >= frame.pageRevision;
+}
+
+void DrawContext::Sprite(SpriteId sprite, const Vector2 (&corners)[4], Color color, BlendMode blend,
+                         bool flipX, bool flipY) {
+    if (software_) {
+        const SDL_Color c = ToSdlColor(color);
+        if (c.a == 0 && blend == BlendMode::Alpha) return;
+        if (BlitResampled(sprite, corners, c, blend, flipX, flipY)) return;
+    }
+    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    SpriteRegion(sprite, corners, u0, v0, u1, v1, color, blend);
+}
+
+void DrawContext::SpriteRegion(SpriteId sprite, const Vector2 (&corners)[4], float u0, float v0,
+                               float u1, float v1, Color color, BlendMode blend) {
+    const SpriteFrame& frame = textures_.frame(sprite);
+    SDL_Color c = ToSdlColor(color);
+    if (c.a == 0 && blend == BlendMode::Alpha) return;
+    const float u[4] = {u0, u1, u1, u0};
+    const float v[4] = {v1, v1, v0, v0};
+    const SDL_Color colors[4] = {c, c, c, c};
+    const Vector2 pixels[4] = {view_.ToPixels(corners[0]), view_.ToPixels(corners[1]),
+                               view_.ToPixels(corners[2]), view_.ToPixels(corners[3])};
+    Emit(frame, pixels, u, v, colors, blend);
+}
+
+void DrawContext::SolidQuad(const Vector2 (&corners)[4], const Color (&colors)[4],
+                            BlendMode blend) {
+    const SpriteFrame& frame = textures_.frame(textures_.white());
+    // The whole white block, as a sprite would map it: SDL's software renderer mishandles
+    // rectangles whose texture coordinates all coincide (it overwrites instead of blending).
+    const float u[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+    const float v[4] = {1.0f, 1.0f, 0.0f, 0.0f};
+    const SDL_Color c[4] = {ToSdlColor(colors[0]), ToSdlColor(colors[1]), ToSdlColor(colors[2]),
+                            ToSdlColor(colors[3])};
+    const Vector2 pixels[4] = {view_.ToPixels(corners[0]), view_.ToPixels(corners[1]),
+                               view_.ToPixels(corners[2]), view_.ToPixels(corners[3])};
+    Emit(frame, pixels, u, v, c, blend);
+}
+
+bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SDL_Color color,
+                                BlendMode blend, bool flipX, bool flipY) {
+    const Vector2 across = corners[1] - corners[0];
+    const Vector2 up = corners[3] - corners[0];
+    const float lenW = across.Magnitude(), lenH = up.Magnitude();
+    if (lenW <= 0.0f || lenH <= 0.0f) return true;  // nothing to see
+    const float cross = across.x * up.y - across.y * up.x;
+    const float dot = across.x * up.x + across.y * up.y;
+    if (std::fabs(dot) > 1e-3f * lenW * lenH) return false;  // sheared by a parent's scale
+    // A camera whose aspect differs from the picture's stretches sprites; leave those to the
+    // triangles.
+    const float scale = view_.scaleY;
+    if (std::fabs(view_.scaleX - scale) > 0.01f * scale) return false;
+    const int w = static_cast<int>(std::lround(lenW * scale));
+    const int h = static_cast<int>(std::lround(lenH * scale));
+    if (w < 1 || h < 1) return true;
+    const float turns = std::atan2(across.y, across.x) / (2.0f * kPi);
+    const int step = static_cast<int>(std::lround(turns * TextureLibrary::kAngleSteps));
+    const bool mirrored = cross < 0.0f;
+    const SpriteFrame& source = textures_.frame(sprite);
+    SpriteId drawn = sprite;
+    const bool native = step % TextureLibrary::kAngleSteps == 0 && !mirrored && !flipX && !flipY &&
+                        w == source.width && h == source.height;
+    if (!native) drawn = textures_.Derive(sprite, w, h, step, mirrored, flipX, flipY);
+    if (drawn == kNoSprite) return false;
+    const SpriteFrame& frame = textures_.frame(drawn);
+    if (!Uploaded(frame)) return false;
+    const Vector2 centre = view_.ToPixels((corners[0] + corners[2]) * 0.5f);
+    const float x = std::round(centre.x - 0.5f * static_cast<float>(frame.width));
+    const float y = std::round(centre.y - 0.5f * static_cast<float>(frame.height));
+    const float fw = static_cast<float>(frame.width), fh = static_cast<float>(frame.height);
+    const Vector2 pixels[4] = {{x, y + fh}, {x + fw, y + fh}, {x + fw, y}, {x, y}};
+    const float u[4] = {0.0f, 1.0f, 1.0f, 0.0f};
+    const float v[4] = {1.0f, 1.0f, 0.0f, 0.0f};
+    const SDL_Color colors[4] = {color, color, color, color};
+    Emit(frame, pixels, u, v, colors, blend);
+    return true;
+}
+
+void DrawContext::Emit(const SpriteFrame& frame, const Vector2 (&pixels)[4], const float (&u)[4],
+                       const float (&v)[4], const SDL_Color (&colors)[4], BlendMode blend) {
+    if (!Uploaded(frame)) return;
+    const UploadedPage& page = pages_[static_cast<size_t>(frame.page)];
+    const float invW = 1.0f / static_cast<float>(page.width);
+    const float invH = 1.0f / static_cast<float>(page.height);
+    batch_.Use(page.texture, ToSdlBlend(blend));
+    SDL_Vertex out[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = pixels[i];
+        out[i].position = {p.x, p.y};
+        out[i].color = colors[i];
+        out[i].tex_coord = {
+            (static_cast<float>(frame.x) + u[i] * static_cast<float>(frame.width)) * invW,
+            (static_cast<float>(frame.y) + v[i] * static_cast<float>(frame.height)) * invH};
+    }
+    batch_.Quad(out[0], out[1], out[2], out[3]);
+    ++quads_;
+}
+
+}  // namespace engine

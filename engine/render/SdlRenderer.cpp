@@ -1,0 +1,149 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextureLibrary.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(renderer) {}
+
+SdlRenderer::~SdlRenderer() { DropTextures(); }
+
+void SdlRenderer::DropTextures() {
+    for (UploadedPage& p : pages_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    pages_.clear();
+    syncedRevision_ = ~uint64_t{0};
+}
+
+void SdlRenderer::OnRenderReset(Engine& engine) {
+    DropTextures();
+    for (RenderPass* pass : engine.renderPasses()) pass->OnRenderReset(renderer_);
+}
+
+void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
+    if (syncedRevision_ == textures.revision() &&
+        pages_.size() == static_cast<size_t>(textures.pageCount()))
+        return;
+    pages_.resize(static_cast<size_t>(textures.pageCount()));
+    for (int i = 0; i < textures.pageCount(); ++i) {
+        const AtlasPage& page = textures.page(i);
+        UploadedPage& p = pages_[static_cast<size_t>(i)];
+        bool fresh = false;
+        if (p.texture && (p.width != page.width || p.height != page.height)) {
+            SDL_DestroyTexture(p.texture);
+            p.texture = nullptr;
+        }
+        if (!p.texture) {
+            // The output's own format, so the software renderer blits without converting.
+            p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+            if (!p.texture) {
+                Log::Error(std::string("cannot make an atlas texture: ") + SDL_GetError());
+                p = {};
+                continue;
+            }
+            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+            p.width = page.width;
+            p.height = page.height;
+            p.revision = page.revision - 1;
+            fresh = true;
+        }
+        if (p.revision != page.revision) {
+            // Only what changed since the last upload: new images are the frames written after it.
+            SDL_Rect dirty{0, 0, page.width, page.height};
+            if (!fresh) {
+                int x0 = page.width, y0 = page.height, x1 = 0, y1 = 0;
+                for (int f = textures.spriteCount() - 1; f >= 0; --f) {
+                    const SpriteFrame& frame = textures.frame(f);
+                    if (frame.page != i || frame.pageRevision <= p.revision) continue;
+                    constexpr int pad = TextureLibrary::kPadding;
+                    x0 = std::min(x0, frame.x - pad);
+                    y0 = std::min(y0, frame.y - pad);
+                    x1 = std::max(x1, frame.x + frame.width + pad);
+                    y1 = std::max(y1, frame.y + frame.height + pad);
+                }
+                if (x1 > x0 && y1 > y0) dirty = {x0, y0, x1 - x0, y1 - y0};
+            }
+            const size_t rowBytes = static_cast<size_t>(dirty.w) * 4;
+            staging_.resize(rowBytes * static_cast<size_t>(dirty.h));
+            const uint8_t* from =
+                page.rgba.data() + (static_cast<size_t>(dirty.y) * static_cast<size_t>(page.width) +
+                                    static_cast<size_t>(dirty.x)) *
+                                       4;
+            SDL_ConvertPixels(dirty.w, dirty.h, SDL_PIXELFORMAT_RGBA32, from, page.width * 4,
+                              SDL_PIXELFORMAT_ARGB8888, staging_.data(),
+                              static_cast<int>(rowBytes));
+            SDL_UpdateTexture(p.texture, &dirty, staging_.data(), static_cast<int>(rowBytes));
+            p.revision = page.revision;
+            ++stats_.textureUploads;
+        }
+    }
+    syncedRevision_ = textures.revision();
+}
+
+void SdlRenderer::Render(Engine& engine) {
+    const uint64_t callsBefore = GeometryBatch::drawCalls();
+    stats_ = {};
+    RenderWorld& world = engine.renderWorld();
+    SyncTextures(world.textures());
+
+    const Viewport& viewport = engine.viewport();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const Camera* camera = world.mainCamera();
+    const WorldView view =
+        camera ? camera->ViewFor(viewport)
+               : WorldView::Make(viewport, {}, Camera::kDefaultSize, Viewport::kAspect);
+    // SDL's rectangles count from the top; the viewport's y counts from the bottom.
+    const SDL_Rect picture{viewport.x, viewport.outputHeight - viewport.y - viewport.height,
+                           viewport.width, viewport.height};
+    const SDL_Color bg = ToSdlColor(camera ? camera->backgroundColor() : Color::Black());
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &picture);
+
+    SDL_RenderSetClipRect(renderer_, &picture);
+    DrawContext context(view, batch_, world.textures(), pages_, batch_.snapsRectangles());
+    for (Renderable* r : world.DrawOrder()) {
+        r->Draw(context);
+        ++stats_.drawables;
+    }
+    batch_.Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.quads = context.quadCount();
+
+    for (RenderPass* pass : engine.renderPasses()) pass->Draw(renderer_, viewport);
+    // Software rendering happens here rather than at present, so the frame is complete on return.
+    SDL_RenderFlush(renderer_);
+    stats_.drawCalls = static_cast<int>(GeometryBatch::drawCalls() - callsBefore);
+}
+
+bool SdlRenderer::WriteScreenshot(Engine& engine, const std::string& path) {
+    Render(engine);
+    Image image = ReadRenderedPixels(renderer_);
+    if (!image.valid()) {
+        Log::Error(std::string("screenshot: cannot read the picture: ") + SDL_GetError());
+        return false;
+    }
+    if (!WritePng(image, path)) {
+        Log::Error("screenshot: cannot write '" + path + "'");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

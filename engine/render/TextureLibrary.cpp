@@ -1,0 +1,283 @@
+#include "engine/render/TextureLibrary.h"
+
+#include "engine/math/Vector.h"
+#include "engine/render/ImagePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// Transparent pixels take the colour of their visible neighbours, so a filtered edge fades to
+// the sprite's own colour rather than to black. Alpha is left untouched.
+Image BleedColour(const Image& source, int passes) {
+    Image image = source;
+    const int w = image.width;
+    const int h = image.height;
+    std::vector<uint8_t> known(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (size_t i = 0; i < known.size(); ++i) known[i] = image.rgba[i * 4 + 3] > 0;
+    std::vector<uint8_t> next = known;
+    for (int pass = 0; pass < passes; ++pass) {
+        bool changed = false;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+                if (known[i]) continue;
+                int sum[3] = {0, 0, 0};
+                int count = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        size_t j = static_cast<size_t>(ny) * static_cast<size_t>(w) +
+                                   static_cast<size_t>(nx);
+                        if (!known[j]) continue;
+                        for (int c = 0; c < 3; ++c)
+                            sum[c] += image.rgba[j * 4 + static_cast<size_t>(c)];
+                        ++count;
+                    }
+                }
+                if (count == 0) continue;
+                for (int c = 0; c < 3; ++c)
+                    image.rgba[i * 4 + static_cast<size_t>(c)] =
+                        static_cast<uint8_t>(sum[c] / count);
+                next[i] = 1;
+                changed = true;
+            }
+        }
+        known = next;
+        if (!changed) break;
+    }
+    return image;
+}
+
+int NextPageHeight(int needed) {
+    int height = 64;
+    while (height < needed) height *= 2;
+    return std::min(height, TextureLibrary::kMaxPageHeight);
+}
+
+}  // namespace
+
+TextureLibrary::TextureLibrary() {
+    white_ = Register(std::string(kWhite), Image(4, 4, Color::White()));
+    ImagePainter dot(32, 32);
+    dot.FillRadialGradient({16, 16}, 16, Color::White(), Color::White().WithAlpha(0.0f));
+    dot_ = Register(std::string(kDot), dot.ToImage(), 32.0f);
+}
+
+SpriteId TextureLibrary::Find(std::string_view id) const {
+    auto it = ids_.find(id);
+    return it == ids_.end() ? kNoSprite : it->second;
+}
+
+SpriteId TextureLibrary::Register(std::string id, const Image& image, float pixelsPerUnit) {
+    if (id.empty()) throw std::invalid_argument("texture library: an image needs an id");
+    if (ids_.count(id))
+        throw std::invalid_argument("texture library: the id '" + id + "' is already registered");
+    if (!image.valid())
+        throw std::invalid_argument("texture library: the image '" + id + "' is " +
+                                    std::to_string(image.width) + "x" +
+                                    std::to_string(image.height) + " but holds " +
+                                    std::to_string(image.rgba.size()) + " bytes");
+    if (!(pixelsPerUnit > 0.0f))
+        throw std::invalid_argument("texture library: the image '" + id +
+                                    "' needs a positive pixels-per-unit");
+
+    const SpriteId sprite = Add(image, pixelsPerUnit);
+    ids_.emplace(std::move(id), sprite);
+    return sprite;
+}
+
+SpriteId TextureLibrary::Add(const Image& image, float pixelsPerUnit) {
+    const int paddedW = image.width + 2 * kPadding;
+    const int paddedH = image.height + 2 * kPadding;
+    int pageIndex = 0, x = 0, y = 0;
+    if (!Place(paddedW, paddedH, pageIndex, x, y)) {
+        // Too large to share a page: it gets one of exactly its size that nothing else joins.
+        AtlasPage page;
+        page.width = paddedW;
+        page.height = paddedH;
+        page.rgba.assign(static_cast<size_t>(paddedW) * static_cast<size_t>(paddedH) * 4, 0);
+        pages_.push_back(std::move(page));
+        layouts_.push_back({});
+        pageIndex = static_cast<int>(pages_.size()) - 1;
+    }
+    Blit(pages_[static_cast<size_t>(pageIndex)], x, y, BleedColour(image, kPadding + 1));
+
+    SpriteFrame frame;
+    frame.page = pageIndex;
+    frame.x = x + kPadding;
+    frame.y = y + kPadding;
+    frame.width = image.width;
+    frame.height = image.height;
+    frame.pixelsPerUnit = pixelsPerUnit;
+    frame.opaque = true;
+    for (size_t i = 3; i < image.rgba.size() && frame.opaque; i += 4)
+        frame.opaque = image.rgba[i] == 255;
+    frame.pageRevision = pages_[static_cast<size_t>(pageIndex)].revision;
+    SpriteId sprite = static_cast<SpriteId>(frames_.size());
+    frames_.push_back(frame);
+    ++revision_;
+    return sprite;
+}
+
+SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angleStep,
+                                bool mirrored, bool flipX, bool flipY) {
+    if (width < 1 || height < 1 || width > kMaxDerivedSize || height > kMaxDerivedSize)
+        return kNoSprite;
+    angleStep = ((angleStep % kAngleSteps) + kAngleSteps) % kAngleSteps;
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(source)) << 25 |
+                         static_cast<uint64_t>(width) << 17 | static_cast<uint64_t>(height) << 9 |
+                         static_cast<uint64_t>(angleStep) << 3 | (mirrored ? 4u : 0u) |
+                         (flipX ? 2u : 0u) | (flipY ? 1u : 0u);
+    if (auto it = derived_.find(key); it != derived_.end()) return it->second;
+    if (derived_.size() >= static_cast<size_t>(kMaxDerivedFrames)) return kNoSprite;
+
+    const SpriteFrame src = frame(source);
+    const AtlasPage& srcPage = pages_[static_cast<size_t>(src.page)];
+    const float angle = static_cast<float>(angleStep) * (2.0f * kPi / kAngleSteps);
+    const float c = std::cos(angle), s = std::sin(angle);
+    // Axes of the turned image in a y-up frame: across its width and up its height.
+    const float wx = c, wy = s;
+    const float hx = mirrored ? s : -s, hy = mirrored ? -c : c;
+    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+    int outW = width, outH = height;
+    if (angleStep != 0) {
+        // The turned rectangle's bounds and a pixel for the soft edge, kept to the parity of the
+        // sprite so its centre stays on the same pixel grid.
+        outW = static_cast<int>(std::ceil(std::fabs(fw * wx) + std::fabs(fh * hx))) + 2;
+        outH = static_cast<int>(std::ceil(std::fabs(fw * wy) + std::fabs(fh * hy))) + 2;
+        if ((outW - width) % 2) ++outW;
+        if ((outH - height) % 2) ++outH;
+    }
+    // Several samples a side when shrinking, so fine detail averages rather than flickers.
+    const int samples =
+        std::clamp(static_cast<int>(std::ceil(std::max(static_cast<float>(src.width) / fw,
+                                                       static_cast<float>(src.height) / fh))),
+                   1, 4);
+    const float step = 1.0f / static_cast<float>(samples);
+    Image out(outW, outH);
+    auto fetch = [&](int x, int y, float* acc, float weight) {
+        // Premultiplied, so transparent texels add no colour.
+        x = std::clamp(x, -kPadding, src.width + kPadding - 1);
+        y = std::clamp(y, -kPadding, src.height + kPadding - 1);
+        const uint8_t* p =
+            &srcPage.rgba[(static_cast<size_t>(src.y + y) * static_cast<size_t>(srcPage.width) +
+                           static_cast<size_t>(src.x + x)) *
+                          4];
+        const float a = p[3] / 255.0f * weight;
+        acc[0] += p[0] * a;
+        acc[1] += p[1] * a;
+        acc[2] += p[2] * a;
+        acc[3] += a;
+    };
+    for (int py = 0; py < outH; ++py) {
+        for (int px = 0; px < outW; ++px) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    const float dx = static_cast<float>(px) +
+                                     (static_cast<float>(sx) + 0.5f) * step -
+                                     0.5f * static_cast<float>(outW);
+                    const float dy =
+                        0.5f * static_cast<float>(outH) -
+                        (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) * step);
+                    float u = (dx * wx + dy * wy) / fw + 0.5f;
+                    float v = (dx * hx + dy * hy) / fh + 0.5f;
+                    if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
+                    if (flipX) u = 1.0f - u;
+                    if (flipY) v = 1.0f - v;
+                    const float tx = u * static_cast<float>(src.width) - 0.5f;
+                    const float ty = (1.0f - v) * static_cast<float>(src.height) - 0.5f;
+                    const int x0 = static_cast<int>(std::floor(tx)),
+                              y0 = static_cast<int>(std::floor(ty));
+                    const float fx = tx - static_cast<float>(x0), fy = ty - static_cast<float>(y0);
+                    fetch(x0, y0, acc, (1 - fx) * (1 - fy));
+                    fetch(x0 + 1, y0, acc, fx * (1 - fy));
+                    fetch(x0, y0 + 1, acc, (1 - fx) * fy);
+                    fetch(x0 + 1, y0 + 1, acc, fx * fy);
+                }
+            }
+            const float coverage = acc[3] * step * step;
+            if (coverage <= 0.0f) continue;
+            uint8_t* o = &out.rgba[(static_cast<size_t>(py) * static_cast<size_t>(outW) +
+                                    static_cast<size_t>(px)) *
+                                   4];
+            for (int k = 0; k < 3; ++k)
+                o[k] = static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0f, 255.0f) + 0.5f);
+            o[3] = static_cast<uint8_t>(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f);
+        }
+    }
+    const SpriteId sprite = Add(out, src.pixelsPerUnit);
+    derived_.emplace(key, sprite);
+    return sprite;
+}
+
+bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
+    if (w > kPageWidth || h > kMaxPageHeight) return false;
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        AtlasPage& page = pages_[p];
+        if (page.width != kPageWidth) continue;
+        PageLayout& layout = layouts_[p];
+        // The lowest shelf that takes the block wastes the least height.
+        Shelf* best = nullptr;
+        for (Shelf& shelf : layout.shelves)
+            if (shelf.height >= h && shelf.used + w <= kPageWidth &&
+                (!best || shelf.height < best->height))
+                best = &shelf;
+        if (!best && layout.usedHeight + h <= kMaxPageHeight) {
+            layout.shelves.push_back({layout.usedHeight, h, 0});
+            layout.usedHeight += h;
+            best = &layout.shelves.back();
+            if (layout.usedHeight > page.height) {
+                page.height = NextPageHeight(layout.usedHeight);
+                page.rgba.resize(
+                    static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4, 0);
+            }
+        }
+        if (!best) continue;
+        pageIndex = static_cast<int>(p);
+        x = best->used;
+        y = best->y;
+        best->used += w;
+        return true;
+    }
+    AtlasPage page;
+    page.width = kPageWidth;
+    page.height = NextPageHeight(h);
+    page.rgba.assign(static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4, 0);
+    pages_.push_back(std::move(page));
+    layouts_.push_back({});
+    return Place(w, h, pageIndex, x, y);
+}
+
+void TextureLibrary::Blit(AtlasPage& page, int x, int y, const Image& image) {
+    const size_t pagePitch = static_cast<size_t>(page.width) * 4;
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    auto pixel = [&](int px, int py) {
+        return &page.rgba[static_cast<size_t>(py) * pagePitch + static_cast<size_t>(px) * 4];
+    };
+    for (int row = 0; row < image.height; ++row) {
+        uint8_t* dst = pixel(x + kPadding, y + kPadding + row);
+        std::memcpy(dst, &image.rgba[static_cast<size_t>(row) * rowBytes], rowBytes);
+        for (int p = 0; p < kPadding; ++p) {
+            std::memcpy(pixel(x + p, y + kPadding + row), dst, 4);
+            std::memcpy(pixel(x + kPadding + image.width + p, y + kPadding + row),
+                        dst + rowBytes - 4, 4);
+        }
+    }
+    const size_t paddedBytes = rowBytes + static_cast<size_t>(kPadding) * 8;
+    for (int p = 0; p < kPadding; ++p) {
+        std::memcpy(pixel(x, y + p), pixel(x, y + kPadding), paddedBytes);
+        std::memcpy(pixel(x, y + kPadding + image.height + p),
+                    pixel(x, y + kPadding + image.height - 1), paddedBytes);
+    }
+    ++page.revision;
+}
+
+}  // namespace engine

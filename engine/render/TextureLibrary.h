@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using SpriteId = int32_t;
+constexpr SpriteId kNoSprite = -1;
+
+// Where a registered image sits in its atlas page, in page pixels (padding excluded).
+struct SpriteFrame {
+    int page = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    float pixelsPerUnit = 100.0f;
+    bool opaque = false;        // every pixel fully opaque: may be drawn without blending
+    uint32_t pageRevision = 0;  // the page's revision once these pixels were in it
+};
+
+// One atlas: RGBA pixels kept in memory for as long as the library lives, so the textures made
+// from it can be rebuilt at any time (a lost render device). The revision changes whenever its
+// pixels or size change.
+struct AtlasPage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    uint32_t revision = 0;
+};
+
+// The images the game generates in code, registered once by id and packed into a few atlas pages
+// so that thousands of sprites draw from one texture. Registration happens at start-up or when a
+// screen is built, never per frame. Ids are looked up once; the returned SpriteId is stable for
+// the life of the library.
+class TextureLibrary {
+  public:
+    // Pages are this wide and grow downwards up to this height; a larger image gets a page of its
+    // own.
+    static constexpr int kPageWidth = 2048;
+    static constexpr int kMaxPageHeight = 2048;
+    // Each image is framed by a copy of its own edge pixels so filtering never reads a neighbour.
+    static constexpr int kPadding = 2;
+    // Always present: a plain white block (untextured geometry samples its middle) and a soft
+    // round dot (the default particle).
+    static constexpr std::string_view kWhite = "engine/white";
+    static constexpr std::string_view kDot = "engine/dot";
+
+    TextureLibrary();
+
+    // Copies the pixels into an atlas. Throws std::invalid_argument for an empty id, an id that
+    // is already taken, an image whose buffer does not match its size, or a non-positive scale.
+    SpriteId Register(std::string id, const Image& image, float pixelsPerUnit = 100.0f);
+    // kNoSprite when nothing has that id.
+    SpriteId Find(std::string_view id) const;
+
+    // Software rendering draws only upright, unscaled images quickly, so small sprites are
+    // resampled once per on-screen form: the source turned anticlockwise by angleStep
+    // (kAngleSteps to a full turn), mirrored across its width axis if asked, flipped, and scaled
+    // to width x height pixels before turning. The result is centred on the source's centre; its
+    // frame is larger than width x height when turned. Made on first use and kept; kNoSprite when
+    // the form is too large or the cache is full.
+    static constexpr int kAngleSteps = 64;
+    static constexpr int kMaxDerivedSize = 160;
+    static constexpr int kMaxDerivedFrames = 8192;
+    static_assert(kMaxDerivedSize < 256 && kAngleSteps <= 64,
+                  "the cache key packs these in 8 and 6 bits");
+    SpriteId Derive(SpriteId source, int width, int height, int angleStep, bool mirrored,
+                    bool flipX, bool flipY);
+    int derivedCount() const { return static_cast<int>(derived_.size()); }
+    const SpriteFrame& frame(SpriteId sprite) const {
+        return frames_.at(static_cast<size_t>(sprite));
+    }
+    int spriteCount() const { return static_cast<int>(frames_.size()); }
+    SpriteId white() const { return white_; }
+    SpriteId dot() const { return dot_; }
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    const AtlasPage& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    // Changes whenever any page changes.
+    uint64_t revision() const { return revision_; }
+
+  private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct PageLayout {
+        std::vector<Shelf> shelves;
+        int usedHeight = 0;
+    };
+    // Finds room for a padded block; returns false when no page can take it.
+    bool Place(int w, int h, int& page, int& x, int& y);
+    void Blit(AtlasPage& page, int x, int y, const Image& image);
+    SpriteId Add(const Image& image, float pixelsPerUnit);
+
+    std::vector<AtlasPage> pages_;
+    std::vector<PageLayout> layouts_;
+    std::vector<SpriteFrame> frames_;
+    std::map<std::string, SpriteId, std::less<>> ids_;
+    std::map<uint64_t, SpriteId> derived_;
+    SpriteId white_ = kNoSprite;
+    SpriteId dot_ = kNoSprite;
+    uint64_t revision_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/random/Random.h"
+#include "engine/render/ImagePainter.h"
+#include "engine/render/TextureLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::TextureLibrary;
+
+// Each image gets its own colour so a misplaced copy shows.
+Image Numbered(int w, int h, int n) {
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.SetPixel(
+                x, y, Color((n % 7) / 7.0f, (n % 11) / 11.0f, (x + y) % 2 ? 1.0f : 0.5f, 1.0f));
+    return image;
+}
+
+const uint8_t* PagePixel(const TextureLibrary& lib, int page, int x, int y) {
+    const auto& p = lib.page(page);
+    return &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) +
+                    static_cast<size_t>(x)) *
+                   4];
+}
+
+TEST(TextureLibrary, PacksWithoutOverlapAndKeepsThePixels) {
+    TextureLibrary lib;
+    engine::Random sizes(3);
+    std::vector<Image> images;
+    std::vector<engine::SpriteId> ids;
+    for (int i = 0; i < 300; ++i) {
+        images.push_back(Numbered(sizes.Range(1, 120), sizes.Range(1, 90), i));
+        ids.push_back(lib.Register("img" + std::to_string(i), images.back()));
+    }
+    // Padded rectangles on one page never touch, and all lie inside it.
+    const int pad = TextureLibrary::kPadding;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const auto& a = lib.frame(ids[i]);
+        const auto& page = lib.page(a.page);
+        ASSERT_GE(a.x - pad, 0);
+        ASSERT_GE(a.y - pad, 0);
+        ASSERT_LE(a.x + a.width + pad, page.width);
+        ASSERT_LE(a.y + a.height + pad, page.height);
+        for (size_t j = i + 1; j < ids.size(); ++j) {
+            const auto& b = lib.frame(ids[j]);
+            if (a.page != b.page) continue;
+            const bool apart =
+                a.x + a.width + pad <= b.x - pad || b.x + b.width + pad <= a.x - pad ||
+                a.y + a.height + pad <= b.y - pad || b.y + b.height + pad <= a.y - pad;
+            ASSERT_TRUE(apart) << i << " overlaps " << j;
+        }
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const auto& f = lib.frame(ids[i]);
+        const Image& img = images[i];
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                ASSERT_EQ(
+                    std::memcmp(PagePixel(lib, f.page, f.x + x, f.y + y),
+                                &img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.width) +
+                                           static_cast<size_t>(x)) *
+                                          4],
+                                4),
+                    0);
+        // The frame repeats the edge pixels, so filtering at the edge never reads a neighbour.
+        EXPECT_EQ(std::memcmp(PagePixel(lib, f.page, f.x - pad, f.y - pad),
+                              PagePixel(lib, f.page, f.x, f.y), 4),
+                  0);
+        EXPECT_EQ(std::memcmp(PagePixel(lib, f.page, f.x + f.width + pad - 1, f.y + f.height),
+                              PagePixel(lib, f.page, f.x + f.width - 1, f.y + f.height - 1), 4),
+                  0);
+    }
+    // 300 small images share very few pages.
+    EXPECT_LE(lib.pageCount(), 2);
+    EXPECT_EQ(lib.Find("img42"), ids[42]);
+    EXPECT_EQ(lib.Find("img300"), engine::kNoSprite);
+}
+
+TEST(TextureLibrary, LargeImageGetsItsOwnPage) {
+    TextureLibrary lib;
+    const auto big = lib.Register("big", Image(3000, 40, Color(1, 0, 0)));
+    const auto small = lib.Register("small", Image(8, 8, Color(0, 1, 0)));
+    EXPECT_NE(lib.frame(big).page, lib.frame(small).page);
+    EXPECT_EQ(lib.page(lib.frame(big).page).width, 3000 + 2 * TextureLibrary::kPadding);
+    EXPECT_EQ(lib.frame(small).page, lib.frame(lib.white()).page);
+}
+
+TEST(TextureLibrary, RevisionMovesWithEveryChange) {
+    TextureLibrary lib;
+    const auto before = lib.revision();
+    const auto pageBefore = lib.page(0).revision;
+    lib.Register("one", Image(4, 4));
+    EXPECT_NE(lib.revision(), before);
+    EXPECT_NE(lib.page(0).revision, pageBefore);
+}
+
+TEST(TextureLibrary, RefusesBadRegistrations) {
+    TextureLibrary lib;
+    lib.Register("taken", Image(2, 2));
+    Image shortBuffer(4, 4);
+    shortBuffer.rgba.resize(10);
+    struct Case {
+        const char* name;
+        std::string id;
+        Image image;
+        float pixelsPerUnit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"emptyId", "", Image(2, 2), 100.0f, "needs an id"},
+        {"duplicate", "taken", Image(2, 2), 100.0f, "'taken' is already registered"},
+        {"badBuffer", "short", shortBuffer, 100.0f, "4x4 but holds 10 bytes"},
+        {"emptyImage", "empty", Image(), 100.0f, "0x0"},
+        {"zeroScale", "flat", Image(2, 2), 0.0f, "positive pixels-per-unit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            lib.Register(c.id, c.image, c.pixelsPerUnit);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(lib.spriteCount(), 3);  // white, dot, taken
+}
+
+TEST(TextureLibrary, TransparentPixelsTakeTheirNeighboursColour) {
+    TextureLibrary lib;
+    Image image(5, 1, Color::Clear());
+    image.SetPixel(2, 0, Color(1, 0.5f, 0, 1));
+    const auto id = lib.Register("dot", image);
+    const auto& f = lib.frame(id);
+    const uint8_t* beside = PagePixel(lib, f.page, f.x + 1, f.y);
+    EXPECT_EQ(beside[0], 255);
+    EXPECT_EQ(beside[1], 128);
+    EXPECT_EQ(beside[3], 0);  // still invisible
+}
+
+TEST(ImagePainter, ShapesComeOutAsStraightAlpha) {
+    engine::ImagePainter p(40, 20);
+    p.FillCircle({10, 10}, 6, Color(1, 0, 0, 0.5f));
+    const engine::Vector2 triangle[] = {{25, 2}, {38, 18}, {25, 18}};
+    p.FillPolygon(triangle, Color(0, 1, 0));
+    p.FillLinearGradient(0, 0, 40, 2, Color(0, 0, 1), Color(0, 0, 1), false);
+    const Image image = p.ToImage();
+    ASSERT_TRUE(image.valid());
+    const Color inCircle = image.GetPixel(10, 10);
+    EXPECT_NEAR(inCircle.r, 1.0f, 0.01f);  // not darkened by premultiplication
+    EXPECT_NEAR(inCircle.a, 0.5f, 0.01f);
+    EXPECT_EQ(image.GetPixel(10, 17).a, 0.0f);
+    EXPECT_NEAR(image.GetPixel(29, 15).g, 1.0f, 0.01f);
+    EXPECT_EQ(image.GetPixel(35, 5).a, 0.0f);
+    EXPECT_NEAR(image.GetPixel(20, 0).b, 1.0f, 0.01f);
+    // Anti-aliased rim: partly covered pixels exist.
+    bool partial = false;
+    for (int x = 0; x < 20; ++x) {
+        float a = image.GetPixel(x, 10).a;
+        partial |= a > 0.02f && a < 0.48f;
+    }
+    EXPECT_TRUE(partial);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// Times drawing a busy frame with SDL's software renderer at 720x1280: 2,000 small turned
+// bullets, 60 larger sprites, 500 particles, a trail, a line, a lightning bolt, the scrolling
+// background and a stand-in user-interface layer (30 panels, 200 glyph-sized quads). Prints the
+// mean and 99th-percentile frame times, draw calls and heap allocations per frame after warm-up,
+// for the full frame and for variants that show where the time goes.
+//
+//   render_bench [--frames N] [--screenshot FILE]
+
+#include "engine/Engine.h"
+#include "engine/random/Random.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/ImagePainter.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Viewport.h"
+#include "tests/engine/render/DemoScene.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tools/bench/AllocationCounter.h"
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+// Every C++ allocation in this binary is counted (tools/support/AllocationCounter.cpp); SDL's own
+// (malloc) are not ours.
+
+namespace {
+
+// What a user-interface canvas draws over the field: panels from one texture and glyphs from a
+// font texture, in 720 x 1280 canvas units mapped onto the picture.
+class InterfaceStandIn final : public engine::RenderPass {
+  public:
+    explicit InterfaceStandIn(SDL_Renderer* renderer) : batch_(renderer) {
+        engine::ImagePainter panel(64, 64);
+        panel.FillRoundedRect(1, 1, 62, 62, 12, engine::Color(0.1f, 0.12f, 0.2f, 0.8f));
+        panel_ = Upload(renderer, panel.ToImage());
+        engine::ImagePainter font(256, 256);
+        for (int i = 0; i < 256; ++i) {
+            const float x = static_cast<float>(i % 16) * 16, y = static_cast<float>(i / 16) * 16;
+            font.FillRoundedRect(x + 3, y + 2, 10, 12, 2, engine::Color::White());
+        }
+        font_ = Upload(renderer, font.ToImage());
+        engine::Random layout(99);
+        for (int i = 0; i < 30; ++i)
+            panels_.push_back({layout.Range(0.0f, 600.0f), layout.Range(0.0f, 1200.0f),
+                               layout.Range(60.0f, 300.0f), layout.Range(40.0f, 120.0f)});
+        for (int i = 0; i < 200; ++i)
+            glyphs_.push_back({40.0f + static_cast<float>(i % 25) * 26.0f,
+                               60.0f + static_cast<float>(i / 25) * 40.0f,
+                               static_cast<float>(layout.Range(0, 255))});
+    }
+    ~InterfaceStandIn() override {
+        SDL_DestroyTexture(panel_);
+        SDL_DestroyTexture(font_);
+    }
+
+    void Draw(SDL_Renderer*, const engine::Viewport& v) override {
+        const float sx = static_cast<float>(v.width) / 720.0f,
+                    sy = static_cast<float>(v.height) / 1280.0f;
+        const float ox = static_cast<float>(v.x),
+                    oy = static_cast<float>(v.outputHeight - v.y - v.height);
+        auto vertex = [&](float x, float y, float u, float t) {
+            SDL_Vertex out;
+            out.position = {ox + x * sx, oy + y * sy};
+            out.color = {255, 255, 255, 255};
+            out.tex_coord = {u, t};
+            return out;
+        };
+        batch_.Use(panel_, SDL_BLENDMODE_BLEND);
+        for (const Rect& r : panels_)
+            batch_.Quad(vertex(r.x, r.y, 0, 0), vertex(r.x + r.w, r.y, 1, 0),
+                        vertex(r.x + r.w, r.y + r.h, 1, 1), vertex(r.x, r.y + r.h, 0, 1));
+        batch_.Use(font_, SDL_BLENDMODE_BLEND);
+        for (const Glyph& g : glyphs_) {
+            const int cell = static_cast<int>(g.code);
+            const float u = static_cast<float>(cell % 16) / 16.0f,
+                        t = static_cast<float>(cell / 16) / 16.0f;
+            const float d = 1.0f / 16.0f;
+            // Glyph caches hold text at the size it is shown.
+            batch_.Quad(vertex(g.x, g.y, u, t), vertex(g.x + 16, g.y, u + d, t),
+                        vertex(g.x + 16, g.y + 16, u + d, t + d), vertex(g.x, g.y + 16, u, t + d));
+        }
+        batch_.Flush();
+    }
+
+  private:
+    struct Rect {
+        float x, y, w, h;
+    };
+    struct Glyph {
+        float x, y, code;
+    };
+    static SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Image& image) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+        return t;
+    }
+    engine::GeometryBatch batch_;
+    SDL_Texture* panel_ = nullptr;
+    SDL_Texture* font_ = nullptr;
+    std::vector<Rect> panels_;
+    std::vector<Glyph> glyphs_;
+};
+
+struct Figures {
+    double meanMs = 0, p99Ms = 0, maxMs = 0, tickMeanMs = 0;
+    double drawCalls = 0, quads = 0;
+    double tickAllocations = 0, renderAllocations = 0;
+};
+
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+Figures Run(const demo::Counts& counts, bool interface, int frames, const std::string& screenshot) {
+    constexpr int kWarmup = 60;
+    engine::Engine engine;
+    engine::OffscreenTarget target(720, 1280);
+    engine::SdlRenderer renderer(target.renderer());
+    engine.SetViewport(engine::Viewport::Letterbox(720, 1280));
+    engine.SetRenderer(&renderer);
+    demo::Scene scene = demo::Build(engine, counts);
+    InterfaceStandIn ui(target.renderer());
+    if (interface) engine.AddRenderPass(&ui);
+
+    std::vector<double> times;
+    times.reserve(static_cast<size_t>(frames));
+    Figures f;
+    uint64_t tickAllocs = 0, renderAllocs = 0;
+    double tickMs = 0, calls = 0, quads = 0;
+    for (int i = 0; i < kWarmup + frames; ++i) {
+        if (scene.background) scene.background->SetOffset({0, static_cast<float>(i) * 0.002f});
+        const uint64_t a0 = static_cast<uint64_t>(bench::AllocationCount());
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.Tick();
+        const auto t1 = std::chrono::steady_clock::now();
+        const uint64_t a1 = static_cast<uint64_t>(bench::AllocationCount());
+        engine.Render();
+        const auto t2 = std::chrono::steady_clock::now();
+        const uint64_t a2 = static_cast<uint64_t>(bench::AllocationCount());
+        if (i < kWarmup) continue;
+        times.push_back(Ms(t2 - t1));
+        tickMs += Ms(t1 - t0);
+        tickAllocs += a1 - a0;
+        renderAllocs += a2 - a1;
+        calls += renderer.lastFrame().drawCalls;
+        quads += renderer.lastFrame().quads;
+    }
+    if (!screenshot.empty() && !renderer.WriteScreenshot(engine, screenshot))
+        std::fprintf(stderr, "render_bench: cannot write %s\n", screenshot.c_str());
+    engine.RemoveRenderPass(&ui);
+    engine.SetRenderer(nullptr);
+
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double t : times) sum += t;
+    const double n = static_cast<double>(frames);
+    f.meanMs = sum / n;
+    f.p99Ms = sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.99 * n))];
+    f.maxMs = sorted.back();
+    f.tickMeanMs = tickMs / n;
+    f.drawCalls = calls / n;
+    f.quads = quads / n;
+    f.tickAllocations = static_cast<double>(tickAllocs) / n;
+    f.renderAllocations = static_cast<double>(renderAllocs) / n;
+    return f;
+}
+
+void Print(const char* name, const Figures& f) {
+    std::printf("%-34s %8.3f %8.3f %8.3f %8.3f %7.1f %7.0f %9.2f %9.2f\n", name, f.meanMs, f.p99Ms,
+                f.maxMs, f.tickMeanMs, f.drawCalls, f.quads, f.tickAllocations,
+                f.renderAllocations);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 600;
+    std::string screenshot;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            frames = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: render_bench [--frames N] [--screenshot FILE]\n");
+            return 2;
+        }
+    }
+    std::printf(
+        "software renderer, 720x1280, %d measured frames after 60 of warm-up; times in ms\n",
+        frames);
+    std::printf("%-34s %8s %8s %8s %8s %7s %7s %9s %9s\n", "frame", "mean", "p99", "max", "tick",
+                "calls", "quads", "allocs/t", "allocs/r");
+    const demo::Counts full;
+    Print("full (goal: mean <= 3.3, p99 <= 5)", Run(full, true, frames, screenshot));
+    demo::Counts upright = full;
+    upright.turnBullets = false;
+    Print("bullets upright", Run(upright, true, frames, {}));
+    demo::Counts noBackground = full;
+    noBackground.background = false;
+    Print("no background", Run(noBackground, true, frames, {}));
+    Print("no interface layer", Run(full, false, frames, {}));
+    demo::Counts bulletsOnly{full.bullets, 0, 0, true, false};
+    Print("turned bullets alone", Run(bulletsOnly, false, frames, {}));
+    demo::Counts backgroundOnly{0, 0, 0, true, true};
+    Print("background alone", Run(backgroundOnly, false, frames, {}));
+    demo::Counts empty{0, 0, 0, true, false};
+    Print("empty field (clear and fill)", Run(empty, false, frames, {}));
+    return 0;
+}
