@@ -1,10 +1,13 @@
 #include "app/MainScene.h"
 
+#include "app/DemoShowcase.h"
+
 #include "core/GameManager.h"
 #include "core/SceneGame.h"
 #include "core/SoundManager.h"
 #include "core/StartGame.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +23,10 @@ void BuildStart(engine::Scene& scene) { scene.CreateObject("StartGame").AddCompo
 // The order matters: the shell first (it loads the save data and empties the switch listener
 // lists), then the sound manager, whose sources then follow the loaded switches.
 void BuildMain(engine::Scene& scene) {
+    engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+
     engine::GameObject& shell = scene.CreateObject("GameManager");
     GameManager& game = shell.AddComponent<GameManager>();
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
@@ -32,6 +39,7 @@ void BuildMain(engine::Scene& scene) {
         SceneGame& s = screen.AddComponent<SceneGame>();
         s._stageScene = static_cast<StateScene>(state);
         game._scenes.push_back(&s);
+        if (s._stageScene == StateScene::HOME) DemoShowcase::Create(screen, camera);
     }
 
     engine::GameObject& overlay = scene.CreateObject("overlay");

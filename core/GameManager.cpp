@@ -10,6 +10,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/resource/Resources.h"
 #include "engine/timer/TimerManager.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@ ProgressOrigin dataOrigin = ProgressOrigin::Read;
 }  // namespace
 
 void GameManager::Awake() {
+    if (engine::Camera* camera = engine::Camera::main()) camera->SetAspect(0.5625f);
     Info::AudioSink() = &SoundManager::SetAudio;
     LoadData();
     Instance = this;

@@ -1,7 +1,7 @@
 #include "engine/render/DrawContext.h"
 
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <cmath>
 

@@ -127,9 +127,9 @@ void ImagePainter::FillLinearGradient(float x, float y, float w, float h, Color 
     cairo_pattern_destroy(pattern);
 }
 
-Image ImagePainter::ToImage() {
+Bitmap ImagePainter::ToBitmap() {
     cairo_surface_flush(surface_);
-    Image image(width_, height_);
+    Bitmap image(width_, height_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
     for (int y = 0; y < height_; ++y) {

@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <span>
 
@@ -43,7 +43,7 @@ class ImagePainter {
                             bool vertical = true);
 
     // The pixels drawn so far, un-premultiplied into straight-alpha RGBA.
-    Image ToImage();
+    Bitmap ToBitmap();
 
   private:
     void SetSource(Color color);

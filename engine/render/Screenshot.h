@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <string>
 
@@ -11,9 +11,9 @@ namespace engine {
 // What the renderer has drawn so far in this frame, as straight RGBA. Call it before presenting:
 // after a present the contents of an accelerated renderer are undefined. Returns an empty image
 // when the pixels cannot be read.
-Image ReadRenderedPixels(SDL_Renderer* renderer);
+Bitmap ReadRenderedPixels(SDL_Renderer* renderer);
 
 // Writes the image as a PNG file; false when the image is empty or the file cannot be written.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const Bitmap& image, const std::string& path);
 
 }  // namespace engine

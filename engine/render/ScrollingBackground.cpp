@@ -70,7 +70,7 @@ void ScrollingBackground::Draw(DrawContext& context) {
             const float fv0 = va - std::floor(va), fv1 = fv0 + (vb - va);
             const float y0 = low.y + (va - v0) * cellH, y1 = low.y + (vb - v0) * cellH;
             const Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-            // Image rows run from the top, so v = 1 - image row.
+            // Bitmap rows run from the top, so v = 1 - image row.
             context.SpriteRegion(sprite_, corners, fu0, 1.0f - fv1, fu1, 1.0f - fv0, color_, blend);
             va = vb;
         }

@@ -134,7 +134,7 @@ void SdlRenderer::Render(Engine& engine) {
 
 bool SdlRenderer::WriteScreenshot(Engine& engine, const std::string& path) {
     Render(engine);
-    Image image = ReadRenderedPixels(renderer_);
+    Bitmap image = ReadRenderedPixels(renderer_);
     if (!image.valid()) {
         Log::Error(std::string("screenshot: cannot read the picture: ") + SDL_GetError());
         return false;

@@ -14,8 +14,8 @@ namespace {
 
 // Transparent pixels take the colour of their visible neighbours, so a filtered edge fades to
 // the sprite's own colour rather than to black. Alpha is left untouched.
-Image BleedColour(const Image& source, int passes) {
-    Image image = source;
+Bitmap BleedColour(const Bitmap& source, int passes) {
+    Bitmap image = source;
     const int w = image.width;
     const int h = image.height;
     std::vector<uint8_t> known(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -64,10 +64,10 @@ int NextPageHeight(int needed) {
 }  // namespace
 
 TextureLibrary::TextureLibrary() {
-    white_ = Register(std::string(kWhite), Image(4, 4, Color::White()));
+    white_ = Register(std::string(kWhite), Bitmap(4, 4, Color::White()));
     ImagePainter dot(32, 32);
     dot.FillRadialGradient({16, 16}, 16, Color::White(), Color::White().WithAlpha(0.0f));
-    dot_ = Register(std::string(kDot), dot.ToImage(), 32.0f);
+    dot_ = Register(std::string(kDot), dot.ToBitmap(), 32.0f);
 }
 
 SpriteId TextureLibrary::Find(std::string_view id) const {
@@ -75,7 +75,7 @@ SpriteId TextureLibrary::Find(std::string_view id) const {
     return it == ids_.end() ? kNoSprite : it->second;
 }
 
-SpriteId TextureLibrary::Register(std::string id, const Image& image, float pixelsPerUnit) {
+SpriteId TextureLibrary::Register(std::string id, const Bitmap& image, float pixelsPerUnit) {
     if (id.empty()) throw std::invalid_argument("texture library: an image needs an id");
     if (ids_.count(id))
         throw std::invalid_argument("texture library: the id '" + id + "' is already registered");
@@ -93,7 +93,7 @@ SpriteId TextureLibrary::Register(std::string id, const Image& image, float pixe
     return sprite;
 }
 
-SpriteId TextureLibrary::Add(const Image& image, float pixelsPerUnit) {
+SpriteId TextureLibrary::Add(const Bitmap& image, float pixelsPerUnit) {
     const int paddedW = image.width + 2 * kPadding;
     const int paddedH = image.height + 2 * kPadding;
     int pageIndex = 0, x = 0, y = 0;
@@ -161,7 +161,7 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
                                                        static_cast<float>(src.height) / fh))),
                    1, 4);
     const float step = 1.0f / static_cast<float>(samples);
-    Image out(outW, outH);
+    Bitmap out(outW, outH);
     auto fetch = [&](int x, int y, float* acc, float weight) {
         // Premultiplied, so transparent texels add no colour.
         x = std::clamp(x, -kPadding, src.width + kPadding - 1);
@@ -256,7 +256,7 @@ bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
     return Place(w, h, pageIndex, x, y);
 }
 
-void TextureLibrary::Blit(AtlasPage& page, int x, int y, const Image& image) {
+void TextureLibrary::Blit(AtlasPage& page, int x, int y, const Bitmap& image) {
     const size_t pagePitch = static_cast<size_t>(page.width) * 4;
     const size_t rowBytes = static_cast<size_t>(image.width) * 4;
     auto pixel = [&](int px, int py) {

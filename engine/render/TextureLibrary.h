@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <cstdint>
 #include <map>
@@ -56,7 +56,7 @@ class TextureLibrary {
 
     // Copies the pixels into an atlas. Throws std::invalid_argument for an empty id, an id that
     // is already taken, an image whose buffer does not match its size, or a non-positive scale.
-    SpriteId Register(std::string id, const Image& image, float pixelsPerUnit = 100.0f);
+    SpriteId Register(std::string id, const Bitmap& image, float pixelsPerUnit = 100.0f);
     // kNoSprite when nothing has that id.
     SpriteId Find(std::string_view id) const;
 
@@ -98,8 +98,8 @@ class TextureLibrary {
     };
     // Finds room for a padded block; returns false when no page can take it.
     bool Place(int w, int h, int& page, int& x, int& y);
-    void Blit(AtlasPage& page, int x, int y, const Image& image);
-    SpriteId Add(const Image& image, float pixelsPerUnit);
+    void Blit(AtlasPage& page, int x, int y, const Bitmap& image);
+    SpriteId Add(const Bitmap& image, float pixelsPerUnit);
 
     std::vector<AtlasPage> pages_;
     std::vector<PageLayout> layouts_;

@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/skeleton/Affine2.h"
+#include "engine/math/Affine2.h"
 #include "engine/skeleton/AnimationState.h"
 
 #include <memory>

@@ -42,13 +42,13 @@ class InterfaceStandIn final : public engine::RenderPass {
     explicit InterfaceStandIn(SDL_Renderer* renderer) : batch_(renderer) {
         engine::ImagePainter panel(64, 64);
         panel.FillRoundedRect(1, 1, 62, 62, 12, engine::Color(0.1f, 0.12f, 0.2f, 0.8f));
-        panel_ = Upload(renderer, panel.ToImage());
+        panel_ = Upload(renderer, panel.ToBitmap());
         engine::ImagePainter font(256, 256);
         for (int i = 0; i < 256; ++i) {
             const float x = static_cast<float>(i % 16) * 16, y = static_cast<float>(i / 16) * 16;
             font.FillRoundedRect(x + 3, y + 2, 10, 12, 2, engine::Color::White());
         }
-        font_ = Upload(renderer, font.ToImage());
+        font_ = Upload(renderer, font.ToBitmap());
         engine::Random layout(99);
         for (int i = 0; i < 30; ++i)
             panels_.push_back({layout.Range(0.0f, 600.0f), layout.Range(0.0f, 1200.0f),
@@ -99,7 +99,7 @@ class InterfaceStandIn final : public engine::RenderPass {
     struct Glyph {
         float x, y, code;
     };
-    static SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Image& image) {
+    static SDL_Texture* Upload(SDL_Renderer* renderer, const engine::Bitmap& image) {
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);

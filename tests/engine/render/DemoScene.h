@@ -62,7 +62,7 @@ inline void RegisterArt(engine::TextureLibrary& textures) {
         ImagePainter p(12, 20);
         p.FillEllipse({6, 10}, 6, 10, Color(1.0f, 0.45f, 0.1f, 0.85f));
         p.FillEllipse({6, 9}, 3, 6, Color(1.0f, 0.95f, 0.7f));
-        textures.Register("demo/bullet", p.ToImage(), 64.0f);
+        textures.Register("demo/bullet", p.ToBitmap(), 64.0f);
     }
     {
         ImagePainter p(96, 96);
@@ -70,7 +70,7 @@ inline void RegisterArt(engine::TextureLibrary& textures) {
         p.FillPolygon(hull, Color::Hex(0x8a2be2));
         p.StrokePolyline(hull, 3.0f, Color::Hex(0xe0c0ff), true);
         p.FillCircle({48, 52}, 10, Color::Hex(0xff4060));
-        textures.Register("demo/enemy", p.ToImage(), 80.0f);
+        textures.Register("demo/enemy", p.ToBitmap(), 80.0f);
     }
     {
         ImagePainter p(96, 112);
@@ -78,7 +78,7 @@ inline void RegisterArt(engine::TextureLibrary& textures) {
         p.FillPolygon(hull, Color::Hex(0x3aa0ff));
         p.StrokePolyline(hull, 3.0f, Color::White(), true);
         p.FillEllipse({48, 48}, 8, 16, Color::Hex(0xc8f0ff));
-        textures.Register("demo/player", p.ToImage(), 80.0f);
+        textures.Register("demo/player", p.ToBitmap(), 80.0f);
     }
     {
         // Drawn at the headless picture's own size, so software rendering blits it unscaled.
@@ -89,7 +89,7 @@ inline void RegisterArt(engine::TextureLibrary& textures) {
             p.FillCircle({stars.Range(0.0f, 720.0f), stars.Range(0.0f, 1280.0f)},
                          stars.Range(1.0f, 3.5f),
                          Color::White().WithAlpha(stars.Range(0.3f, 0.9f)));
-        textures.Register("demo/background", p.ToImage());
+        textures.Register("demo/background", p.ToBitmap());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SdlRenderer.h"
@@ -44,10 +44,10 @@ class RenderFixture : public testing::Test {
         camera->transform().SetPosition({0, 0, -10});
         camera->SetBackgroundColor(engine::Color(0, 0, 1));
         auto& textures = engine.renderWorld().textures();
-        textures.Register("red", engine::Image(8, 8, engine::Color(1, 0, 0)), 8.0f);
-        textures.Register("green", engine::Image(8, 8, engine::Color(0, 1, 0)), 8.0f);
-        textures.Register("blue", engine::Image(8, 8, engine::Color(0, 0, 1)), 8.0f);
-        textures.Register("white", engine::Image(8, 8, engine::Color(1, 1, 1)), 8.0f);
+        textures.Register("red", engine::Bitmap(8, 8, engine::Color(1, 0, 0)), 8.0f);
+        textures.Register("green", engine::Bitmap(8, 8, engine::Color(0, 1, 0)), 8.0f);
+        textures.Register("blue", engine::Bitmap(8, 8, engine::Color(0, 0, 1)), 8.0f);
+        textures.Register("white", engine::Bitmap(8, 8, engine::Color(1, 1, 1)), 8.0f);
     }
     ~RenderFixture() override { engine.SetRenderer(nullptr); }
 

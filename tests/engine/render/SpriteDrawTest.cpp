@@ -179,7 +179,7 @@ TEST_F(SpriteDrawTest, TransformTurnsScalesAndPivots) {
 }
 
 TEST_F(SpriteDrawTest, FlipMirrorsTheImage) {
-    engine::Image halves(8, 8, Color(1, 0, 0));
+    engine::Bitmap halves(8, 8, Color(1, 0, 0));
     for (int y = 0; y < 8; ++y)
         for (int x = 4; x < 8; ++x) halves.SetPixel(x, y, Color(0, 1, 0));
     engine.renderWorld().textures().Register("halves", halves, 4.0f);
@@ -217,7 +217,7 @@ TEST_F(SpriteDrawTest, LateRegisteredImageAndDeviceResetBothShow) {
     engine::Log::SetQuiet(true);
     renderer.Render(engine);
     engine::Log::SetQuiet(false);
-    engine.renderWorld().textures().Register("late", engine::Image(4, 4, Color(0, 1, 0)));
+    engine.renderWorld().textures().Register("late", engine::Bitmap(4, 4, Color(0, 1, 0)));
     renderer.Render(engine);
     EXPECT_TRUE(Near(At({0, 0}), kGreen));
     renderer.OnRenderReset(engine);
@@ -270,7 +270,7 @@ class SpriteFormTest : public RenderFixture, public testing::WithParamInterface<
 // on-screen form. Both must show each quarter of the image where the transform puts it.
 TEST_P(SpriteFormTest, QuartersLandWhereTheTransformPutsThem) {
     const FormCase& c = GetParam();
-    engine::Image quarters(8, 8);
+    engine::Bitmap quarters(8, 8);
     const Color tl(1, 0, 0), tr(0, 1, 0), bl(0, 0, 1), br(1, 1, 1);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
@@ -321,7 +321,7 @@ class BackgroundTest : public RenderFixture {
   protected:
     BackgroundTest() {
         // The top half of the image green, the bottom half red.
-        engine::Image image(4, 8, Color(1, 0, 0));
+        engine::Bitmap image(4, 8, Color(1, 0, 0));
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) image.SetPixel(x, y, Color(0, 1, 0));
         engine.renderWorld().textures().Register("split", image);

@@ -12,12 +12,12 @@
 namespace {
 
 using engine::Color;
-using engine::Image;
+using engine::Bitmap;
 using engine::TextureLibrary;
 
 // Each image gets its own colour so a misplaced copy shows.
-Image Numbered(int w, int h, int n) {
-    Image image(w, h);
+Bitmap Numbered(int w, int h, int n) {
+    Bitmap image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             image.SetPixel(
@@ -35,7 +35,7 @@ const uint8_t* PagePixel(const TextureLibrary& lib, int page, int x, int y) {
 TEST(TextureLibrary, PacksWithoutOverlapAndKeepsThePixels) {
     TextureLibrary lib;
     engine::Random sizes(3);
-    std::vector<Image> images;
+    std::vector<Bitmap> images;
     std::vector<engine::SpriteId> ids;
     for (int i = 0; i < 300; ++i) {
         images.push_back(Numbered(sizes.Range(1, 120), sizes.Range(1, 90), i));
@@ -61,7 +61,7 @@ TEST(TextureLibrary, PacksWithoutOverlapAndKeepsThePixels) {
     }
     for (size_t i = 0; i < ids.size(); ++i) {
         const auto& f = lib.frame(ids[i]);
-        const Image& img = images[i];
+        const Bitmap& img = images[i];
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x)
                 ASSERT_EQ(
@@ -87,8 +87,8 @@ TEST(TextureLibrary, PacksWithoutOverlapAndKeepsThePixels) {
 
 TEST(TextureLibrary, LargeImageGetsItsOwnPage) {
     TextureLibrary lib;
-    const auto big = lib.Register("big", Image(3000, 40, Color(1, 0, 0)));
-    const auto small = lib.Register("small", Image(8, 8, Color(0, 1, 0)));
+    const auto big = lib.Register("big", Bitmap(3000, 40, Color(1, 0, 0)));
+    const auto small = lib.Register("small", Bitmap(8, 8, Color(0, 1, 0)));
     EXPECT_NE(lib.frame(big).page, lib.frame(small).page);
     EXPECT_EQ(lib.page(lib.frame(big).page).width, 3000 + 2 * TextureLibrary::kPadding);
     EXPECT_EQ(lib.frame(small).page, lib.frame(lib.white()).page);
@@ -98,29 +98,29 @@ TEST(TextureLibrary, RevisionMovesWithEveryChange) {
     TextureLibrary lib;
     const auto before = lib.revision();
     const auto pageBefore = lib.page(0).revision;
-    lib.Register("one", Image(4, 4));
+    lib.Register("one", Bitmap(4, 4));
     EXPECT_NE(lib.revision(), before);
     EXPECT_NE(lib.page(0).revision, pageBefore);
 }
 
 TEST(TextureLibrary, RefusesBadRegistrations) {
     TextureLibrary lib;
-    lib.Register("taken", Image(2, 2));
-    Image shortBuffer(4, 4);
+    lib.Register("taken", Bitmap(2, 2));
+    Bitmap shortBuffer(4, 4);
     shortBuffer.rgba.resize(10);
     struct Case {
         const char* name;
         std::string id;
-        Image image;
+        Bitmap image;
         float pixelsPerUnit;
         const char* message;
     };
     const Case cases[] = {
-        {"emptyId", "", Image(2, 2), 100.0f, "needs an id"},
-        {"duplicate", "taken", Image(2, 2), 100.0f, "'taken' is already registered"},
+        {"emptyId", "", Bitmap(2, 2), 100.0f, "needs an id"},
+        {"duplicate", "taken", Bitmap(2, 2), 100.0f, "'taken' is already registered"},
         {"badBuffer", "short", shortBuffer, 100.0f, "4x4 but holds 10 bytes"},
-        {"emptyImage", "empty", Image(), 100.0f, "0x0"},
-        {"zeroScale", "flat", Image(2, 2), 0.0f, "positive pixels-per-unit"},
+        {"emptyImage", "empty", Bitmap(), 100.0f, "0x0"},
+        {"zeroScale", "flat", Bitmap(2, 2), 0.0f, "positive pixels-per-unit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +136,7 @@ TEST(TextureLibrary, RefusesBadRegistrations) {
 
 TEST(TextureLibrary, TransparentPixelsTakeTheirNeighboursColour) {
     TextureLibrary lib;
-    Image image(5, 1, Color::Clear());
+    Bitmap image(5, 1, Color::Clear());
     image.SetPixel(2, 0, Color(1, 0.5f, 0, 1));
     const auto id = lib.Register("dot", image);
     const auto& f = lib.frame(id);
@@ -152,7 +152,7 @@ TEST(ImagePainter, ShapesComeOutAsStraightAlpha) {
     const engine::Vector2 triangle[] = {{25, 2}, {38, 18}, {25, 18}};
     p.FillPolygon(triangle, Color(0, 1, 0));
     p.FillLinearGradient(0, 0, 40, 2, Color(0, 0, 1), Color(0, 0, 1), false);
-    const Image image = p.ToImage();
+    const Bitmap image = p.ToBitmap();
     ASSERT_TRUE(image.valid());
     const Color inCircle = image.GetPixel(10, 10);
     EXPECT_NEAR(inCircle.r, 1.0f, 0.01f);  // not darkened by premultiplication

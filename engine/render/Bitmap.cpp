@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include "engine/math/Vector.h"
 
@@ -11,7 +11,7 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255.0f));
 }
 
-Image::Image(int width_, int height_, Color fill) : width(width_), height(height_) {
+Bitmap::Bitmap(int width_, int height_, Color fill) : width(width_), height(height_) {
     assert(width > 0 && height > 0);
     rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
@@ -19,19 +19,19 @@ Image::Image(int width_, int height_, Color fill) : width(width_), height(height
         for (int c = 0; c < 4; ++c) rgba[i + static_cast<size_t>(c)] = px[c];
 }
 
-bool Image::valid() const {
+bool Bitmap::valid() const {
     return width > 0 && height > 0 &&
            rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
 }
 
-Color Image::GetPixel(int x, int y) const {
+Color Bitmap::GetPixel(int x, int y) const {
     assert(x >= 0 && y >= 0 && x < width && y < height);
     const uint8_t* p =
         &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::SetPixel(int x, int y, Color color) {
+void Bitmap::SetPixel(int x, int y, Color color) {
     assert(x >= 0 && y >= 0 && x < width && y < height);
     uint8_t* p =
         &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];

@@ -24,6 +24,11 @@ struct Affine2 {
         return {cs * sx, sn * sx, -sn * sy, cs * sy, px, py};
     }
 
+    static Affine2 Translation(Vector2 t) { return {1.0f, 0.0f, 0.0f, 1.0f, t.x, t.y}; }
+    static Affine2 Trs(Vector2 translation, float degrees, Vector2 scale) {
+        return FromTrs(translation.x, translation.y, degrees, scale.x, scale.y);
+    }
+
     // The map that applies o first, then this.
     Affine2 operator*(const Affine2& o) const {
         return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
@@ -32,6 +37,7 @@ struct Affine2 {
 
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + x, b * p.x + d * p.y + y}; }
     Vector2 ApplyDirection(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Vector2 ApplyVector(Vector2 v) const { return ApplyDirection(v); }
     float Determinant() const { return a * d - b * c; }
 
     // False when the map collapses the plane (a zero scale); out is left untouched then.
@@ -42,6 +48,13 @@ struct Affine2 {
         float ia = d * inv, ib = -b * inv, ic = -c * inv, id = a * inv;
         out = {ia, ib, ic, id, -(ia * x + ic * y), -(ib * x + id * y)};
         return true;
+    }
+
+    // Only meaningful when the determinant is not zero (a frame scaled to nothing has none).
+    Affine2 Inverse() const {
+        Affine2 out;
+        Inverse(out);
+        return out;
     }
 
     Vector2 origin() const { return {x, y}; }

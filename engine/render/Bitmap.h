@@ -9,13 +9,13 @@ namespace engine {
 
 // Pixels produced by code: 8-bit RGBA with straight (not premultiplied) alpha, rows from the top,
 // four bytes per pixel with no row padding.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
 
-    Image() = default;
-    Image(int width, int height, Color fill = Color::Clear());
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = Color::Clear());
 
     // True when the size is positive and the buffer holds exactly width x height pixels.
     bool valid() const;

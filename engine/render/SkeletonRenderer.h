@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderable.h"
+#include "engine/render/TextureLibrary.h"
+
+namespace engine {
+
+class SkeletonAnimation;
+struct PartData;
+
+// Draws the posed parts of the SkeletonAnimation on the same object: each part's drawable is a
+// registered image, centred on the part and carried by the part's world transform, tinted by the
+// part's colour (which includes the skeleton's tint). A part whose image is not registered draws a
+// visible stand-in and is reported once.
+class SkeletonRenderer final : public Renderable {
+public:
+    SkeletonRenderer() = default;
+
+    void Draw(DrawContext& context) override;
+
+private:
+    struct Resolved {
+        const PartData* part = nullptr;
+        SpriteId sprite = kNoSprite;
+        uint64_t revision = ~uint64_t{0};
+        bool warned = false;
+    };
+    SkeletonAnimation* skeleton_ = nullptr;
+    Resolved& ResolvedFor(const PartData* part);
+    std::vector<Resolved> resolved_;  // one per part seen, found by its data
+};
+
+}  // namespace engine
