@@ -86,11 +86,15 @@ void GameManager::Save() { SaveProgressFile(path, save_xml::Write(rootData), dat
 void GameManager::LoadAllMaps() {
     LevelAssets assets(FolderSource(engine().settings().assetsDir));
     std::vector<LevelAsset> endless = assets.LoadEndless();
-    std::stable_sort(endless.begin(), endless.end(), [](const LevelAsset& a, const LevelAsset& b) {
-        return a.name.size() < b.name.size();
-    });
+    OrderEndless(endless);
     dataMaps.clear();
     for (LevelAsset& asset : endless) dataMaps.push_back(std::move(asset.map));
+}
+
+void GameManager::OrderEndless(std::vector<LevelAsset>& assets) {
+    std::stable_sort(assets.begin(), assets.end(), [](const LevelAsset& a, const LevelAsset& b) {
+        return a.name.size() < b.name.size();
+    });
 }
 
 std::string GameManager::EncodeTo64(const std::string& text) { return ::EncodeTo64(text); }

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "level/DataMap.h"
+#include "level/LevelAssets.h"
 
 namespace engine {
 class Button;
@@ -59,6 +60,9 @@ public:
     void LoadData();
     void Save();
     void LoadAllMaps();
+    // The play order of the endless assets: by the length of their names, shortest first, in the
+    // loader's order where lengths are equal.
+    static void OrderEndless(std::vector<LevelAsset>& assets);
     static std::string EncodeTo64(const std::string& text);
     static std::string DecodeFrom64(const std::string& text);
     void RunDelayed(float seconds, std::function<void()> callback);

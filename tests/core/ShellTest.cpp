@@ -278,3 +278,18 @@ TEST_F(ShellTest, SwitchButtonsToggleThroughTheSaveDataAndShowTheirState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EndlessOrderTest, ShorterNamesComeFirstAndEqualLengthsKeepTheLoaderOrder) {
+    // As a folder listing in name order returns them.
+    std::vector<LevelAsset> assets;
+    for (const char* name : {"1", "10", "11", "2", "20", "3", "b", "aa"})
+        assets.push_back({std::string("MapsEndLess/") + name, name, DataMap{}});
+    GameManager::OrderEndless(assets);
+    std::vector<std::string> names;
+    for (const LevelAsset& a : assets) names.push_back(a.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"1", "2", "3", "b", "10", "11", "20", "aa"}));
+}
+
+}  // namespace
