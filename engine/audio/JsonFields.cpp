@@ -22,13 +22,6 @@ std::string RangeText(float min, float max) {
 
 }  // namespace
 
-AudioDataError::AudioDataError(std::string file, std::string pointer, std::string fault)
-    : std::runtime_error(file + ": " + (pointer.empty() ? std::string("(top level)") : pointer) +
-                         ": " + fault),
-      file_(std::move(file)),
-      pointer_(std::move(pointer)),
-      fault_(std::move(fault)) {}
-
 std::string JsonPointerAppend(const std::string& pointer, std::string_view token) {
     std::string out = pointer + "/";
     for (char c : token) {

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 std::string Compose(const std::string& file, const std::string& pointer, const std::string& fault) {
-    return pointer.empty() ? file + ": " + fault : file + ": at " + pointer + ": " + fault;
+    return pointer.empty() ? file + ": " + fault : file + ": " + pointer + ": " + fault;
 }
 }  // namespace
 

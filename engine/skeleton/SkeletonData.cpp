@@ -16,13 +16,6 @@ namespace engine {
 
 using nlohmann::json;
 
-SkeletonDataError::SkeletonDataError(std::string file, std::string pointer, std::string fault)
-    : std::runtime_error(file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " +
-                         fault),
-      file_(std::move(file)),
-      pointer_(std::move(pointer)),
-      fault_(std::move(fault)) {}
-
 namespace {
 
 // JSON pointer escaping: names may hold '/' or '~'.

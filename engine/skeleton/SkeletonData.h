@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/resource/DataError.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -14,19 +15,10 @@
 
 namespace engine {
 
-// A skeleton file that is malformed or names something missing. The message reads
-// "<file>: <JSON pointer>: <fault>"; the three parts are kept apart for tools.
-class SkeletonDataError : public std::runtime_error {
+// A skeleton file that is malformed or names something missing.
+class SkeletonDataError : public DataError {
   public:
-    SkeletonDataError(std::string file, std::string pointer, std::string fault);
-    const std::string& file() const { return file_; }
-    const std::string& pointer() const { return pointer_; }
-    const std::string& fault() const { return fault_; }
-
-  private:
-    std::string file_;
-    std::string pointer_;
-    std::string fault_;
+    using DataError::DataError;
 };
 
 // Position, angle (degrees, anticlockwise) and scale relative to the parent bone.

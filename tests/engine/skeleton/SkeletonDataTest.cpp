@@ -192,8 +192,8 @@ TEST(SkeletonData, RefusesBadFilesNamingFilePlaceAndFault) {
             EXPECT_EQ(e.file(), "bad.json");
             EXPECT_EQ(e.pointer(), c.pointer);
             EXPECT_THAT(e.fault(), HasSubstr(c.fault));
-            EXPECT_THAT(e.what(), StartsWith(std::string("bad.json: ") +
-                                             (*c.pointer ? c.pointer : "/") + ": "));
+            EXPECT_THAT(e.what(), StartsWith(*c.pointer ? std::string("bad.json: ") + c.pointer + ": "
+                                                        : std::string("bad.json: ")));
         }
     }
 }
