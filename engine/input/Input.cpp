@@ -15,7 +15,9 @@ void Input::BeginTick() {
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 
     applied_.clear();
-    std::vector<Event> events;
+    // The scratch list keeps its storage from tick to tick, so a busy finger allocates nothing.
+    std::vector<Event>& events = scratch_;
+    events.clear();
     events.swap(deferred_);
     events.insert(events.end(), queued_.begin(), queued_.end());
     queued_.clear();

@@ -58,6 +58,7 @@ private:
     std::vector<Event> queued_;
     std::vector<Event> deferred_;
     std::vector<Event> applied_;
+    std::vector<Event> scratch_;
     Vector2 pointer_;
     Vector2 axis_, pendingAxis_;
     bool pressed_[static_cast<int>(Action::Count)] = {};
