@@ -6,7 +6,8 @@
 void EnemyEffectDie::Init(engine::Vector2 position, engine::Color colour) {
     transform().SetPosition({position.x, position.y, 0.0f});
     if (particle) {
-        // Set before activation so the burst that activation emits already has the colour.
+        // Particles are coloured from the settings as they are drawn, so this also recolours a
+        // burst that the pool's activation has emitted already.
         engine::ParticleSettings settings = particle->settings();
         settings.startColor = colour;
         particle->SetSettings(settings);

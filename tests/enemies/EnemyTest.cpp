@@ -309,9 +309,9 @@ TEST_F(EnemyTest, DeathBurstTakesTheEnemyColourAndLeavesAfterItsTime) {
     e.Init(false);
     e.transform().SetPosition({2.0f, -1.0f, 5.0f});
     e.OnHit(1.0f);
-    ASSERT_EQ(burstPool.size(), 1u);
-    EnemyEffectDie& burst = *burstPool[0];
+    EnemyEffectDie& burst = *burstPool->list[0];
     EXPECT_TRUE(burst.gameObject().activeSelf());
+    EXPECT_GT(burst.particle->aliveCount(), 0);
     EXPECT_EQ(burst.transform().position().x, 2.0f);
     EXPECT_EQ(burst.transform().position().z, 0.0f);
     EXPECT_EQ(burst.particle->settings().startColor, e.color);

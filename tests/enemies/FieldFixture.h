@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bosses/HealthBar.h"
+#include "core/Pool.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyEffectDie.h"
 #include "engine/Engine.h"
@@ -60,7 +61,7 @@ protected:
     std::vector<Drop> drops;
     std::vector<engine::Vector3> bossEffects;
     int bursts = 0;
-    std::vector<EnemyEffectDie*> burstPool;
+    std::unique_ptr<Pool<EnemyEffectDie>> burstPool;
 
     void SetUp() override {
         Enemy::countEnemies = 0;
@@ -74,14 +75,17 @@ protected:
             other.SetActive(false);
             return bullet->_damage;
         };
+        // The death bursts come from a pool built as the spawner builds its own.
+        burstPool = std::make_unique<Pool<EnemyEffectDie>>(
+            engine::Prefab("burst", [](engine::GameObject& root) {
+                auto& burst = root.AddComponent<EnemyEffectDie>();
+                engine::ParticleSettings look;
+                look.emitOnEnable = 8;
+                burst.particle = &root.AddComponent<engine::ParticleBurst>(look);
+            }));
         PlayFieldHooks::poolEnemyDie = [this] {
             bursts += 1;
-            engine::GameObject& o = engine.scene().CreateObject("burst");
-            o.SetActive(false);
-            auto& burst = o.AddComponent<EnemyEffectDie>();
-            burst.particle = &o.AddComponent<engine::ParticleBurst>();
-            burstPool.push_back(&burst);
-            return &burst;
+            return burstPool->Spawn();
         };
         PlayFieldHooks::InitItem = [this](int id, engine::Vector3 pos) { drops.push_back({id, pos}); };
         PlayFieldHooks::coinInit = [this](engine::Vector2 pos) { coins.push_back(pos); };
