@@ -1,8 +1,5 @@
 #include "bosses/Boss.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
@@ -12,6 +9,9 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/timer/TimerManager.h"
 #include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <optional>
 
 void Boss::Start() {
     GameManager::hideObject.AddListener([this](int) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "core/Enums.h"
 #include "engine/scene/Component.h"
 #include "level/DataMap.h"
+
+#include <functional>
+#include <string>
 
 namespace engine {
 class Collider;

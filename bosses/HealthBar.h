@@ -10,8 +10,8 @@ class Image;
 // A fill bar over a boss or a mini-boss enemy. Its owner writes the share of health left.
 class HealthBar : public engine::Component {
 public:
-    engine::Image* imgHealth = nullptr;  // a filled image
-    engine::Color colorEnd = engine::Color(0.2f, 0.9f, 0.2f);    // at full health
+    engine::Image* imgHealth = nullptr;                           // a filled image
+    engine::Color colorEnd = engine::Color(0.2f, 0.9f, 0.2f);     // at full health
     engine::Color colorStart = engine::Color(0.9f, 0.15f, 0.1f);  // when empty
 
     float Value() const { return value; }

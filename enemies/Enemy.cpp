@@ -1,8 +1,5 @@
 #include "enemies/Enemy.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -12,6 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 void Enemy::Start() {
     GameManager::hideObject.AddListener([this](int) { OnHide(); });

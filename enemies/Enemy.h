@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "core/Enums.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "level/DataMap.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace engine {
 class Collider;

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "bosses/Boss.h"
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "engine/tween/TweenManager.h"
 #include "tests/enemies/FieldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -63,7 +63,8 @@ TEST_F(BossTest, DamageFillsTheBarAndKillsExactlyOnce) {
         float damage;
         float bar;
         bool dead;
-    } cases[] = {{300, 1.5f, 298.5f / 300.0f, false}, {10, 25.0f, 0.0f, true}, {10, 10.0f, 0.0f, true}};
+    } cases[] = {
+        {300, 1.5f, 298.5f / 300.0f, false}, {10, 25.0f, 0.0f, true}, {10, 10.0f, 0.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
         bossEffects.clear();

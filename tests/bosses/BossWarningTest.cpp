@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "bosses/BossWarning.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
@@ -7,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

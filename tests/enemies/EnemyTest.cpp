@@ -1,12 +1,12 @@
+#include "core/GameManager.h"
+#include "engine/tween/TweenManager.h"
+#include "tests/enemies/FieldFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "core/GameManager.h"
-#include "engine/tween/TweenManager.h"
-#include "tests/enemies/FieldFixture.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ std::vector<Start> Starts() {
     return {{"path wave", [](Enemy& e) { e.Init(true); }},
             {"free wave", [](Enemy& e) { e.Init(false); }},
             {"move-down wave", [](Enemy& e) { e.InitMoveDowm(2, 2.0f); }},
-            {"launched minion", [](Enemy& e) { e.Init(engine::Vector3{1.0f, 2.0f, 0.0f}); }}};
+            {"launched minion", [](Enemy& e) {
+                 e.Init(engine::Vector3{1.0f, 2.0f, 0.0f});
+             }}};
 }
 
 TEST_F(EnemyTest, EveryStartCountsOnceAndEveryWayOffUncountsOnce) {
@@ -36,7 +38,8 @@ TEST_F(EnemyTest, EveryStartCountsOnceAndEveryWayOffUncountsOnce) {
         Enemy& pooled = MakeEnemy(1);
         for (Enemy* e : {&shot, &dropped, &hidden, &pooled}) s.start(*e);
         EXPECT_EQ(Enemy::countEnemies, 4);
-        for (Enemy* e : {&shot, &dropped, &hidden, &pooled}) EXPECT_TRUE(e->gameObject().activeSelf());
+        for (Enemy* e : {&shot, &dropped, &hidden, &pooled})
+            EXPECT_TRUE(e->gameObject().activeSelf());
         Run(1);  // the hide listener is subscribed before the first frame
 
         shot.OnHit(100.0f);
@@ -166,8 +169,10 @@ TEST_F(EnemyTest, CarriedPickupDropsOnlyForABonusReference) {
 TEST_F(EnemyTest, FallingRowCrossesTheScreenAndLeavesWithoutRewards) {
     std::vector<Enemy*> row;
     for (int dx = 0; dx < 5; ++dx) {
-        Enemy& e = MakeEnemy(2);
+        Enemy& e = MakeEnemy(2, /*miniBoss=*/true);
+        e.HealthBar->Value(0.3f);
         e.InitMoveDowm(dx, 2.0f);
+        EXPECT_FLOAT_EQ(e.HealthBar->Value(), 0.3f) << "a falling row leaves the bar alone";
         row.push_back(&e);
     }
     const float xs[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
@@ -189,7 +194,9 @@ TEST_F(EnemyTest, FallingRowCrossesTheScreenAndLeavesWithoutRewards) {
 }
 
 TEST_F(EnemyTest, LaunchedMinionTakesLevelHealthAndWandersOnAndOn) {
-    PlayFieldHooks::GetHealthEnemy = [](TypeEnemy kind) { return kind == TypeEnemy::enemy3 ? 7 : 1; };
+    PlayFieldHooks::GetHealthEnemy = [](TypeEnemy kind) {
+        return kind == TypeEnemy::enemy3 ? 7 : 1;
+    };
     Enemy& e = MakeEnemy(99);
     e._idItem = 4;
     e.Init(engine::Vector3{0.5f, 1.0f, 0.0f});
@@ -246,6 +253,13 @@ TEST_F(EnemyTest, FreezeStopsMovesAndAnimationButNotScheduledShots) {
     Run(Ticks(1.0f));
     EXPECT_GT(e.transform().position().x, x);
     EXPECT_EQ(events.size(), seen + 2);
+
+    // Any start thaws an enemy that died frozen.
+    e.SetPause(true);
+    e.SetDie();
+    e.Init(false);
+    EXPECT_FALSE(e._isPause);
+    EXPECT_EQ(e._settings.skeAni->state().timeScale(), 1.0f);
 }
 
 TEST_F(EnemyTest, ArmedStepRunsWhenTheReplacedAnimationHasFadedOut) {
@@ -262,6 +276,38 @@ TEST_F(EnemyTest, ArmedStepRunsWhenTheReplacedAnimationHasFadedOut) {
     EXPECT_EQ(runs, 1);
     Run(60);  // attack completes and holds: no end notification, no second run
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(EnemyTest, StepsChainAndAStepRunsAtOnceWhenItsPredecessorIsCutShort) {
+    Enemy& e = MakeEnemy(3);
+    e.Init(false);
+    Run(1);
+    e.ChangeStage("idle", true, {});
+    Run(10);
+    std::vector<std::string> log;
+    int frame = 0;
+    auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i, ++frame) Run(1);
+    };
+    // A cycle as the kinds write it: each step plays the next state and arms the one after.
+    e.ChangeStage("attack", false, [&] {
+        log.push_back("attack armed step at " + std::to_string(frame));
+        e.ChangeStage("idle", true,
+                      [&] { log.push_back("idle armed step at " + std::to_string(frame)); });
+    });
+    tick(6);
+    tick(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"attack armed step at 5", "idle armed step at 11"}));
+
+    // Replacing again while idle still fades out drops idle at once, so the step armed with
+    // attack runs inside the call that arms the next one.
+    log.clear();
+    e.ChangeStage("attack", false, [&] { log.push_back("first"); });
+    tick(2);
+    e.ChangeStage("idle", true, [&] { log.push_back("second"); });
+    EXPECT_EQ(log, std::vector<std::string>{"first"});
+    tick(6);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(EnemyTest, CountedFormLetsEndNotificationsPass) {

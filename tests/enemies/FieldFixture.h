@@ -1,12 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "bosses/HealthBar.h"
 #include "core/Pool.h"
 #include "enemies/Enemy.h"
@@ -20,6 +13,13 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 // Two 0.5 s animations with a 0.1 s cross-fade between them; "attack" fires "shot" halfway.
 inline std::shared_ptr<const engine::SkeletonData> TinySkeleton() {
@@ -87,7 +87,9 @@ protected:
             bursts += 1;
             return burstPool->Spawn();
         };
-        PlayFieldHooks::InitItem = [this](int id, engine::Vector3 pos) { drops.push_back({id, pos}); };
+        PlayFieldHooks::InitItem = [this](int id, engine::Vector3 pos) {
+            drops.push_back({id, pos});
+        };
         PlayFieldHooks::coinInit = [this](engine::Vector2 pos) { coins.push_back(pos); };
         PlayFieldHooks::coinInit1 = [this](engine::Vector2 pos) { bossCoins.push_back(pos); };
         PlayFieldHooks::scoreInit = [this](engine::Vector2 pos, int points) {
