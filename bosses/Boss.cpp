@@ -1,0 +1,104 @@
+#include "bosses/Boss.h"
+
+#include "bosses/HealthBar.h"
+#include "core/GameManager.h"
+#include "enemies/Enemy.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/timer/TimerManager.h"
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <optional>
+
+void Boss::Start() {
+    GameManager::hideObject.AddListener([this](int) {
+        engine().tweens().Kill(&transform());
+        gameObject().SetActive(false);
+    });
+    if (_settings.skeAni) {
+        engine::AnimationState& state = _settings.skeAni->state();
+        state.AddCompleteListener([this](engine::TrackEntry) { OnComplete(); });
+        state.AddEventListener([this](engine::TrackEntry, const engine::SkeletonEvent& e) {
+            if (_event) _event(e.name);
+        });
+    }
+}
+
+void Boss::OnComplete() {
+    if (!_callback) return;
+    if (_countLoop >= 1) {
+        _countLoop -= 1;
+        return;
+    }
+    if (_countLoop != 0) return;
+    // A copy: the step usually calls ChangeStage, which replaces _callback while it runs.
+    std::function<void()> step = _callback;
+    step();
+}
+
+void Boss::ChangeStage(const std::string& animation, bool isLoop, std::function<void()> callback) {
+    if (!gameObject().activeInHierarchy()) return;
+    _countLoop = 0;
+    _settings.skeAni->state().SetAnimation(0, animation, isLoop);
+    _callback = std::move(callback);
+}
+
+void Boss::ChangeStage(const std::string& animation, int countLoop,
+                       std::function<void()> callback) {
+    if (!gameObject().activeInHierarchy()) return;
+    _settings.skeAni->state().SetAnimation(0, animation, true);
+    _countLoop = countLoop;
+    _callback = std::move(callback);
+}
+
+void Boss::ShowHealth() {
+    if (!healthBar) return;
+    healthBar->Value(_settings.Health > 0 ? _health / static_cast<float>(_settings.Health) : 0.0f);
+}
+
+void Boss::Init(DataInfoBoss info, std::function<void()> action) {
+    gameObject().SetActive(true);
+    _health = static_cast<float>(info.Health);
+    _settings.Health = info.Health;
+    ShowHealth();
+    transform().SetPosition({kEntryX, 0.0f, 0.0f});
+    engine().tweens().MoveX(transform(), 0.0f, kEntrySeconds).OnComplete([action] {
+        if (action) action();
+    });
+}
+
+void Boss::OnCollisionEnter2D(engine::Collider& other) { OnHit(&other.transform()); }
+void Boss::OnTriggerEnter2D(engine::Collider& other) { OnHit(&other.transform()); }
+
+void Boss::OnHit(engine::Transform* other) {
+    if (!other || !PlayFieldHooks::bulletHit) return;
+    std::optional<float> damage = PlayFieldHooks::bulletHit(other->gameObject(), trnCenter);
+    if (damage) OnHit(*damage);
+}
+
+void Boss::OnHit(float damage) {
+    if (_health == 0.0f) return;
+    _health = std::max(_health - damage, 0.0f);
+    ShowHealth();
+    if (_health == 0.0f) SetDie();
+}
+
+void Boss::SetDie() {
+    engine::Transform& center = trnCenter ? *trnCenter : transform();
+    if (PlayFieldHooks::EffectBossDie) PlayFieldHooks::EffectBossDie(center.position());
+    GameManager::hideObject.Raise(0);
+    engine::Random& r = engine().random();
+    int coins = r.Range(kMinDeathCoins, kMaxDeathCoins);
+    for (int i = 0; i < coins; ++i) {
+        engine().timers().After(r.Range(0.0f, 1.0f), [&center] {
+            // Read when the timer fires: the coin starts where the centre is at that moment.
+            engine::Vector3 at = center.position();
+            if (PlayFieldHooks::coinInit1) PlayFieldHooks::coinInit1({at.x, at.y});
+        });
+    }
+    _health = 0.0f;
+    gameObject().SetActive(false);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "engine/scene/Component.h"
+#include "level/DataMap.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Collider;
+class SkeletonAnimation;
+class Transform;
+}  // namespace engine
+
+class HealthBar;
+
+// Base of the seven bosses. One instance per kind lives for the whole play screen and is brought
+// in again by every boss wave of its kind. Its skeleton drives it: ChangeStage plays an animation
+// and arms a step that runs when that animation completes (per loop when it loops).
+class Boss : public engine::Component {
+public:
+    struct Settings {
+        engine::SkeletonAnimation* skeAni = nullptr;
+        TypeBoss Type = TypeBoss::boss1;
+        int Health = 0;
+    };
+
+    static constexpr float kEntryX = 7.2f;
+    static constexpr float kEntrySeconds = 1.0f;
+    static constexpr int kMinDeathCoins = 15;
+    static constexpr int kMaxDeathCoins = 29;
+
+    Settings _settings;
+    float _health = 0.0f;  // the wave director polls it: the boss wave ends at 0
+    std::function<void()> _callback;
+    std::function<void(const std::string&)> _event;
+    int _countLoop = 1;
+    HealthBar* healthBar = nullptr;
+    engine::Transform* trnCenter = nullptr;
+
+    // Kinds with shields override this and call the base when the shot gets through. They bring
+    // OnHit(Transform*) back with `using Boss::OnHit;`.
+    virtual void OnHit(float damage);
+    // Slides the boss in from the right with full level health; `action` starts its cycle.
+    virtual void Init(DataInfoBoss info, std::function<void()> action);
+
+    // A contact with `other`: a projectile on it is spent and its damage taken.
+    void OnHit(engine::Transform* other);
+    void SetDie();
+    void ChangeStage(const std::string& animation, bool isLoop, std::function<void()> callback);
+    // Looping; `callback` runs at the (countLoop + 1)-th completion.
+    void ChangeStage(const std::string& animation, int countLoop, std::function<void()> callback);
+
+protected:
+    void Start() override;
+    void OnCollisionEnter2D(engine::Collider& other) override;
+    void OnTriggerEnter2D(engine::Collider& other) override;
+
+private:
+    void OnComplete();
+    void ShowHealth();
+};

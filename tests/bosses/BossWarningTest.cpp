@@ -1,0 +1,93 @@
+#include "bosses/BossWarning.h"
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BossWarningTest : public testing::Test {
+protected:
+    engine::Engine engine;
+    BossWarning* warning = nullptr;
+
+    void SetUp() override {
+        engine::GameObject& o = engine.scene().CreateObject("warning");
+        o.SetActive(false);
+        auto& w = o.AddComponent<BossWarning>();
+        auto image = [&](const char* name) {
+            return &engine.scene().CreateObject(name, &o.transform()).AddComponent<engine::Image>();
+        };
+        w.imgWarning1 = image("stripe1");
+        w.imgWarning2 = image("stripe2");
+        w.imgWarning = image("sign");
+        w.canvasGroup = &o.AddComponent<engine::CanvasGroup>();
+        w.canvasGroup->SetAlpha(0.0f);
+        warning = &w;
+    }
+    void Run(int ticks) {
+        for (int i = 0; i < ticks; ++i) engine.Tick();
+    }
+    float alpha() const { return warning->canvasGroup->alpha(); }
+};
+
+TEST_F(BossWarningTest, OpaqueForTwoAndAHalfSecondsThenGoneBySecondThreeAndAHalf) {
+    warning->Show();
+    EXPECT_TRUE(warning->gameObject().activeSelf());
+    EXPECT_EQ(alpha(), 1.0f);
+    Run(150);  // 2.5 s
+    EXPECT_GT(alpha(), 0.99f);
+    Run(30);
+    EXPECT_GT(alpha(), 0.0f);
+    EXPECT_LT(alpha(), 1.0f);
+    Run(30);  // 3.5 s
+    EXPECT_EQ(alpha(), 0.0f);
+    EXPECT_TRUE(warning->gameObject().activeSelf());
+    Run(30);
+    warning->Hide();  // the director's 4 s wait is over
+    EXPECT_FALSE(warning->gameObject().activeSelf());
+}
+
+TEST_F(BossWarningTest, ShownAgainItStartsOpaqueWhateverAnEarlierFadeWasDoing) {
+    warning->Show();
+    Run(170);
+    warning->Hide();
+    warning->Show();
+    EXPECT_EQ(alpha(), 1.0f);
+    Run(60);
+    EXPECT_EQ(alpha(), 1.0f);
+}
+
+TEST_F(BossWarningTest, StripesScrollOppositeWaysAndTheSignPulses) {
+    warning->Show();
+    Run(60);
+    EXPECT_NEAR(warning->imgWarning1->uvRect().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(warning->imgWarning2->uvRect().x, -0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(warning->imgWarning1->uvRect().width, 1.0f);
+    Run(90);  // 2.5 s: the second loop is a quarter through
+    EXPECT_NEAR(warning->imgWarning1->uvRect().x, 0.25f, 1e-3f);
+    EXPECT_NEAR(warning->imgWarning2->uvRect().x, -0.25f, 1e-3f);
+}
+
+TEST_F(BossWarningTest, SignGoesBlackAndBackEverySecond) {
+    warning->Show();
+    Run(30);
+    EXPECT_EQ(warning->imgWarning->color(), engine::Color::Black());
+    Run(30);
+    EXPECT_EQ(warning->imgWarning->color(), engine::Color::White());
+}
+
+TEST_F(BossWarningTest, EitherHideCodeTakesTheBannerDown) {
+    for (int code : {0, -1}) {
+        warning->Show();
+        Run(1);
+        GameManager::hideObject.Raise(code);
+        EXPECT_FALSE(warning->gameObject().activeSelf()) << code;
+    }
+}
+
+}  // namespace
