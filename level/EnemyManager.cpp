@@ -1,0 +1,108 @@
+#include "level/EnemyManager.h"
+
+#include "bosses/Boss.h"
+#include "core/Extensions.h"
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "level/EnemyTemplates.h"
+
+#include <stdexcept>
+
+EnemyManager::EnemyManager()
+    : enemyTemplates(EnemyTemplates::AllEnemies()),
+      bossTemplates(EnemyTemplates::AllBosses()),
+      enemyDieTemplate(EnemyTemplates::EffectDie()) {}
+
+void EnemyManager::Awake() {
+    BaseSingleton<EnemyManager>::Awake();
+    lsBoss.assign(bossTemplates.size(), nullptr);
+    poolEnemy.Init();
+    poolEnemyDie = Pool<EnemyEffectDie>(enemyDieTemplate);
+    PlayFieldHooks::poolEnemyDie = [] { return instance()->poolEnemyDie.Spawn(); };
+}
+
+Enemy* EnemyManager::PoolEnemyWithId(int id) { return Take(id); }
+Enemy* EnemyManager::Enemy14Pool() { return Take(static_cast<int>(TypeEnemy::enemy2)); }
+Enemy* EnemyManager::Enemy23Pool() { return Take(static_cast<int>(TypeEnemy::enemy1)); }
+
+Enemy* EnemyManager::Take(int kind) { return poolEnemy.Spawn(enemyTemplates.at(static_cast<size_t>(kind))); }
+
+bool EnemyManager::Gone() const { return destroyed() || gameObject().destroyed(); }
+
+int EnemyManager::DrawIndex(int countEnemy) {
+    return countEnemy > 0 ? engine().random().Range(0, countEnemy - 1) : 0;
+}
+
+int EnemyManager::Bonus(const WaveData& wave) {
+    return wave.Items.empty() ? -1 : static_cast<int>(wave.Items.front());
+}
+
+Boss* EnemyManager::SpawnBoss(DataInfoBoss info) {
+    size_t k = static_cast<size_t>(info.typeBoss);
+    if (lsBoss.size() < bossTemplates.size()) lsBoss.resize(bossTemplates.size(), nullptr);
+    Boss*& boss = lsBoss.at(k);
+    if (!boss || boss->destroyed() || boss->gameObject().destroyed()) {
+        const engine::Prefab& templ = bossTemplates.at(k);
+        if (!templ)
+            throw std::logic_error("no boss template for " + std::string(ToString(info.typeBoss)));
+        boss = engine().scene().Instantiate(templ).GetComponent<Boss>();
+        if (!boss) throw std::logic_error("boss template '" + templ.name() + "' makes no Boss");
+    }
+    boss->Init(info, {});
+    return boss;
+}
+
+engine::Routine EnemyManager::LoadEnemy(WaveData wave, DataInfoEnemy info, engine::Transform* start) {
+    const int carrier = DrawIndex(wave.CountEnemy);
+    const int bonus = Bonus(wave);
+    for (int i = 0; i < wave.CountEnemy; ++i) {
+        if (Gone()) co_return;
+        Enemy* enemy = Take(wave.TypeEnemy);
+        engine().tweens().Kill(&enemy->transform());
+        if (start) {
+            enemy->transform().SetPosition(start->position());
+            enemy->transform().SetAngle(0.0f);
+        }
+        enemy->_settings.Health = info.Health;
+        enemy->_settings.DataInfo = info;
+        enemy->_idItem = i == carrier ? bonus : -1;
+        enemy->Init(false);
+        co_await engine::WaitSeconds(info.Delay);
+    }
+}
+
+engine::Routine EnemyManager::LoadEnemy(WaveData wave, DataInfoEnemy info, std::string pathName) {
+    const int carrier = DrawIndex(wave.CountEnemy);
+    const int attacker = DrawIndex(wave.CountEnemy);
+    const int bonus = Bonus(wave);
+    for (int i = 0; i < wave.CountEnemy; ++i) {
+        if (Gone() || !gameObject().activeInHierarchy()) co_return;
+        Enemy* enemy = Take(wave.TypeEnemy);
+        Extensions::MovePath(enemy->transform(), info.Speed, pathName, wave.CountLoop)
+            .OnComplete([this, enemy] {
+                enemy->SetDie();
+                if (EnemyEscaped) EnemyEscaped();
+            });
+        enemy->isAttack = i == attacker;
+        enemy->_settings.Health = info.Health;
+        enemy->_settings.DataInfo = info;
+        enemy->_idItem = i == carrier ? bonus : -1;
+        enemy->Init(true);
+        co_await engine::WaitSeconds(info.Delay);
+    }
+}
+
+void EnemyManager::LoadEnemyMoveDown(const WaveData& wave, const DataInfoEnemy& info) {
+    const int carrier = DrawIndex(wave.CountEnemy);
+    const int bonus = Bonus(wave);
+    for (int k = 0; k < kMoveDownCount; ++k) {
+        Enemy* enemy = Take(wave.TypeEnemy);
+        enemy->_settings.Health = info.Health;
+        enemy->_settings.DataInfo = info;
+        enemy->_idItem = k == carrier ? bonus : -1;
+        enemy->InitMoveDowm(k, info.Speed);
+    }
+}

@@ -1,0 +1,56 @@
+#include "level/EnemyTemplates.h"
+
+#include "enemies/Enemy.h"
+#include "enemies/EnemyEffectDie.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <string>
+
+namespace {
+constexpr int kBurstParticles = 8;
+}
+
+PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind) {
+    std::string name(ToString(kind));
+    return {engine::Prefab(name,
+                           [kind](engine::GameObject& root) {
+                               root.layer = engine::Physics::NameToLayer("Enemy");
+                               root.AddComponent<engine::CircleCollider2D>(kBodyRadius).isTrigger =
+                                   true;
+                               auto& enemy = root.AddComponent<Enemy>();
+                               enemy._settings.Type = kind;
+                               enemy.trnCenter =
+                                   &root.scene().CreateObject("center", &root.transform()).transform();
+                           }),
+            kind};
+}
+
+std::vector<PoolEnemy<Enemy>::Template> EnemyTemplates::AllEnemies() {
+    std::vector<PoolEnemy<Enemy>::Template> all;
+    for (int k = 0; k < kEnemyKinds; ++k) all.push_back(ForEnemy(static_cast<TypeEnemy>(k)));
+    return all;
+}
+
+std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss) { return std::nullopt; }
+
+bool EnemyTemplates::HasBossTemplate(TypeBoss kind) { return ForBoss(kind).has_value(); }
+
+std::vector<engine::Prefab> EnemyTemplates::AllBosses() {
+    std::vector<engine::Prefab> all;
+    for (int k = 0; k < kBossKinds; ++k)
+        all.push_back(ForBoss(static_cast<TypeBoss>(k)).value_or(engine::Prefab()));
+    return all;
+}
+
+engine::Prefab EnemyTemplates::EffectDie() {
+    return engine::Prefab("enemy death burst", [](engine::GameObject& root) {
+        auto& burst = root.AddComponent<EnemyEffectDie>();
+        engine::ParticleSettings look;
+        look.emitOnEnable = kBurstParticles;
+        burst.particle = &root.AddComponent<engine::ParticleBurst>(look);
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "core/PoolEnemy.h"
+#include "engine/scene/Prefab.h"
+
+#include <optional>
+#include <vector>
+
+class Enemy;
+
+// The templates the spawner makes enemies, bosses and death bursts from, by kind. Every enemy kind
+// has a generic body for now (an Enemy with its kind set, a trigger circle on the layer "Enemy"
+// and a centre point); the kinds' own looks and attacks replace these one by one. A boss kind has
+// a template only once its boss class exists, and none does yet.
+class EnemyTemplates {
+public:
+    static constexpr int kEnemyKinds = 26;
+    static constexpr int kBossKinds = 7;
+    static constexpr float kBodyRadius = 0.5f;
+
+    static PoolEnemy<Enemy>::Template ForEnemy(TypeEnemy kind);
+    // Position = TypeEnemy value, as the spawner indexes them.
+    static std::vector<PoolEnemy<Enemy>::Template> AllEnemies();
+
+    // Nothing for a kind whose boss class is not built; the level validator refuses such levels.
+    static std::optional<engine::Prefab> ForBoss(TypeBoss kind);
+    static bool HasBossTemplate(TypeBoss kind);
+    // Position = TypeBoss value; an empty prefab where a kind has no template.
+    static std::vector<engine::Prefab> AllBosses();
+
+    // The burst shown where an enemy is shot down.
+    static engine::Prefab EffectDie();
+};
