@@ -25,6 +25,9 @@ PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind) {
                                enemy._settings.Type = kind;
                                enemy.trnCenter =
                                    &root.scene().CreateObject("center", &root.transform()).transform();
+                               // The pool hands an enemy out inactive; its own start activates
+                               // and counts it.
+                               root.SetActive(false);
                            }),
             kind};
 }
