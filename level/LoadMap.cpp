@@ -69,15 +69,12 @@ engine::Transform* LoadMap::GetPosStart(GridCell cell) const {
 }
 
 void LoadMap::EffectBossDie(engine::Vector3 pos) {
-    if (effBossDie) {
-        effBossDie->transform().SetPosition(pos);
-        effBossDie->SetActive(true);
-    }
     SoundManager::instance()->SoundBossDie();
+    if (!effBossDie) return;
+    effBossDie->transform().SetPosition(pos);
+    effBossDie->SetActive(true);
     engine::GameObject* effect = effBossDie;
-    engine().timers().After(kBossEffectSeconds, [effect] {
-        if (effect) effect->SetActive(false);
-    });
+    engine().timers().After(kBossEffectSeconds, [effect] { effect->SetActive(false); });
 }
 
 engine::Routine LoadMap::LevelRoutine(DataMap map) {
