@@ -143,8 +143,9 @@ TEST_F(LoadMapTest, EndlessAndPvpWalkEveryAssetThenComplete) {
     EXPECT_TRUE(classicLoads.empty());
 }
 
-TEST_F(LoadMapTest, InitMinusOneReplaysTheClassicLevelFromItsFirstWave) {
-    classic[7] = Level({CellWave(1, 1.0f), CellWave(1, 100.0f)});
+TEST_F(LoadMapTest, InitMinusOneReplaysTheClassicLevelFromItsFirstWaveAndDropsTheOldStreams) {
+    // Wave 0 streams an enemy every 0.5 s for 10 s.
+    classic[7] = Level({CellWave(20, 1.0f), CellWave(1, 100.0f)});
     loadMap->Init(7);
     RunSeconds(4.0f);
     ASSERT_EQ(loadMap->_idWave, 1);
@@ -154,7 +155,9 @@ TEST_F(LoadMapTest, InitMinusOneReplaysTheClassicLevelFromItsFirstWave) {
     EXPECT_EQ(loadMap->_idWave, 0);
     EXPECT_EQ(loadMap->waveData.Delay, 1.0f);
     EXPECT_EQ(Enemy::countEnemies, 1) << "the count restarts with the level";
-    EXPECT_ABOUT_SECONDS(RunUntil([&] { return loadMap->_idWave == 1; }), 3.0f);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Enemy::countEnemies, 5) << "only the new stream spawns: at 0, 0.5, 1, 1.5 and 2 s";
+    EXPECT_ABOUT_SECONDS(Ticks(2.0f) + RunUntil([&] { return loadMap->_idWave == 1; }), 3.0f);
 }
 
 TEST_F(LoadMapTest, StopLoadMapEndsTheLevelAndEveryStream) {
