@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/AssetCheck.h"
 #include "app/MainScene.h"
 #include "engine/Engine.h"
 #include "engine/audio/SdlMixerAudioDevice.h"
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace app {
 
@@ -165,6 +168,12 @@ int RunApplication(const CommandLine& options) {
     engine::EngineSettings settings;
     if (options.seed) settings.seed = *options.seed;
     if (!options.assetsDir.empty()) settings.assetsDir = options.assetsDir;
+    if (options.checkAssets) {
+        std::vector<std::string> faults = CheckAssets(settings.assetsDir);
+        for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
+        if (faults.empty()) std::printf("every asset is fit\n");
+        return faults.empty() ? 0 : 1;
+    }
     try {
         engine::DataFolder::Init(options.dataDir);
     } catch (const std::exception& e) {

@@ -1,0 +1,40 @@
+#include "app/AssetCheck.h"
+
+#include <exception>
+
+#include "engine/path/PathLibrary.h"
+#include "engine/physics/LayerMatrix.h"
+#include "engine/resource/DataError.h"
+#include "engine/resource/Resources.h"
+#include "level/EnemyTemplates.h"
+#include "level/LevelAssets.h"
+
+namespace app {
+
+std::vector<std::string> CheckAssets(const std::string& assetsDir) {
+    std::vector<std::string> faults;
+    try {
+        engine::LayerMatrix::Load(assetsDir + "/physics/layers.json");
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+    engine::Resources resources(assetsDir);
+    for (const engine::DataError& e : engine::PathLibrary::CheckFolder(resources, "paths"))
+        faults.push_back(e.what());
+
+    engine::PathLibrary paths;
+    bool pathsLoaded = true;
+    try {
+        paths.LoadFolder(resources, "paths");
+    } catch (const std::exception&) {
+        pathsLoaded = false;  // already listed above
+    }
+    LevelCatalog catalog;
+    catalog.isPathKnown = [&](std::string_view name) { return pathsLoaded && paths.Find(name) != nullptr; };
+    catalog.hasBossTemplate = [](TypeBoss kind) { return EnemyTemplates::HasBossTemplate(kind); };
+    LevelAssets levels(FolderSource(assetsDir));
+    for (std::string& line : CheckLevelAssets(levels, catalog)) faults.push_back(std::move(line));
+    return faults;
+}
+
+}  // namespace app
