@@ -4,7 +4,7 @@
 // mean and 99th-percentile frame times, draw calls and heap allocations per frame after warm-up,
 // for the full frame and for variants that show where the time goes.
 //
-//   render_bench [--frames N] [--screenshot FILE]
+//   render_bench [--frames N] [--screenshot FILE] [--compare PREFIX]
 
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
@@ -12,6 +12,7 @@
 #include "engine/render/ImagePainter.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Viewport.h"
 #include "tests/engine/render/DemoScene.h"
@@ -122,7 +123,53 @@ double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-Figures Run(const demo::Counts& counts, bool interface, int frames, const std::string& screenshot) {
+// The same frame drawn through SDL and by the engine's own rasteriser: both written as PNGs next to
+// a picture of where they differ, with how much.
+void Compare(engine::Engine& engine, engine::SdlRenderer& renderer, const std::string& prefix) {
+    renderer.SetOwnRasterizer(false);
+    renderer.Render(engine);
+    const engine::Image sdl = engine::ReadRenderedPixels(renderer.renderer());
+    renderer.SetOwnRasterizer(true);
+    renderer.Render(engine);
+    const engine::Image own = engine::ReadRenderedPixels(renderer.renderer());
+    if (!sdl.valid() || !own.valid() || sdl.rgba.size() != own.rgba.size()) {
+        std::fprintf(stderr, "render_bench: cannot read the frames to compare\n");
+        return;
+    }
+    engine::Image diff(sdl.width, sdl.height);
+    std::vector<int> histogram(256, 0);
+    double sum = 0;
+    for (size_t i = 0; i < sdl.rgba.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(int{sdl.rgba[i + c]} - int{own.rgba[i + c]}));
+        ++histogram[static_cast<size_t>(worst)];
+        sum += worst;
+        // Differences scaled up eight times, so one step shows.
+        const uint8_t shown = static_cast<uint8_t>(std::min(255, worst * 8));
+        diff.rgba[i] = diff.rgba[i + 1] = diff.rgba[i + 2] = shown;
+        diff.rgba[i + 3] = 255;
+    }
+    engine::WritePng(sdl, prefix + "-sdl.png");
+    engine::WritePng(own, prefix + "-own.png");
+    engine::WritePng(diff, prefix + "-diff.png");
+    const double pixels = static_cast<double>(sdl.width) * sdl.height;
+    auto over = [&](int level) {
+        int n = 0;
+        for (int v = level + 1; v < 256; ++v) n += histogram[static_cast<size_t>(v)];
+        return 100.0 * n / pixels;
+    };
+    int largest = 0;
+    for (int v = 0; v < 256; ++v)
+        if (histogram[static_cast<size_t>(v)]) largest = v;
+    std::printf(
+        "SDL against own rasteriser: mean difference %.3f levels, largest %d; pixels off by more "
+        "than 2: %.3f%%, 8: %.3f%%, 32: %.3f%% (%s-{sdl,own,diff}.png)\n",
+        sum / pixels, largest, over(2), over(8), over(32), prefix.c_str());
+}
+
+Figures Run(const demo::Counts& counts, bool interface, int frames, const std::string& screenshot,
+            const std::string& compare = {}) {
     constexpr int kWarmup = 60;
     engine::Engine engine;
     engine::OffscreenTarget target(720, 1280);
@@ -158,6 +205,7 @@ Figures Run(const demo::Counts& counts, bool interface, int frames, const std::s
     }
     if (!screenshot.empty() && !renderer.WriteScreenshot(engine, screenshot))
         std::fprintf(stderr, "render_bench: cannot write %s\n", screenshot.c_str());
+    if (!compare.empty()) Compare(engine, renderer, compare);
     engine.RemoveRenderPass(&ui);
     engine.SetRenderer(nullptr);
 
@@ -187,14 +235,17 @@ void Print(const char* name, const Figures& f) {
 
 int main(int argc, char** argv) {
     int frames = 600;
-    std::string screenshot;
+    std::string screenshot, compare;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--compare") == 0 && i + 1 < argc) {
+            compare = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: render_bench [--frames N] [--screenshot FILE]\n");
+            std::fprintf(stderr,
+                         "usage: render_bench [--frames N] [--screenshot FILE] [--compare PREFIX]\n");
             return 2;
         }
     }
@@ -204,7 +255,7 @@ int main(int argc, char** argv) {
     std::printf("%-34s %8s %8s %8s %8s %7s %7s %9s %9s\n", "frame", "mean", "p99", "max", "tick",
                 "calls", "quads", "allocs/t", "allocs/r");
     const demo::Counts full;
-    Print("full (goal: mean <= 3.3, p99 <= 5)", Run(full, true, frames, screenshot));
+    Print("full (goal: mean <= 3.3, p99 <= 5)", Run(full, true, frames, screenshot, compare));
     demo::Counts upright = full;
     upright.turnBullets = false;
     Print("bullets upright", Run(upright, true, frames, {}));

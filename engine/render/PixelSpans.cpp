@@ -1,0 +1,267 @@
+#include "engine/render/PixelSpans.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::pixels {
+
+namespace {
+
+constexpr uint32_t Channel(uint32_t p, int shift) { return (p >> shift) & 0xffu; }
+
+constexpr uint32_t TintPixel(uint32_t p, uint32_t k) {
+    uint32_t out = 0;
+    for (int s = 0; s < 32; s += 8) out |= Div255(Channel(p, s) * Channel(k, s)) << s;
+    return out;
+}
+
+constexpr uint32_t OverPixel(uint32_t s, uint32_t d) {
+    const uint32_t keep = 255 - (s >> 24);
+    uint32_t out = 0;
+    for (int c = 0; c < 32; c += 8)
+        out |= std::min<uint32_t>(255, Channel(s, c) + Div255(Channel(d, c) * keep)) << c;
+    return out;
+}
+
+constexpr uint32_t AddPixel(uint32_t s, uint32_t d) {
+    uint32_t out = d & 0xff000000u;
+    for (int c = 0; c < 24; c += 8)
+        out |= std::min<uint32_t>(255, Channel(s, c) + Channel(d, c)) << c;
+    return out;
+}
+
+constexpr uint32_t Combine(Op op, uint32_t s, uint32_t d) {
+    switch (op) {
+        case Op::Over:
+            return OverPixel(s, d);
+        case Op::Add:
+            return AddPixel(s, d);
+        case Op::Copy:
+            break;
+    }
+    return s;
+}
+
+}  // namespace
+
+namespace scalar {
+
+void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t s = tint == kNoTint ? src[i] : TintPixel(src[i], tint);
+        dst[i] = Combine(op, s, dst[i]);
+    }
+}
+
+void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
+    if (op == Op::Copy) {
+        std::fill_n(dst, n, colour);
+        return;
+    }
+    for (int i = 0; i < n; ++i) dst[i] = Combine(op, colour, dst[i]);
+}
+
+void Modulate(uint32_t* px, const uint32_t* k, int n) {
+    for (int i = 0; i < n; ++i) px[i] = TintPixel(px[i], k[i]);
+}
+
+uint32_t Bilinear(const Tap& t) {
+    // Down each column first, then across, rounding after each: the vector version's order.
+    const uint32_t fx = t.fx, fy = t.fy;
+    uint32_t out = 0;
+    for (int c = 0; c < 32; c += 8) {
+        const uint32_t left =
+            (Channel(t.row0[0], c) * (256 - fy) + Channel(t.row1[0], c) * fy + 128) >> 8;
+        const uint32_t right =
+            (Channel(t.row0[1], c) * (256 - fy) + Channel(t.row1[1], c) * fy + 128) >> 8;
+        out |= ((left * (256 - fx) + right * fx + 128) >> 8) << c;
+    }
+    return out;
+}
+
+}  // namespace scalar
+
+void Premultiply(const uint8_t* rgba, uint32_t* out, int n) {
+    for (int i = 0; i < n; ++i, rgba += 4) {
+        const uint32_t a = rgba[3];
+        out[i] = a << 24 | Div255(rgba[0] * a) << 16 | Div255(rgba[1] * a) << 8 |
+                 Div255(rgba[2] * a);
+    }
+}
+
+#if defined(__SSE2__)
+
+namespace {
+
+// Four pixels a register; channels widen to 16 bits, two pixels a half, for the products.
+inline __m128i Div255x16(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+inline __m128i Tint4(__m128i s, __m128i k16) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = Div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), k16));
+    const __m128i hi = Div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), k16));
+    return _mm_packus_epi16(lo, hi);
+}
+
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i p16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p16, 0xff), 0xff);
+}
+
+inline __m128i Over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i keepLo = _mm_sub_epi16(full, SpreadAlpha(_mm_unpacklo_epi8(s, zero)));
+    const __m128i keepHi = _mm_sub_epi16(full, SpreadAlpha(_mm_unpackhi_epi8(s, zero)));
+    const __m128i lo = Div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keepLo));
+    const __m128i hi = Div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keepHi));
+    return _mm_adds_epu8(s, _mm_packus_epi16(lo, hi));
+}
+
+inline __m128i Add4(__m128i s, __m128i d) {
+    return _mm_adds_epu8(d, _mm_and_si128(s, _mm_set1_epi32(0x00ffffff)));
+}
+
+inline int AlphaMask(__m128i s, uint32_t value) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    return _mm_movemask_epi8(
+        _mm_cmpeq_epi32(_mm_and_si128(s, alpha), _mm_set1_epi32(static_cast<int>(value))));
+}
+
+inline __m128i Load(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+inline __m128i Widen(uint32_t k) {
+    return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(k)), _mm_setzero_si128());
+}
+
+template <Op op, bool tinted>
+void BlendRow(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
+    const __m128i k16 = Widen(tint);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = Load(src + i);
+        if constexpr (tinted) s = Tint4(s, k16);
+        if constexpr (op == Op::Copy) {
+            Store(dst + i, s);
+            continue;
+        } else {
+            // Sprites are mostly clear margin or solid middle; both need no arithmetic.
+            if (AlphaMask(s, 0) == 0xffff) continue;
+            if constexpr (op == Op::Over)
+                Store(dst + i, AlphaMask(s, 0xff000000u) == 0xffff ? s : Over4(s, Load(dst + i)));
+            else
+                Store(dst + i, Add4(s, Load(dst + i)));
+        }
+    }
+    if (i < n) scalar::Blend(op, dst + i, src + i, n - i, tinted ? tint : kNoTint);
+}
+
+template <Op op>
+void Dispatch(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
+    if (tint == kNoTint)
+        BlendRow<op, false>(dst, src, n, tint);
+    else
+        BlendRow<op, true>(dst, src, n, tint);
+}
+
+}  // namespace
+
+void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
+    if (op == Op::Copy && tint == kNoTint) {
+        std::memcpy(dst, src, static_cast<size_t>(n > 0 ? n : 0) * 4);
+        return;
+    }
+    switch (op) {
+        case Op::Over:
+            return Dispatch<Op::Over>(dst, src, n, tint);
+        case Op::Add:
+            return Dispatch<Op::Add>(dst, src, n, tint);
+        case Op::Copy:
+            return Dispatch<Op::Copy>(dst, src, n, tint);
+    }
+}
+
+void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
+    const uint32_t alpha = colour >> 24;
+    if (op == Op::Copy || (op == Op::Over && alpha == 255)) {
+        std::fill_n(dst, n > 0 ? n : 0, colour);
+        return;
+    }
+    if ((colour & 0x00ffffffu) == 0 && (op == Op::Add || alpha == 0)) return;
+    const __m128i s = _mm_set1_epi32(static_cast<int>(colour));
+    int i = 0;
+    if (op == Op::Over) {
+        // The source is the same everywhere, so its part of every product is worked out once.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i d = Load(dst + i);
+            const __m128i lo = Div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep));
+            const __m128i hi = Div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep));
+            Store(dst + i, _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
+        }
+    } else {
+        for (; i + 4 <= n; i += 4) Store(dst + i, Add4(s, Load(dst + i)));
+    }
+    if (i < n) scalar::BlendSolid(op, dst + i, colour, n - i);
+}
+
+void Modulate(uint32_t* px, const uint32_t* k, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = Load(px + i), m = Load(k + i);
+        const __m128i lo = Div255x16(
+            _mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(m, zero)));
+        const __m128i hi = Div255x16(
+            _mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(m, zero)));
+        Store(px + i, _mm_packus_epi16(lo, hi));
+    }
+    if (i < n) scalar::Modulate(px + i, k + i, n - i);
+}
+
+uint32_t Bilinear(const Tap& t) {
+    const __m128i zero = _mm_setzero_si128();
+    // Two neighbours of a row side by side: lanes 0-3 the left texel, 4-7 the right one.
+    const __m128i top = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t.row0)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t.row1)), zero);
+    const __m128i wy0 = _mm_set1_epi16(static_cast<short>(256 - t.fy));
+    const __m128i wy1 = _mm_set1_epi16(static_cast<short>(t.fy));
+    // 255 * 256 fits 16 bits without sign, so the products are exact.
+    __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, wy0), _mm_mullo_epi16(bottom, wy1));
+    column = _mm_srli_epi16(_mm_add_epi16(column, _mm_set1_epi16(128)), 8);
+    const __m128i wx = _mm_set_epi16(
+        static_cast<short>(t.fx), static_cast<short>(t.fx), static_cast<short>(t.fx),
+        static_cast<short>(t.fx), static_cast<short>(256 - t.fx), static_cast<short>(256 - t.fx),
+        static_cast<short>(256 - t.fx), static_cast<short>(256 - t.fx));
+    __m128i weighted = _mm_mullo_epi16(column, wx);
+    weighted = _mm_add_epi16(weighted, _mm_srli_si128(weighted, 8));
+    weighted = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_set1_epi16(128)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(weighted, zero)));
+}
+
+#else
+
+void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
+    scalar::Blend(op, dst, src, n, tint);
+}
+void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
+    scalar::BlendSolid(op, dst, colour, n);
+}
+void Modulate(uint32_t* px, const uint32_t* k, int n) { scalar::Modulate(px, k, n); }
+uint32_t Bilinear(const Tap& tap) { return scalar::Bilinear(tap); }
+
+#endif
+
+}  // namespace engine::pixels
