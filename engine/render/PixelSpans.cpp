@@ -139,30 +139,50 @@ inline __m128i Load(const uint32_t* p) {
 }
 inline void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
+// One to three pixels.
+inline __m128i Partial(const uint32_t* p, int n) {
+    const __m128i first = n == 1 ? _mm_cvtsi32_si128(static_cast<int>(p[0]))
+                                 : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    return n == 3 ? _mm_unpacklo_epi64(first, _mm_cvtsi32_si128(static_cast<int>(p[2]))) : first;
+}
+inline void Partial(uint32_t* p, __m128i v, int n) {
+    if (n == 1) {
+        p[0] = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
+        return;
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
+    if (n == 3) p[2] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(v, 8)));
+}
+
 inline __m128i Widen(uint32_t k) {
     return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(k)), _mm_setzero_si128());
+}
+
+template <Op op, bool tinted>
+inline __m128i Blend4(__m128i s, __m128i d, __m128i k16) {
+    if constexpr (tinted) s = Tint4(s, k16);
+    if constexpr (op == Op::Copy)
+        return s;
+    else if constexpr (op == Op::Over)
+        return Over4(s, d);
+    else
+        return Add4(s, d);
 }
 
 template <Op op, bool tinted>
 void BlendRow(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
     const __m128i k16 = Widen(tint);
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        __m128i s = Load(src + i);
-        if constexpr (tinted) s = Tint4(s, k16);
-        if constexpr (op == Op::Copy) {
-            Store(dst + i, s);
-            continue;
-        } else {
-            // Sprites are mostly clear margin or solid middle; both need no arithmetic.
-            if (AlphaMask(s, 0) == 0xffff) continue;
-            if constexpr (op == Op::Over)
-                Store(dst + i, AlphaMask(s, 0xff000000u) == 0xffff ? s : Over4(s, Load(dst + i)));
-            else
-                Store(dst + i, Add4(s, Load(dst + i)));
-        }
+    for (; i + 4 <= n; i += 4)
+        Store(dst + i, Blend4<op, tinted>(Load(src + i), Load(dst + i), k16));
+    if (i < n) {
+        // The last one to three pixels go through the same arithmetic, loaded and stored a
+        // pixel or two at a time: nothing past the row is touched, and no stack copy makes the
+        // load wait for stores.
+        const int left = n - i;
+        Partial(dst + i, Blend4<op, tinted>(Partial(src + i, left), Partial(dst + i, left), k16),
+                left);
     }
-    if (i < n) scalar::Blend(op, dst + i, src + i, n - i, tinted ? tint : kNoTint);
 }
 
 template <Op op>

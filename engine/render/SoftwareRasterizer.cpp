@@ -167,10 +167,10 @@ void SoftwareRasterizer::Quad(const RasterSource& source, const RasterVertex (&c
     if (!active() || clip_.w <= 0 || clip_.h <= 0) return;
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (const RasterVertex& v : c) {
-        minX = std::fmin(minX, v.x);
-        maxX = std::fmax(maxX, v.x);
-        minY = std::fmin(minY, v.y);
-        maxY = std::fmax(maxY, v.y);
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
     }
     // Written so that NaN corners are rejected too.
     if (!(maxX > static_cast<float>(clip_.x) && minX < static_cast<float>(clip_.x + clip_.w) &&
@@ -262,6 +262,12 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
             if (a >= b) continue;
             const uint32_t* src = source.pixels + static_cast<ptrdiff_t>(ty) * source.pitch +
                                   (sx + (a - px0));
+            // Sprites land anywhere, so each row is a cache miss in the output and the atlas;
+            // asking for the rows after next now overlaps those waits with this row's work.
+            __builtin_prefetch(Row(y) + 2 * pitch_ + a, 1);
+            __builtin_prefetch(Row(y) + 2 * pitch_ + b - 1, 1);
+            __builtin_prefetch(src + 2 * source.pitch);
+            __builtin_prefetch(src + 2 * source.pitch + (b - a - 1));
             pixels::Blend(op, Row(y) + a, src, b - a, tint);
         }
         return;
