@@ -83,6 +83,23 @@ uint32_t Bilinear(const Tap& t) {
     return out;
 }
 
+namespace {
+constexpr uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+    uint32_t out = 0;
+    for (int c = 0; c < 32; c += 8)
+        out |= ((Channel(a, c) * (256 - f) + Channel(b, c) * f + 128) >> 8) << c;
+    return out;
+}
+}  // namespace
+
+void MixRows(uint32_t* line, const uint32_t* row0, const uint32_t* row1, int n, int fy) {
+    for (int i = 0; i < n; ++i) line[i] = Mix(row0[i], row1[i], static_cast<uint32_t>(fy));
+}
+
+void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16_t* fx, int n) {
+    for (int i = 0; i < n; ++i) out[i] = Mix(line[at[i]], line[at[i] + 1], fx[i]);
+}
+
 }  // namespace scalar
 
 void Premultiply(const uint8_t* rgba, uint32_t* out, int n) {
@@ -271,6 +288,49 @@ uint32_t Bilinear(const Tap& t) {
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(weighted, zero)));
 }
 
+void MixRows(uint32_t* line, const uint32_t* row0, const uint32_t* row1, int n, int fy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i w0 = _mm_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i w1 = _mm_set1_epi16(static_cast<short>(fy));
+    const __m128i half = _mm_set1_epi16(128);
+    auto mix = [&](__m128i a, __m128i b) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, w0), _mm_mullo_epi16(b, w1));
+        return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = Load(row0 + i), b = Load(row1 + i);
+        Store(line + i, _mm_packus_epi16(mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                                         mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero))));
+    }
+    if (i < n) scalar::MixRows(line + i, row0 + i, row1 + i, n - i, fy);
+}
+
+void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16_t* fx, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(256);
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        // Two output pixels a register: each half holds the pair it mixes, weighted per lane.
+        const __m128i p0 = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + at[i])), zero);
+        const __m128i p1 = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + at[i + 1])), zero);
+        const __m128i f0 = _mm_set1_epi16(static_cast<short>(fx[i]));
+        const __m128i f1 = _mm_set1_epi16(static_cast<short>(fx[i + 1]));
+        // Lanes 0-3 take 256 - f (the left texel), lanes 4-7 take f.
+        const __m128i w0 = _mm_unpacklo_epi64(_mm_sub_epi16(full, f0), f0);
+        const __m128i w1 = _mm_unpacklo_epi64(_mm_sub_epi16(full, f1), f1);
+        const __m128i m0 = _mm_mullo_epi16(p0, w0), m1 = _mm_mullo_epi16(p1, w1);
+        // Left halves of both next to each other, right halves likewise, then one add.
+        const __m128i left = _mm_unpacklo_epi64(m0, m1), right = _mm_unpackhi_epi64(m0, m1);
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(left, right), half), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(sum, zero));
+    }
+    if (i < n) scalar::MixColumns(out + i, line, at + i, fx + i, n - i);
+}
+
 #else
 
 void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
@@ -281,6 +341,12 @@ void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
 }
 void Modulate(uint32_t* px, const uint32_t* k, int n) { scalar::Modulate(px, k, n); }
 uint32_t Bilinear(const Tap& tap) { return scalar::Bilinear(tap); }
+void MixRows(uint32_t* line, const uint32_t* row0, const uint32_t* row1, int n, int fy) {
+    scalar::MixRows(line, row0, row1, n, fy);
+}
+void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16_t* fx, int n) {
+    scalar::MixColumns(out, line, at, fx, n);
+}
 
 #endif
 

@@ -34,6 +34,11 @@ struct Tap {
     uint16_t fx, fy;
 };
 uint32_t Bilinear(const Tap& tap);
+// The same in two passes for a stretched row, with the same result: the source row pair mixed
+// down by fy into line (n texels), then out[i] mixed across from line[at[i]] and line[at[i] + 1]
+// by fx[i].
+void MixRows(uint32_t* line, const uint32_t* row0, const uint32_t* row1, int n, int fy);
+void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16_t* fx, int n);
 
 // The plain C versions, always built: the fallback on CPUs without SSE2 and the reference the
 // vector versions are tested against.
@@ -42,6 +47,8 @@ void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint = kNo
 void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n);
 void Modulate(uint32_t* px, const uint32_t* k, int n);
 uint32_t Bilinear(const Tap& tap);
+void MixRows(uint32_t* line, const uint32_t* row0, const uint32_t* row1, int n, int fy);
+void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16_t* fx, int n);
 }  // namespace scalar
 
 // Rounded x / 255 for x in 0..65025.

@@ -13,6 +13,8 @@ using pixels::Op;
 
 // Rows are worked in pieces of this many pixels, so scratch buffers live on the stack.
 constexpr int kChunk = 256;
+// Texels a stretched row may mix down at once; more (a strong shrink) samples pixel by pixel.
+constexpr int kLine = 1024;
 // Subpixel steps per pixel for the triangle edges: exact integer arithmetic decides which
 // triangle owns a pixel on a shared edge.
 constexpr int64_t kSub = 256;
@@ -70,6 +72,7 @@ struct Sampler {
         row0 = s.pixels + static_cast<ptrdiff_t>(y) * s.pitch;
         row1 = bilinear ? row0 + s.pitch : row0;
     }
+    void Column(float u, int& x, uint16_t& fx) const { Axis(u, s.x0, s.x1, x, fx); }
     uint32_t At(const uint32_t* row0, const uint32_t* row1, uint16_t fy, float u) const {
         int x;
         uint16_t fx;
@@ -274,17 +277,35 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
     }
     const Sampler sampler(source);
     uint32_t buffer[kChunk];
-    for (int y = py0; y < py1; ++y) {
-        const uint32_t *row0, *row1;
-        uint16_t fy;
-        sampler.Rows(v0 + static_cast<float>(y - py0) * dvdy - 0.5f, row0, row1, fy);
-        uint32_t* dst = Row(y);
-        for (int x = px0; x < px1; x += kChunk) {
-            const int count = std::min(kChunk, px1 - x);
-            const float start = u0 + static_cast<float>(x - px0) * dudx - 0.5f;
-            for (int i = 0; i < count; ++i)
-                buffer[i] = sampler.At(row0, row1, fy, start + static_cast<float>(i) * dudx);
-            pixels::Blend(op, dst + x, buffer, count, tint);
+    // Stretched: where each column samples is worked out once for all rows; each row then mixes
+    // the texel rows it needs down once and the columns across from those.
+    int at[kChunk];
+    uint16_t fx[kChunk];
+    uint32_t line[kLine];
+    for (int x = px0; x < px1; x += kChunk) {
+        const int count = std::min(kChunk, px1 - x);
+        const float start = u0 + static_cast<float>(x - px0) * dudx - 0.5f;
+        int lo = source.x1, hi = source.x0;
+        for (int i = 0; i < count; ++i) {
+            sampler.Column(start + static_cast<float>(i) * dudx, at[i], fx[i]);
+            lo = std::min(lo, at[i]);
+            hi = std::max(hi, at[i] + 1);
+        }
+        const bool separable = sampler.bilinear && hi - lo + 1 <= kLine;
+        if (separable)
+            for (int i = 0; i < count; ++i) at[i] -= lo;
+        for (int y = py0; y < py1; ++y) {
+            const uint32_t *row0, *row1;
+            uint16_t fy;
+            sampler.Rows(v0 + static_cast<float>(y - py0) * dvdy - 0.5f, row0, row1, fy);
+            if (separable) {
+                pixels::MixRows(line, row0 + lo, row1 + lo, hi - lo + 1, fy);
+                pixels::MixColumns(buffer, line, at, fx, count);
+            } else {
+                for (int i = 0; i < count; ++i)
+                    buffer[i] = sampler.At(row0, row1, fy, start + static_cast<float>(i) * dudx);
+            }
+            pixels::Blend(op, Row(y) + x, buffer, count, tint);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Viewport.h"
 #include "tests/engine/render/DemoScene.h"
 
@@ -38,18 +39,24 @@ namespace {
 
 // What a user-interface canvas draws over the field: panels from one texture and glyphs from a
 // font texture, in 720 x 1280 canvas units mapped onto the picture.
+// With throughRasterizer it draws the same quads through SdlRenderer::RasterizerFor where that
+// is offered: what the canvas would cost if it took that way.
 class InterfaceStandIn final : public engine::RenderPass {
   public:
-    explicit InterfaceStandIn(SDL_Renderer* renderer) : batch_(renderer) {
+    InterfaceStandIn(SDL_Renderer* renderer, bool throughRasterizer)
+        : batch_(renderer), throughRasterizer_(throughRasterizer) {
         engine::ImagePainter panel(64, 64);
         panel.FillRoundedRect(1, 1, 62, 62, 12, engine::Color(0.1f, 0.12f, 0.2f, 0.8f));
         panel_ = Upload(renderer, panel.ToImage());
+        panelPixels_ = engine::RasterTexture(panel.ToImage());
         engine::ImagePainter font(256, 256);
         for (int i = 0; i < 256; ++i) {
             const float x = static_cast<float>(i % 16) * 16, y = static_cast<float>(i / 16) * 16;
             font.FillRoundedRect(x + 3, y + 2, 10, 12, 2, engine::Color::White());
         }
         font_ = Upload(renderer, font.ToImage());
+        fontPixels_ = engine::RasterTexture(font.ToImage());
+        quads_.reserve(4 * 256);
         engine::Random layout(99);
         for (int i = 0; i < 30; ++i)
             panels_.push_back({layout.Range(0.0f, 600.0f), layout.Range(0.0f, 1200.0f),
@@ -64,7 +71,9 @@ class InterfaceStandIn final : public engine::RenderPass {
         SDL_DestroyTexture(font_);
     }
 
-    void Draw(SDL_Renderer*, const engine::Viewport& v) override {
+    void Draw(SDL_Renderer* renderer, const engine::Viewport& v) override {
+        engine::SoftwareRasterizer* raster =
+            throughRasterizer_ ? engine::SdlRenderer::RasterizerFor(renderer) : nullptr;
         const float sx = static_cast<float>(v.width) / 720.0f,
                     sy = static_cast<float>(v.height) / 1280.0f;
         const float ox = static_cast<float>(v.x),
@@ -76,20 +85,35 @@ class InterfaceStandIn final : public engine::RenderPass {
             out.tex_coord = {u, t};
             return out;
         };
-        batch_.Use(panel_, SDL_BLENDMODE_BLEND);
+        auto quad = [&](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                        const SDL_Vertex& d) {
+            if (raster) {
+                quads_.insert(quads_.end(), {a, b, c, d});
+            } else {
+                batch_.Quad(a, b, c, d);
+            }
+        };
+        auto flush = [&](const engine::RasterTexture& pixels) {
+            if (!raster) return;
+            raster->DrawQuads(pixels.source(), quads_, engine::BlendMode::Alpha);
+            quads_.clear();
+        };
+        if (!raster) batch_.Use(panel_, SDL_BLENDMODE_BLEND);
         for (const Rect& r : panels_)
-            batch_.Quad(vertex(r.x, r.y, 0, 0), vertex(r.x + r.w, r.y, 1, 0),
-                        vertex(r.x + r.w, r.y + r.h, 1, 1), vertex(r.x, r.y + r.h, 0, 1));
-        batch_.Use(font_, SDL_BLENDMODE_BLEND);
+            quad(vertex(r.x, r.y, 0, 0), vertex(r.x + r.w, r.y, 1, 0),
+                 vertex(r.x + r.w, r.y + r.h, 1, 1), vertex(r.x, r.y + r.h, 0, 1));
+        flush(panelPixels_);
+        if (!raster) batch_.Use(font_, SDL_BLENDMODE_BLEND);
         for (const Glyph& g : glyphs_) {
             const int cell = static_cast<int>(g.code);
             const float u = static_cast<float>(cell % 16) / 16.0f,
                         t = static_cast<float>(cell / 16) / 16.0f;
             const float d = 1.0f / 16.0f;
             // Glyph caches hold text at the size it is shown.
-            batch_.Quad(vertex(g.x, g.y, u, t), vertex(g.x + 16, g.y, u + d, t),
-                        vertex(g.x + 16, g.y + 16, u + d, t + d), vertex(g.x, g.y + 16, u, t + d));
+            quad(vertex(g.x, g.y, u, t), vertex(g.x + 16, g.y, u + d, t),
+                 vertex(g.x + 16, g.y + 16, u + d, t + d), vertex(g.x, g.y + 16, u, t + d));
         }
+        flush(fontPixels_);
         batch_.Flush();
     }
 
@@ -107,8 +131,11 @@ class InterfaceStandIn final : public engine::RenderPass {
         return t;
     }
     engine::GeometryBatch batch_;
+    bool throughRasterizer_;
     SDL_Texture* panel_ = nullptr;
     SDL_Texture* font_ = nullptr;
+    engine::RasterTexture panelPixels_, fontPixels_;
+    std::vector<SDL_Vertex> quads_;
     std::vector<Rect> panels_;
     std::vector<Glyph> glyphs_;
 };
@@ -168,8 +195,10 @@ void Compare(engine::Engine& engine, engine::SdlRenderer& renderer, const std::s
         sum / pixels, largest, over(2), over(8), over(32), prefix.c_str());
 }
 
-Figures Run(const demo::Counts& counts, bool interface, int frames, const std::string& screenshot,
-            const std::string& compare = {}) {
+enum class Interface { None, Sdl, Rasterizer };
+
+Figures Run(const demo::Counts& counts, Interface interface, int frames,
+            const std::string& screenshot, const std::string& compare = {}) {
     constexpr int kWarmup = 60;
     engine::Engine engine;
     engine::OffscreenTarget target(720, 1280);
@@ -177,8 +206,8 @@ Figures Run(const demo::Counts& counts, bool interface, int frames, const std::s
     engine.SetViewport(engine::Viewport::Letterbox(720, 1280));
     engine.SetRenderer(&renderer);
     demo::Scene scene = demo::Build(engine, counts);
-    InterfaceStandIn ui(target.renderer());
-    if (interface) engine.AddRenderPass(&ui);
+    InterfaceStandIn ui(target.renderer(), interface == Interface::Rasterizer);
+    if (interface != Interface::None) engine.AddRenderPass(&ui);
 
     std::vector<double> times;
     times.reserve(static_cast<size_t>(frames));
@@ -255,19 +284,22 @@ int main(int argc, char** argv) {
     std::printf("%-34s %8s %8s %8s %8s %7s %7s %9s %9s\n", "frame", "mean", "p99", "max", "tick",
                 "calls", "quads", "allocs/t", "allocs/r");
     const demo::Counts full;
-    Print("full (goal: mean <= 3.3, p99 <= 5)", Run(full, true, frames, screenshot, compare));
+    Print("full (goal: mean <= 3.3, p99 <= 5)",
+          Run(full, Interface::Sdl, frames, screenshot, compare));
+    Print("full, interface via RasterizerFor",
+          Run(full, Interface::Rasterizer, frames, {}, compare.empty() ? compare : compare + "-ui"));
     demo::Counts upright = full;
     upright.turnBullets = false;
-    Print("bullets upright", Run(upright, true, frames, {}));
+    Print("bullets upright", Run(upright, Interface::Sdl, frames, {}));
     demo::Counts noBackground = full;
     noBackground.background = false;
-    Print("no background", Run(noBackground, true, frames, {}));
-    Print("no interface layer", Run(full, false, frames, {}));
+    Print("no background", Run(noBackground, Interface::Sdl, frames, {}));
+    Print("no interface layer", Run(full, Interface::None, frames, {}));
     demo::Counts bulletsOnly{full.bullets, 0, 0, true, false};
-    Print("turned bullets alone", Run(bulletsOnly, false, frames, {}));
+    Print("turned bullets alone", Run(bulletsOnly, Interface::None, frames, {}));
     demo::Counts backgroundOnly{0, 0, 0, true, true};
-    Print("background alone", Run(backgroundOnly, false, frames, {}));
+    Print("background alone", Run(backgroundOnly, Interface::None, frames, {}));
     demo::Counts empty{0, 0, 0, true, false};
-    Print("empty field (clear and fill)", Run(empty, false, frames, {}));
+    Print("empty field (clear and fill)", Run(empty, Interface::None, frames, {}));
     return 0;
 }
