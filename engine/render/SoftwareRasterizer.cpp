@@ -244,8 +244,12 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
     // u and v at the centre of the first pixel.
     const float u0 = u + (static_cast<float>(px0) + 0.5f - x0) * dudx;
     const float v0 = v + (static_cast<float>(py0) + 0.5f - y0) * dvdy;
+    // Only a quad far larger than any output gets here; its texels could not be addressed.
+    if (!(std::fabs(u0) < 1e8f && std::fabs(v0) < 1e8f)) return;
     if (Same(dudx, 1.0f) && Same(dvdy, 1.0f)) {
-        // A texel for a pixel: the nearest texel, row after row, limited to the bounds.
+        // A texel for a pixel: the nearest texel, row after row, limited to the bounds. Copying
+        // replaces the clear texels too, so only blending skips them.
+        const bool trim = source.rowSpans && op != Op::Copy;
         const int sx = static_cast<int>(std::floor(u0));
         const int sy = static_cast<int>(std::floor(v0));
         const int from = std::max(px0, px0 + source.x0 - sx);
@@ -256,7 +260,7 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
             const int ty = sy + (y - py0);
             int a = from, b = to;
             const int spanRow = ty - source.spanY;
-            if (source.rowSpans && spanRow >= 0 && spanRow < source.spanRows) {
+            if (trim && spanRow >= 0 && spanRow < source.spanRows) {
                 // Texel column tx sits under pixel px0 + tx - sx.
                 const int shift = px0 - sx + source.spanX;
                 a = std::max(a, shift + source.rowSpans[2 * spanRow]);
