@@ -2,6 +2,8 @@
 
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/RasterAtlas.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 #include <cmath>
 
@@ -22,6 +24,10 @@ SDL_BlendMode ToSdlBlend(BlendMode blend) {
 }
 
 bool DrawContext::Uploaded(const SpriteFrame& frame) const {
+    if (atlas_) {
+        atlas_->Sync(textures_);
+        return atlas_->Holds(frame);
+    }
     const size_t page = static_cast<size_t>(frame.page);
     return page < pages_.size() && pages_[page].texture &&
            pages_[page].revision >= frame.pageRevision;
@@ -41,7 +47,6 @@ void DrawContext::Sprite(SpriteId sprite, const Vector2 (&corners)[4], Color col
 
 void DrawContext::SpriteRegion(SpriteId sprite, const Vector2 (&corners)[4], float u0, float v0,
                                float u1, float v1, Color color, BlendMode blend) {
-    const SpriteFrame& frame = textures_.frame(sprite);
     SDL_Color c = ToSdlColor(color);
     if (c.a == 0 && blend == BlendMode::Alpha) return;
     const float u[4] = {u0, u1, u1, u0};
@@ -49,12 +54,11 @@ void DrawContext::SpriteRegion(SpriteId sprite, const Vector2 (&corners)[4], flo
     const SDL_Color colors[4] = {c, c, c, c};
     const Vector2 pixels[4] = {view_.ToPixels(corners[0]), view_.ToPixels(corners[1]),
                                view_.ToPixels(corners[2]), view_.ToPixels(corners[3])};
-    Emit(frame, pixels, u, v, colors, blend);
+    Emit(sprite, pixels, u, v, colors, blend);
 }
 
 void DrawContext::SolidQuad(const Vector2 (&corners)[4], const Color (&colors)[4],
                             BlendMode blend) {
-    const SpriteFrame& frame = textures_.frame(textures_.white());
     // The whole white block, as a sprite would map it: SDL's software renderer mishandles
     // rectangles whose texture coordinates all coincide (it overwrites instead of blending).
     const float u[4] = {0.0f, 1.0f, 1.0f, 0.0f};
@@ -63,7 +67,7 @@ void DrawContext::SolidQuad(const Vector2 (&corners)[4], const Color (&colors)[4
                             ToSdlColor(colors[3])};
     const Vector2 pixels[4] = {view_.ToPixels(corners[0]), view_.ToPixels(corners[1]),
                                view_.ToPixels(corners[2]), view_.ToPixels(corners[3])};
-    Emit(frame, pixels, u, v, c, blend);
+    Emit(textures_.white(), pixels, u, v, c, blend);
 }
 
 bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SDL_Color color,
@@ -101,13 +105,28 @@ bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SD
     const float u[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     const float v[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     const SDL_Color colors[4] = {color, color, color, color};
-    Emit(frame, pixels, u, v, colors, blend);
+    Emit(drawn, pixels, u, v, colors, blend);
     return true;
 }
 
-void DrawContext::Emit(const SpriteFrame& frame, const Vector2 (&pixels)[4], const float (&u)[4],
+void DrawContext::Emit(SpriteId sprite, const Vector2 (&pixels)[4], const float (&u)[4],
                        const float (&v)[4], const SDL_Color (&colors)[4], BlendMode blend) {
+    const SpriteFrame& frame = textures_.frame(sprite);
     if (!Uploaded(frame)) return;
+    if (raster_) {
+        // The white block stands for untextured geometry, which needs no texels at all.
+        const RasterSource source =
+            sprite == textures_.white() ? RasterSource{} : atlas_->SourceFor(sprite, frame);
+        RasterVertex corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = {pixels[i].x, pixels[i].y,
+                          static_cast<float>(frame.x) + u[i] * static_cast<float>(frame.width),
+                          static_cast<float>(frame.y) + v[i] * static_cast<float>(frame.height),
+                          colors[i]};
+        raster_->Quad(source, corners, blend);
+        ++quads_;
+        return;
+    }
     const UploadedPage& page = pages_[static_cast<size_t>(frame.page)];
     const float invW = 1.0f / static_cast<float>(page.width);
     const float invH = 1.0f / static_cast<float>(page.height);

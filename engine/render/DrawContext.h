@@ -13,6 +13,8 @@
 namespace engine {
 
 class GeometryBatch;
+class RasterAtlas;
+class SoftwareRasterizer;
 
 enum class BlendMode : uint8_t {
     Alpha,     // over what is behind, by the colour's alpha
@@ -43,6 +45,17 @@ class DrawContext {
     DrawContext(const WorldView& view, GeometryBatch& batch, TextureLibrary& textures,
                 std::span<const UploadedPage> pages, bool software = false)
         : view_(view), batch_(batch), textures_(textures), pages_(pages), software_(software) {}
+    // Quads go straight into the output's pixels instead of the batch, in the order they come.
+    // The atlas follows the library as images are added, so copies made during a frame show in
+    // that frame.
+    DrawContext(const WorldView& view, GeometryBatch& batch, TextureLibrary& textures,
+                SoftwareRasterizer& raster, RasterAtlas& atlas)
+        : view_(view),
+          batch_(batch),
+          textures_(textures),
+          software_(true),
+          raster_(&raster),
+          atlas_(&atlas) {}
 
     const WorldView& view() const { return view_; }
     TextureLibrary& textures() const { return textures_; }
@@ -65,7 +78,7 @@ class DrawContext {
     bool BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SDL_Color color,
                        BlendMode blend, bool flipX, bool flipY);
     // Corners here are output pixels.
-    void Emit(const SpriteFrame& frame, const Vector2 (&pixels)[4], const float (&u)[4],
+    void Emit(SpriteId sprite, const Vector2 (&pixels)[4], const float (&u)[4],
               const float (&v)[4], const SDL_Color (&colors)[4], BlendMode blend);
 
     const WorldView& view_;
@@ -73,6 +86,8 @@ class DrawContext {
     TextureLibrary& textures_;
     std::span<const UploadedPage> pages_;
     bool software_;
+    SoftwareRasterizer* raster_ = nullptr;
+    RasterAtlas* atlas_ = nullptr;
     int quads_ = 0;
 };
 

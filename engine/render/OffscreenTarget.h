@@ -22,6 +22,10 @@ class OffscreenTarget {
     // The pixel at (x, y) from the top left as 0xAARRGGBB.
     unsigned PixelAt(int x, int y) const;
 
+    // The surface a live target's renderer draws into, or nullptr for any other renderer: SDL
+    // gives no way back from a software renderer to its surface.
+    static SDL_Surface* SurfaceOf(SDL_Renderer* renderer);
+
   private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

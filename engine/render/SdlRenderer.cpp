@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderable.h"
@@ -93,18 +94,27 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
     syncedRevision_ = textures.revision();
 }
 
+namespace {
+// The renderer whose passes are running, for RasterizerFor.
+thread_local SdlRenderer* passing = nullptr;
+
+uint32_t Opaque(SDL_Color c) {
+    return 0xff000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b};
+}
+}  // namespace
+
+SoftwareRasterizer* SdlRenderer::RasterizerFor(SDL_Renderer* renderer) {
+    if (!passing || passing->renderer_ != renderer || !passing->raster_.active()) return nullptr;
+    SDL_RenderFlush(renderer);
+    passing->raster_.SetClip(nullptr);
+    return &passing->raster_;
+}
+
 void SdlRenderer::Render(Engine& engine) {
     const uint64_t callsBefore = GeometryBatch::drawCalls();
     stats_ = {};
     RenderWorld& world = engine.renderWorld();
-    SyncTextures(world.textures());
-
     const Viewport& viewport = engine.viewport();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
     const Camera* camera = world.mainCamera();
     const WorldView view =
         camera ? camera->ViewFor(viewport)
@@ -113,6 +123,36 @@ void SdlRenderer::Render(Engine& engine) {
     const SDL_Rect picture{viewport.x, viewport.outputHeight - viewport.y - viewport.height,
                            viewport.width, viewport.height};
     const SDL_Color bg = ToSdlColor(camera ? camera->backgroundColor() : Color::Black());
+
+    SDL_Surface* surface = ownRasterizer_ ? OffscreenTarget::SurfaceOf(renderer_) : nullptr;
+    if (surface) {
+        // Whatever SDL still has queued for this surface lands before the world goes over it.
+        SDL_RenderFlush(renderer_);
+        stats_.rasterized = raster_.Begin(surface);
+    }
+    if (stats_.rasterized)
+        DrawWorldRasterized(engine, view, picture, bg);
+    else
+        DrawWorldWithSdl(engine, view, picture, bg);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    passing = this;
+    for (RenderPass* pass : engine.renderPasses()) pass->Draw(renderer_, viewport);
+    passing = nullptr;
+    raster_.End();
+    // Software rendering happens here rather than at present, so the frame is complete on return.
+    SDL_RenderFlush(renderer_);
+    stats_.drawCalls = static_cast<int>(GeometryBatch::drawCalls() - callsBefore);
+}
+
+void SdlRenderer::DrawWorldWithSdl(Engine& engine, const WorldView& view, const SDL_Rect& picture,
+                                   SDL_Color bg) {
+    RenderWorld& world = engine.renderWorld();
+    SyncTextures(world.textures());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &picture);
 
@@ -123,13 +163,32 @@ void SdlRenderer::Render(Engine& engine) {
         ++stats_.drawables;
     }
     batch_.Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.quads = context.quadCount();
+}
 
-    for (RenderPass* pass : engine.renderPasses()) pass->Draw(renderer_, viewport);
-    // Software rendering happens here rather than at present, so the frame is complete on return.
-    SDL_RenderFlush(renderer_);
-    stats_.drawCalls = static_cast<int>(GeometryBatch::drawCalls() - callsBefore);
+void SdlRenderer::DrawWorldRasterized(Engine& engine, const WorldView& view,
+                                      const SDL_Rect& picture, SDL_Color bg) {
+    RenderWorld& world = engine.renderWorld();
+    atlas_.Sync(world.textures());
+    const SDL_Surface* surface = raster_.surface();
+    raster_.SetClip(nullptr);
+    // The bars around the picture, then the picture.
+    const int right = picture.x + picture.w, bottom = picture.y + picture.h;
+    const SDL_Rect bars[4] = {{0, 0, surface->w, picture.y},
+                              {0, bottom, surface->w, surface->h - bottom},
+                              {0, picture.y, picture.x, picture.h},
+                              {right, picture.y, surface->w - right, picture.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) raster_.Fill(bar, 0xff000000u);
+    raster_.Fill(picture, Opaque(bg));
+
+    raster_.SetClip(&picture);
+    DrawContext context(view, batch_, world.textures(), raster_, atlas_);
+    for (Renderable* r : world.DrawOrder()) {
+        r->Draw(context);
+        ++stats_.drawables;
+    }
+    stats_.quads = context.quadCount();
 }
 
 bool SdlRenderer::WriteScreenshot(Engine& engine, const std::string& path) {

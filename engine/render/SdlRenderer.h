@@ -2,7 +2,9 @@
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/RasterAtlas.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +18,7 @@ struct RenderStats {
     int quads = 0;      // world quads
     int drawables = 0;  // registered drawables visited
     int textureUploads = 0;
+    bool rasterized = false;  // the world went straight into the surface's pixels
 };
 
 // Draws the engine's world with an SDL_Renderer: the camera's background inside the letterboxed
@@ -23,6 +26,11 @@ struct RenderStats {
 // page and blend mode, then the engine's render passes. It keeps one texture per atlas page,
 // uploaded when the library changes and rebuilt from the library's pixels after a device reset.
 // The SDL_Renderer is not owned and must outlive this object. Render does not present.
+//
+// When the renderer is the software renderer of an OffscreenTarget, the world does not go through
+// SDL at all: SoftwareRasterizer draws it straight into the target's surface from premultiplied
+// copies of the atlas pages (no SDL textures are made), with the same order, blending and
+// placement. The render passes then draw with SDL on top of it, into the same pixels.
 class SdlRenderer final : public RenderBackend {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -40,9 +48,25 @@ class SdlRenderer final : public RenderBackend {
 
     const RenderStats& lastFrame() const { return stats_; }
 
+    // On by default; off draws the world through SDL even where the surface is known (to compare
+    // the two).
+    void SetOwnRasterizer(bool on) { ownRasterizer_ = on; }
+    bool ownRasterizer() const { return ownRasterizer_; }
+
+    // For a render pass drawing on a software surface: while this renderer's passes run, the
+    // rasteriser that drew the world, ready to draw into the whole output; nullptr elsewhere (an
+    // accelerated renderer, the SDL path, outside Render). SDL's queued drawing is flushed first,
+    // so what the pass drew through SDL before stays underneath. Images need converting once
+    // (RasterTexture); quads are what the pass would give SDL_RenderGeometry, four vertices each.
+    static SoftwareRasterizer* RasterizerFor(SDL_Renderer* renderer);
+
   private:
     void SyncTextures(const TextureLibrary& textures);
     void DropTextures();
+    void DrawWorldWithSdl(Engine& engine, const WorldView& view, const SDL_Rect& picture,
+                          SDL_Color background);
+    void DrawWorldRasterized(Engine& engine, const WorldView& view, const SDL_Rect& picture,
+                             SDL_Color background);
 
     SDL_Renderer* renderer_;
     GeometryBatch batch_;
@@ -50,6 +74,9 @@ class SdlRenderer final : public RenderBackend {
     std::vector<uint8_t> staging_;
     uint64_t syncedRevision_ = ~uint64_t{0};
     RenderStats stats_;
+    bool ownRasterizer_ = true;
+    SoftwareRasterizer raster_;
+    RasterAtlas atlas_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 // mean and 99th-percentile frame times, draw calls and heap allocations per frame after warm-up,
 // for the full frame and for variants that show where the time goes.
 //
-//   render_bench [--frames N] [--screenshot FILE]
+//   render_bench [--frames N] [--screenshot FILE] [--compare PREFIX]
 
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
@@ -12,7 +12,9 @@
 #include "engine/render/ImagePainter.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Viewport.h"
 #include "tests/engine/render/DemoScene.h"
 
@@ -37,18 +39,24 @@ namespace {
 
 // What a user-interface canvas draws over the field: panels from one texture and glyphs from a
 // font texture, in 720 x 1280 canvas units mapped onto the picture.
+// With throughRasterizer it draws the same quads through SdlRenderer::RasterizerFor where that
+// is offered: what the canvas would cost if it took that way.
 class InterfaceStandIn final : public engine::RenderPass {
   public:
-    explicit InterfaceStandIn(SDL_Renderer* renderer) : batch_(renderer) {
+    InterfaceStandIn(SDL_Renderer* renderer, bool throughRasterizer)
+        : batch_(renderer), throughRasterizer_(throughRasterizer) {
         engine::ImagePainter panel(64, 64);
         panel.FillRoundedRect(1, 1, 62, 62, 12, engine::Color(0.1f, 0.12f, 0.2f, 0.8f));
         panel_ = Upload(renderer, panel.ToBitmap());
+        panelPixels_ = engine::RasterTexture(panel.ToBitmap());
         engine::ImagePainter font(256, 256);
         for (int i = 0; i < 256; ++i) {
             const float x = static_cast<float>(i % 16) * 16, y = static_cast<float>(i / 16) * 16;
             font.FillRoundedRect(x + 3, y + 2, 10, 12, 2, engine::Color::White());
         }
         font_ = Upload(renderer, font.ToBitmap());
+        fontPixels_ = engine::RasterTexture(font.ToBitmap());
+        quads_.reserve(4 * 256);
         engine::Random layout(99);
         for (int i = 0; i < 30; ++i)
             panels_.push_back({layout.Range(0.0f, 600.0f), layout.Range(0.0f, 1200.0f),
@@ -63,7 +71,9 @@ class InterfaceStandIn final : public engine::RenderPass {
         SDL_DestroyTexture(font_);
     }
 
-    void Draw(SDL_Renderer*, const engine::Viewport& v) override {
+    void Draw(SDL_Renderer* renderer, const engine::Viewport& v) override {
+        engine::SoftwareRasterizer* raster =
+            throughRasterizer_ ? engine::SdlRenderer::RasterizerFor(renderer) : nullptr;
         const float sx = static_cast<float>(v.width) / 720.0f,
                     sy = static_cast<float>(v.height) / 1280.0f;
         const float ox = static_cast<float>(v.x),
@@ -75,20 +85,35 @@ class InterfaceStandIn final : public engine::RenderPass {
             out.tex_coord = {u, t};
             return out;
         };
-        batch_.Use(panel_, SDL_BLENDMODE_BLEND);
+        auto quad = [&](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                        const SDL_Vertex& d) {
+            if (raster) {
+                quads_.insert(quads_.end(), {a, b, c, d});
+            } else {
+                batch_.Quad(a, b, c, d);
+            }
+        };
+        auto flush = [&](const engine::RasterTexture& pixels) {
+            if (!raster) return;
+            raster->DrawQuads(pixels.source(), quads_, engine::BlendMode::Alpha);
+            quads_.clear();
+        };
+        if (!raster) batch_.Use(panel_, SDL_BLENDMODE_BLEND);
         for (const Rect& r : panels_)
-            batch_.Quad(vertex(r.x, r.y, 0, 0), vertex(r.x + r.w, r.y, 1, 0),
-                        vertex(r.x + r.w, r.y + r.h, 1, 1), vertex(r.x, r.y + r.h, 0, 1));
-        batch_.Use(font_, SDL_BLENDMODE_BLEND);
+            quad(vertex(r.x, r.y, 0, 0), vertex(r.x + r.w, r.y, 1, 0),
+                 vertex(r.x + r.w, r.y + r.h, 1, 1), vertex(r.x, r.y + r.h, 0, 1));
+        flush(panelPixels_);
+        if (!raster) batch_.Use(font_, SDL_BLENDMODE_BLEND);
         for (const Glyph& g : glyphs_) {
             const int cell = static_cast<int>(g.code);
             const float u = static_cast<float>(cell % 16) / 16.0f,
                         t = static_cast<float>(cell / 16) / 16.0f;
             const float d = 1.0f / 16.0f;
             // Glyph caches hold text at the size it is shown.
-            batch_.Quad(vertex(g.x, g.y, u, t), vertex(g.x + 16, g.y, u + d, t),
-                        vertex(g.x + 16, g.y + 16, u + d, t + d), vertex(g.x, g.y + 16, u, t + d));
+            quad(vertex(g.x, g.y, u, t), vertex(g.x + 16, g.y, u + d, t),
+                 vertex(g.x + 16, g.y + 16, u + d, t + d), vertex(g.x, g.y + 16, u, t + d));
         }
+        flush(fontPixels_);
         batch_.Flush();
     }
 
@@ -106,8 +131,11 @@ class InterfaceStandIn final : public engine::RenderPass {
         return t;
     }
     engine::GeometryBatch batch_;
+    bool throughRasterizer_;
     SDL_Texture* panel_ = nullptr;
     SDL_Texture* font_ = nullptr;
+    engine::RasterTexture panelPixels_, fontPixels_;
+    std::vector<SDL_Vertex> quads_;
     std::vector<Rect> panels_;
     std::vector<Glyph> glyphs_;
 };
@@ -122,7 +150,55 @@ double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-Figures Run(const demo::Counts& counts, bool interface, int frames, const std::string& screenshot) {
+// The same frame drawn through SDL and by the engine's own rasteriser: both written as PNGs next to
+// a picture of where they differ, with how much.
+void Compare(engine::Engine& engine, engine::SdlRenderer& renderer, const std::string& prefix) {
+    renderer.SetOwnRasterizer(false);
+    renderer.Render(engine);
+    const engine::Bitmap sdl = engine::ReadRenderedPixels(renderer.renderer());
+    renderer.SetOwnRasterizer(true);
+    renderer.Render(engine);
+    const engine::Bitmap own = engine::ReadRenderedPixels(renderer.renderer());
+    if (!sdl.valid() || !own.valid() || sdl.rgba.size() != own.rgba.size()) {
+        std::fprintf(stderr, "render_bench: cannot read the frames to compare\n");
+        return;
+    }
+    engine::Bitmap diff(sdl.width, sdl.height);
+    std::vector<int> histogram(256, 0);
+    double sum = 0;
+    for (size_t i = 0; i < sdl.rgba.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(int{sdl.rgba[i + c]} - int{own.rgba[i + c]}));
+        ++histogram[static_cast<size_t>(worst)];
+        sum += worst;
+        // Differences scaled up eight times, so one step shows.
+        const uint8_t shown = static_cast<uint8_t>(std::min(255, worst * 8));
+        diff.rgba[i] = diff.rgba[i + 1] = diff.rgba[i + 2] = shown;
+        diff.rgba[i + 3] = 255;
+    }
+    engine::WritePng(sdl, prefix + "-sdl.png");
+    engine::WritePng(own, prefix + "-own.png");
+    engine::WritePng(diff, prefix + "-diff.png");
+    const double pixels = static_cast<double>(sdl.width) * sdl.height;
+    auto over = [&](int level) {
+        int n = 0;
+        for (int v = level + 1; v < 256; ++v) n += histogram[static_cast<size_t>(v)];
+        return 100.0 * n / pixels;
+    };
+    int largest = 0;
+    for (int v = 0; v < 256; ++v)
+        if (histogram[static_cast<size_t>(v)]) largest = v;
+    std::printf(
+        "SDL against own rasteriser: mean difference %.3f levels, largest %d; pixels off by more "
+        "than 2: %.3f%%, 8: %.3f%%, 32: %.3f%% (%s-{sdl,own,diff}.png)\n",
+        sum / pixels, largest, over(2), over(8), over(32), prefix.c_str());
+}
+
+enum class Interface { None, Sdl, Rasterizer };
+
+Figures Run(const demo::Counts& counts, Interface interface, int frames,
+            const std::string& screenshot, const std::string& compare = {}) {
     constexpr int kWarmup = 60;
     engine::Engine engine;
     engine::OffscreenTarget target(720, 1280);
@@ -130,8 +206,8 @@ Figures Run(const demo::Counts& counts, bool interface, int frames, const std::s
     engine.SetViewport(engine::Viewport::Letterbox(720, 1280));
     engine.SetRenderer(&renderer);
     demo::Scene scene = demo::Build(engine, counts);
-    InterfaceStandIn ui(target.renderer());
-    if (interface) engine.AddRenderPass(&ui);
+    InterfaceStandIn ui(target.renderer(), interface == Interface::Rasterizer);
+    if (interface != Interface::None) engine.AddRenderPass(&ui);
 
     std::vector<double> times;
     times.reserve(static_cast<size_t>(frames));
@@ -158,6 +234,7 @@ Figures Run(const demo::Counts& counts, bool interface, int frames, const std::s
     }
     if (!screenshot.empty() && !renderer.WriteScreenshot(engine, screenshot))
         std::fprintf(stderr, "render_bench: cannot write %s\n", screenshot.c_str());
+    if (!compare.empty()) Compare(engine, renderer, compare);
     engine.RemoveRenderPass(&ui);
     engine.SetRenderer(nullptr);
 
@@ -187,14 +264,17 @@ void Print(const char* name, const Figures& f) {
 
 int main(int argc, char** argv) {
     int frames = 600;
-    std::string screenshot;
+    std::string screenshot, compare;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--compare") == 0 && i + 1 < argc) {
+            compare = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: render_bench [--frames N] [--screenshot FILE]\n");
+            std::fprintf(stderr,
+                         "usage: render_bench [--frames N] [--screenshot FILE] [--compare PREFIX]\n");
             return 2;
         }
     }
@@ -204,19 +284,22 @@ int main(int argc, char** argv) {
     std::printf("%-34s %8s %8s %8s %8s %7s %7s %9s %9s\n", "frame", "mean", "p99", "max", "tick",
                 "calls", "quads", "allocs/t", "allocs/r");
     const demo::Counts full;
-    Print("full (goal: mean <= 3.3, p99 <= 5)", Run(full, true, frames, screenshot));
+    Print("full (goal: mean <= 3.3, p99 <= 5)",
+          Run(full, Interface::Sdl, frames, screenshot, compare));
+    Print("full, interface via RasterizerFor",
+          Run(full, Interface::Rasterizer, frames, {}, compare.empty() ? compare : compare + "-ui"));
     demo::Counts upright = full;
     upright.turnBullets = false;
-    Print("bullets upright", Run(upright, true, frames, {}));
+    Print("bullets upright", Run(upright, Interface::Sdl, frames, {}));
     demo::Counts noBackground = full;
     noBackground.background = false;
-    Print("no background", Run(noBackground, true, frames, {}));
-    Print("no interface layer", Run(full, false, frames, {}));
+    Print("no background", Run(noBackground, Interface::Sdl, frames, {}));
+    Print("no interface layer", Run(full, Interface::None, frames, {}));
     demo::Counts bulletsOnly{full.bullets, 0, 0, true, false};
-    Print("turned bullets alone", Run(bulletsOnly, false, frames, {}));
+    Print("turned bullets alone", Run(bulletsOnly, Interface::None, frames, {}));
     demo::Counts backgroundOnly{0, 0, 0, true, true};
-    Print("background alone", Run(backgroundOnly, false, frames, {}));
+    Print("background alone", Run(backgroundOnly, Interface::None, frames, {}));
     demo::Counts empty{0, 0, 0, true, false};
-    Print("empty field (clear and fill)", Run(empty, false, frames, {}));
+    Print("empty field (clear and fill)", Run(empty, Interface::None, frames, {}));
     return 0;
 }
