@@ -165,7 +165,7 @@ double DistanceToBand(const Meander& m, double x, double y) { return std::fabs(x
 void Crown(cairo_t* cr, uint32_t seed, double x, double y, double r, Rgb body, double roughness = 0.18) {
     Blob(cr, seed, x + r * 0.22, y + r * 0.28, r, r, roughness, Hex(0x0b1a0c), 0.45);
     Blob(cr, seed, x, y, r, r, roughness, body);
-    Blob(cr, seed + 7, x - r * 0.25, y - r * 0.28, r * 0.55, r * 0.5, 0.2, Mix(body, Hex(0xe8ffb0), 0.28), 0.8);
+    Blob(cr, seed + 7, x - r * 0.25, y - r * 0.28, r * 0.55, r * 0.5, 0.2, Mix(body, Hex(0xe8ffb0), 0.2), 0.6);
 }
 
 void Fill(cairo_t* cr, Rgb c) {
@@ -206,7 +206,7 @@ void Forest(cairo_t* cr) {
          Hex(0x6fb6c8), 0.25);
 
     // Canopy, skipping the river and the clearings.
-    const Rgb greens[] = {Hex(0x2f6a2c), Hex(0x3b7a33), Hex(0x27592a), Hex(0x467f36), Hex(0x356e3a)};
+    const Rgb greens[] = {Hex(0x2a5f28), Hex(0x33692e), Hex(0x234f25), Hex(0x3c6e30), Hex(0x2e6234)};
     for (int i = 0; i < 900; ++i) {
         double x = rng.Range(-20, W + 20), y = rng.Range(0, H), r = rng.Range(16, 34);
         if (DistanceToBand(river, x, y) < 62 + r * 0.6) continue;
@@ -397,7 +397,7 @@ void SkyIsland(cairo_t* cr) {
 
 void Desert(cairo_t* cr) {
     Rng rng(41);
-    Fill(cr, Hex(0xc39a5e));
+    Fill(cr, Hex(0xb48c55));
     Speckle(cr, rng, 900, 2, 7, Hex(0x9f7a45), 0.25);
     // Dune ridges: each a lit face and a shaded face across the picture.
     for (int d = 0; d < 9; ++d) {
@@ -457,17 +457,17 @@ void IceWorld(cairo_t* cr) {
     Speckle(cr, rng, 200, 20, 50, Hex(0x1f4d72), 0.4);
     // Snowy shelves along both sides.
     const Meander left{0, 35, 20, 10, 0.4, 1.7}, right{W, 30, 25, 12, 2.2, 0.8};
-    Band(cr, left, 95, Hex(0x9cc2dc));
-    Band(cr, left, 80, Hex(0xdbeaf4));
-    Band(cr, right, 85, Hex(0x9cc2dc));
-    Band(cr, right, 70, Hex(0xdbeaf4));
+    Band(cr, left, 95, Hex(0x7fa6c2));
+    Band(cr, left, 80, Hex(0xb9d0e0));
+    Band(cr, right, 85, Hex(0x7fa6c2));
+    Band(cr, right, 70, Hex(0xb9d0e0));
     // Floes: flat slabs with a submerged rim, a lit top and a few cracks.
     for (int i = 0; i < 34; ++i) {
         double x = rng.Range(110, W - 110), y = rng.Range(0, H), r = rng.Range(18, 60);
         uint32_t s = rng.Next();
         Blob(cr, s, x, y + 4, r * 1.15, r * 0.9, 0.35, Hex(0x4f8ab0), 0.7, 7);
-        Blob(cr, s, x, y, r, r * 0.8, 0.35, Hex(0xc9e0ee), 1.0, 7);
-        Blob(cr, s + 1, x - r * 0.15, y - r * 0.15, r * 0.7, r * 0.5, 0.3, Hex(0xeef6fb), 0.9, 7);
+        Blob(cr, s, x, y, r, r * 0.8, 0.35, Hex(0xaecbdd), 1.0, 7);
+        Blob(cr, s + 1, x - r * 0.15, y - r * 0.15, r * 0.7, r * 0.5, 0.3, Hex(0xcfe2ee), 0.9, 7);
         if (r > 35) {
             WrappedNear(cr, y, r, [&] {
                 Rng c(s + 5);
@@ -485,15 +485,15 @@ void IceWorld(cairo_t* cr) {
         bool onLeft = i % 2 == 0;
         double y = rng.Range(0, H);
         double x = onLeft ? rng.Range(0, left.X(y) + 50) : rng.Range(right.X(y) - 40, W);
-        Blob(cr, rng.Next(), x, y, rng.Range(10, 24), rng.Range(6, 12), 0.3, Hex(0xa9c8de), 0.6, 8);
+        Blob(cr, rng.Next(), x, y, rng.Range(10, 24), rng.Range(6, 12), 0.3, Hex(0x96b6cc), 0.6, 8);
     }
-    Speckle(cr, rng, 260, 1, 2.5, Hex(0xffffff), 0.55);
+    Speckle(cr, rng, 200, 1, 2.2, Hex(0xffffff), 0.4);
 }
 
 void DesertIsland(cairo_t* cr) {
     Rng rng(67);
     Fill(cr, Hex(0x11648f));
-    Speckle(cr, rng, 160, 30, 70, Hex(0x0d577e), 0.5);
+    Speckle(cr, rng, 160, 30, 70, Hex(0x0d577e), 0.22);
     struct Isle {
         double x, y, rx, ry;
     };

@@ -49,29 +49,33 @@ void WorldText::SetColor(engine::Color color) {
 }
 
 void WorldText::RegisterArt(engine::TextureLibrary& textures) {
-    constexpr int w = 40;
-    constexpr int h = 52;
+    constexpr int w = 48;
+    constexpr int h = 62;
     for (const char* c = kGlyphs; *c; ++c) {
         std::string id = GlyphId(*c);
         if (textures.Find(id) != engine::kNoSprite) continue;
         engine::ImagePainter p(w, h);
         cairo_t* cr = p.cairo();
         cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, 44.0);
+        cairo_set_font_size(cr, 52.0);
         char s[2] = {*c, 0};
         cairo_text_extents_t ext;
         cairo_text_extents(cr, s, &ext);
         cairo_move_to(cr, (w - ext.width) / 2.0 - ext.x_bearing, (h - ext.height) / 2.0 - ext.y_bearing);
         cairo_text_path(cr, s);
-        // White fill so the pop-up's colour tints it; a dark outline keeps it legible over bright
-        // ground and bullets.
+        // A dark outline keeps it legible over bright ground and bullets.
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_source_rgba(cr, 0.12, 0.07, 0.02, 1.0);
         cairo_set_line_width(cr, 6.0);
         cairo_stroke_preserve(cr);
-        cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
+        // Warm gold, light at the top, so the pop-up reads as a reward over every world.
+        cairo_pattern_t* gold = cairo_pattern_create_linear(0, (h - ext.height) / 2.0, 0, (h + ext.height) / 2.0);
+        cairo_pattern_add_color_stop_rgb(gold, 0.0, 1.0, 0.98, 0.80);
+        cairo_pattern_add_color_stop_rgb(gold, 1.0, 1.0, 0.76, 0.20);
+        cairo_set_source(cr, gold);
         cairo_fill(cr);
-        textures.Register(id, p.ToBitmap(), 130.0f);
+        cairo_pattern_destroy(gold);
+        textures.Register(id, p.ToBitmap(), 110.0f);
     }
 }
 

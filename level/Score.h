@@ -21,7 +21,7 @@ class WorldText : public engine::Component {
 public:
     static constexpr const char* kGlyphs = "+-0123456789";
     // World units from one character's centre to the next.
-    static constexpr float kAdvance = 0.3f;
+    static constexpr float kAdvance = 0.34f;
     static constexpr int kSortingOrder = 40;
 
     const std::string& text() const { return text_; }
