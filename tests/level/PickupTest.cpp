@@ -1,5 +1,8 @@
 #include "core/GameManager.h"
 #include "core/Pool.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
@@ -46,6 +49,19 @@ protected:
     void Run(float seconds) {
         int ticks = static_cast<int>(seconds * 60.0f + 0.5f);
         for (int i = 0; i < ticks; ++i) engine.Tick();
+    }
+
+    // The clips of the sound manager's cue sources that are set right now.
+    static std::vector<std::string> Cues() {
+        std::vector<std::string> names;
+        for (engine::AudioSource* source : SoundManager::instance()->lsSound)
+            if (source->clip()) names.push_back(source->clip()->name());
+        return names;
+    }
+    static bool Played(const std::string& clip) {
+        for (const std::string& name : Cues())
+            if (name == clip) return true;
+        return false;
     }
 
     engine::GameObject& Toucher(engine::Vector2 at, const char* tag) {
@@ -151,6 +167,7 @@ TEST_F(PickupTest, OnlyTheShipCollectsACoinForThreeCoins) {
     engine.Tick();
     EXPECT_FALSE(coin->gameObject().activeSelf());
     EXPECT_EQ(coinsAdded, std::vector<int>{Coin::kCoinsPerPickup});
+    EXPECT_TRUE(Played(SoundManager::instance()->clips.coin1));
 }
 
 TEST_F(PickupTest, CoinFallsOutBelowTheField) {
@@ -234,6 +251,26 @@ TEST_F(PickupTest, EachKindCallsItsShipOperationOnlyForTheShip) {
         EXPECT_EQ(shipCalls, want) << kind;
         ship.SetActive(false);
     }
+}
+
+TEST_F(PickupTest, UpgradeSoundsThePowerUpAndMaxPowerOnlyTheItemCue) {
+    Pool<Item> items(Item::Template());
+    const SoundManager::Clips& clips = SoundManager::instance()->clips;
+    Item* upgrade = items.Spawn();
+    upgrade->Init(static_cast<int>(TypeBonus::Upgrade), {0.0f, 0.0f, 0.0f});
+    Toucher({0.0f, -0.1f}, "Player");
+    engine.Tick();
+    EXPECT_TRUE(Played(clips.clipUpgrade));
+    EXPECT_FALSE(Played(clips.clipItem));
+
+    Item* maxPower = items.Spawn();
+    maxPower->Init(static_cast<int>(TypeBonus::MaxPower), {2.0f, 0.0f, 0.0f});
+    shipCalls.clear();
+    Toucher({2.0f, -0.1f}, "Player");
+    engine.Tick();
+    EXPECT_TRUE(Played(clips.clipItem));
+    EXPECT_FALSE(maxPower->gameObject().activeSelf());
+    EXPECT_TRUE(shipCalls.empty());
 }
 
 TEST_F(PickupTest, PopupFadesInCountsAtOnceAndFloatsAwayOnRealTime) {
