@@ -172,6 +172,7 @@ TEST(BackgroundArt, ScreenshotsOfEveryWorld) {
         Pool<Score> scores(Score::Template());
         scores.Spawn()->Init({1.5f, 0.8f}, 10);
         scores.Spawn()->Init({-1.5f, -3.0f}, 10);
+        scores.Spawn()->Init({0.0f, -5.0f}, 1234567890);  // every digit
         for (int i = 0; i < 70; ++i) engine.Tick();
         engine.Render();
         engine::Bitmap shot = engine::ReadRenderedPixels(target.renderer());
