@@ -41,60 +41,58 @@ void Collider::OnEnable() { Refresh(); }
 void Collider::OnDisable() { Refresh(); }
 
 void Collider::Refresh() {
-    bool wanted = isActiveAndEnabled() && !destroyed();
-    Rigidbody2D* host = wanted ? HostOf(gameObject()) : nullptr;
-    if (fixture_ && (!wanted || host != attached_)) Leave();
-    if (wanted && !fixture_) Join(host);
+    if (!isActiveAndEnabled() || destroyed()) {
+        if (fixture_) Leave();
+        return;
+    }
+    if (!fixture_) Join();
+    // Riding on a rigidbody or not, the body stays: a rigidbody starting or stopping changes
+    // nothing about where the collider is, so its contacts go on.
+    Attach(HostOf(gameObject()));
 }
 
-void Collider::Join(Rigidbody2D* host) {
+void Collider::Join() {
     assert(!physics_.world_->IsLocked() && "colliders cannot join the world during its step");
     const Transform& t = transform();
     syncedScale_ = t.lossyScale();
     syncedLayer_ = gameObject().layer;
+    syncedPosition_ = t.position();
+    syncedAngle_ = t.angle();
     shapeDirty_ = false;
 
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_dynamicBody;
+    bodyDef.gravityScale = 0.0f;
+    bodyDef.position.Set(syncedPosition_.x, syncedPosition_.y);
+    bodyDef.angle = syncedAngle_ * kDeg2Rad;
+    body_ = physics_.world_->CreateBody(&bodyDef);
     b2FixtureDef def;
     def.isSensor = true;
+    def.density = 0.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     def.filter = physics_.FilterFor(syncedLayer_);
-    if (host) {
-        // Density only shapes the rigidbody's inertia; its mass is set by UpdateMass.
-        def.density = 1.0f;
-        fixture_ = CreateFixture(*host->body_, def, syncedScale_);
-        attached_ = host;
-        host->UpdateMass();
-    } else {
-        syncedPosition_ = t.position();
-        syncedAngle_ = t.angle();
-        b2BodyDef bodyDef;
-        bodyDef.type = b2_dynamicBody;
-        bodyDef.gravityScale = 0.0f;
-        bodyDef.position.Set(syncedPosition_.x, syncedPosition_.y);
-        bodyDef.angle = syncedAngle_ * kDeg2Rad;
-        body_ = physics_.world_->CreateBody(&bodyDef);
-        def.density = 0.0f;
-        fixture_ = CreateFixture(*body_, def, syncedScale_);
-        movedSinceStep_ = true;
-    }
+    fixture_ = CreateFixture(*body_, def, syncedScale_);
+    movedSinceStep_ = true;
     ++generation_;
     physics_.AddLive(*this);
 }
 
 void Collider::Leave() {
     assert(!physics_.world_->IsLocked() && "colliders cannot leave the world during its step");
+    Attach(nullptr);
     physics_.RemoveLive(*this);
-    if (attached_) {
-        attached_->body_->DestroyFixture(fixture_);
-        attached_->UpdateMass();
-        attached_ = nullptr;
-    } else {
-        // Bodies of inactive colliders are freed rather than parked: Box2D sizes its per-step
-        // scratch memory by the number of bodies in the world.
-        physics_.world_->DestroyBody(body_);
-        body_ = nullptr;
-    }
+    // Bodies of inactive colliders are freed rather than parked, so that Box2D's pair search
+    // and contact update never walk past them.
+    physics_.world_->DestroyBody(body_);
+    body_ = nullptr;
     fixture_ = nullptr;
+}
+
+void Collider::Attach(Rigidbody2D* host) {
+    if (host == attached_) return;
+    if (attached_) attached_->RemoveRider(*this);
+    attached_ = host;
+    if (host) host->AddRider(*this);
 }
 
 void Collider::Sync() {
@@ -119,12 +117,8 @@ void Collider::Sync() {
         if (attached_) attached_->UpdateMass();
         place = true;
     }
-    if (attached_) {
-        // The rigidbody's pose is Box2D's; re-placing it there keeps its velocity.
-        b2Body* body = attached_->body_;
-        if (place) body->SetTransform(body->GetPosition(), body->GetAngle());
-        return;
-    }
+    // A collider on a rigidbody follows the transform too: the step writes the simulated pose
+    // there before the colliders are placed.
     Vector3 position = topLevel ? t.localPosition() : t.position();
     float angle = topLevel ? t.localAngle() : t.angle();
     if (place || position.x != syncedPosition_.x || position.y != syncedPosition_.y ||
@@ -138,7 +132,6 @@ void Collider::Sync() {
 
 void Collider::SyncForStep() {
     Sync();
-    if (attached_) return;
     // Box2D re-tests a pair only while one of its bodies is awake. A driven body that has not
     // moved since the last step cannot change any of its overlaps, so it sleeps through the step
     // and costs nothing; one that moved is woken.

@@ -62,10 +62,11 @@ private:
     virtual void FitShape(b2Fixture& fixture, Vector3 scale) const = 0;
 
     // Makes or frees the fixture so that it exists exactly while the collider is active and
-    // enabled, on the right body.
+    // enabled, and rides on the object's simulating rigidbody if there is one.
     void Refresh();
-    void Join(Rigidbody2D* host);
+    void Join();
     void Leave();
+    void Attach(Rigidbody2D* host);
     // Copies the transform, layer and shape into Box2D when they changed.
     void Sync();
     // Sync, then lets the body sleep through the step if nothing about it changed.
@@ -74,7 +75,7 @@ private:
     Physics& physics_;
     uint64_t id_;
     Vector2 offset_{};
-    b2Body* body_ = nullptr;  // its own body, when not carried by a rigidbody
+    b2Body* body_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     Rigidbody2D* attached_ = nullptr;
     uint32_t generation_ = 0;  // counts joins, so a contact recorded before a leave goes stale

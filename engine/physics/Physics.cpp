@@ -16,8 +16,8 @@ namespace {
 
 using box2d_bridge::ColliderOf;
 
-// Nothing is solved (every fixture is a sensor), so the iteration counts only matter for the
-// few simulated bodies' integration; Box2D's usual values.
+// The rigidbodies' world has no contacts or joints to solve, so the iteration counts do nothing
+// there; Box2D's usual values.
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -62,15 +62,18 @@ Physics::Physics(const std::string& assetsDir)
 
 Physics::Physics(LayerMatrix layers)
     : layers_(std::move(layers)),
-      world_(std::make_unique<b2World>(box2d_bridge::ToB2(gravity_))),
+      world_(std::make_unique<b2World>(b2Vec2{0.0f, 0.0f})),
+      simWorld_(std::make_unique<b2World>(box2d_bridge::ToB2(gravity_))),
       hooks_(std::make_unique<Hooks>(*this)) {
     world_->SetContactListener(hooks_.get());
     world_->SetContactFilter(hooks_.get());
     // Sleep is ours to decide: a driven body sleeps through a step exactly when it did not move
-    // (Collider::SyncForStep). Box2D's own rule would send a teleported body, whose velocity is
-    // always zero, to sleep while it still moves. Sensors need no continuous collision.
-    world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(false);
+    // (Collider::SyncForStep), so Box2D updates only the contacts that can have changed.
+    // Sensors and fixtureless bodies need no continuous collision.
+    for (b2World* world : {world_.get(), simWorld_.get()}) {
+        world->SetAllowSleeping(false);
+        world->SetContinuousPhysics(false);
+    }
     pending_.reserve(256);
     scratch_.reserve(64);
     castScratch_.reserve(64);
@@ -79,6 +82,7 @@ Physics::Physics(LayerMatrix layers)
 Physics::~Physics() {
     assert(live_.empty() && bodies_.empty() && "colliders outlived the physics world");
     world_.reset();
+    simWorld_.reset();
 }
 
 int Physics::NameToLayer(std::string_view name) {
@@ -87,19 +91,25 @@ int Physics::NameToLayer(std::string_view name) {
 
 void Physics::SetGravity(Vector2 gravity) {
     gravity_ = gravity;
-    world_->SetGravity(box2d_bridge::ToB2(gravity));
+    simWorld_->SetGravity(box2d_bridge::ToB2(gravity));
 }
 
 void Physics::Step(float dt) {
-    for (Rigidbody2D* body : bodies_) body->Sync();
+    // The rigidbodies move first, so that the contacts below are those of the poses this step
+    // reaches, the coins' included.
+    if (!bodies_.empty()) {
+        for (Rigidbody2D* body : bodies_) body->Sync();
+        simWorld_->Step(dt, kVelocityIterations, kPositionIterations);
+        for (Rigidbody2D* body : bodies_) body->WriteBack();
+    }
+    // A step of zero finds the new pairs and updates the contacts without solving anything: the
+    // colliders' bodies are placed, never integrated, so Box2D keeps no islands for them.
     for (Collider* collider : live_) collider->SyncForStep();
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
-    for (Rigidbody2D* body : bodies_) body->WriteBack();
+    world_->Step(0.0f, kVelocityIterations, kPositionIterations);
     Deliver();
 }
 
 void Physics::Sync(LayerMask mask) {
-    for (Rigidbody2D* body : bodies_) body->Sync();
     bool all = mask == LayerMask::Everything();
     for (Collider* collider : live_)
         if (all || mask.Contains(collider->gameObject().layer)) collider->Sync();

@@ -29,10 +29,11 @@ struct CastHit {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-// 2D physics on Box2D. Every active, enabled collider has a sensor fixture on a dynamic body:
-// its own zero-gravity body driven by its object's transform, or the body of a Rigidbody2D on
-// the same object, which Box2D simulates and which drives the transform back. No collider ever
-// pushes another; the world only reports overlaps.
+// 2D physics on Box2D. Every active, enabled collider has a sensor fixture on a zero-gravity
+// dynamic body of its own, driven by its object's transform. Rigidbody2D bodies are simulated
+// apart, in a world without fixtures, and drive their objects' transforms back, so a collider
+// riding on one is placed like any other. No collider ever pushes another; the world only
+// reports overlaps.
 //
 // Contacts begin during Step and are delivered after it, to the components of both objects, as
 // trigger contacts when either collider is a trigger and as collision contacts otherwise. A pair
@@ -46,9 +47,9 @@ public:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
-    // Moves every body to its transform, advances the simulated bodies by dt, writes them back
-    // into their transforms and delivers the contacts that began, ordered by the colliders'
-    // creation. The engine calls it once per frame while game time runs.
+    // Advances the simulated bodies by dt and writes them back into their transforms, moves every
+    // collider to its transform, and delivers the contacts that began there, ordered by the
+    // colliders' creation. The engine calls it once per frame while game time runs.
     void Step(float dt);
 
     const LayerMatrix& layers() const { return layers_; }
@@ -116,7 +117,8 @@ private:
 
     LayerMatrix layers_;
     Vector2 gravity_{0.0f, -9.81f};
-    std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2World> world_;     // the colliders: only ever stepped by zero, never solved
+    std::unique_ptr<b2World> simWorld_;  // the rigidbodies: no fixtures, so no contacts
     std::unique_ptr<Hooks> hooks_;
     std::vector<Collider*> live_;       // colliders with a fixture, in no particular order
     std::vector<Rigidbody2D*> bodies_;  // simulated rigidbodies, in no particular order
