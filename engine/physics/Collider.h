@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <cstdint>
 
 class b2Body;
@@ -67,6 +69,17 @@ private:
     void Join();
     void Leave();
     void Attach(Rigidbody2D* host);
+    // Makes the body and fixture where the placement says, and the mirrors, at the synced pose,
+    // layer and scale; or frees them all.
+    void MakeBodies();
+    void FreeBodies();
+    b2Body* MakeBody(b2World& world, bool mirror);
+    template <typename F>
+    void ForEachBody(F&& f) const {
+        f(*body_);
+        for (b2Body* mirror : mirrors_)
+            if (mirror) f(*mirror);
+    }
     // Copies the transform, layer and shape into Box2D when they changed.
     void Sync();
     // Sync, then lets the body sleep through the step if nothing about it changed.
@@ -77,6 +90,8 @@ private:
     Vector2 offset_{};
     b2Body* body_ = nullptr;
     b2Fixture* fixture_ = nullptr;
+    std::array<b2Body*, Physics::kWorlds - 1> mirrors_{};  // in worlds 1 and up, or none
+    Physics::Placement placement_;
     Rigidbody2D* attached_ = nullptr;
     uint32_t generation_ = 0;  // counts joins, so a contact recorded before a leave goes stale
     int liveIndex_ = -1;

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -41,6 +42,11 @@ b2PolygonShape BoxShape(Vector2 size) {
 
 bool ByCreation(const Collider* a, const Collider* b) { return a->id() < b->id(); }
 
+// Added to a mirror fixture's layer in its filter data; layer indices stay below it.
+constexpr int16_t kMirrorTag = 64;
+
+int LayerOfGroup(int16_t group) { return group >= kMirrorTag ? group - kMirrorTag : group; }
+
 }  // namespace
 
 // Box2D's callbacks. They only look and record: nothing in the world may change while it steps.
@@ -62,18 +68,38 @@ Physics::Physics(const std::string& assetsDir)
 
 Physics::Physics(LayerMatrix layers)
     : layers_(std::move(layers)),
-      world_(std::make_unique<b2World>(b2Vec2{0.0f, 0.0f})),
       simWorld_(std::make_unique<b2World>(box2d_bridge::ToB2(gravity_))),
       hooks_(std::make_unique<Hooks>(*this)) {
-    world_->SetContactListener(hooks_.get());
-    world_->SetContactFilter(hooks_.get());
+    // Box2D tests every pair whose bounds meet, so a crowd of colliders that never touch each
+    // other still costs a pair test for each neighbour. Only a layer that never touches itself
+    // can be shared out over worlds; of those, the one that touches the most layers is the one
+    // the game aims everything at, and so the crowded one.
+    int bestTouches = -1;
+    for (int layer = 0; layer < layers_.count(); ++layer) {
+        if (layers_.Touches(layer, layer)) continue;
+        int touches = std::popcount(layers_.TouchMask(layer).bits);
+        if (touches > bestTouches) {
+            spreadLayer_ = layer;
+            bestTouches = touches;
+        }
+    }
+    spreadTouches_ = layers_.TouchMask(spreadLayer_);
+    for (auto& world : worlds_) {
+        world = std::make_unique<b2World>(b2Vec2{0.0f, 0.0f});
+        world->SetContactListener(hooks_.get());
+        world->SetContactFilter(hooks_.get());
+        // Nothing ever applies a force to a collider's body.
+        world->SetAutoClearForces(false);
+    }
     // Sleep is ours to decide: a driven body sleeps through a step exactly when it did not move
     // (Collider::SyncForStep), so Box2D updates only the contacts that can have changed.
     // Sensors and fixtureless bodies need no continuous collision.
-    for (b2World* world : {world_.get(), simWorld_.get()}) {
+    for (auto& world : worlds_) {
         world->SetAllowSleeping(false);
         world->SetContinuousPhysics(false);
     }
+    simWorld_->SetAllowSleeping(false);
+    simWorld_->SetContinuousPhysics(false);
     pending_.reserve(256);
     scratch_.reserve(64);
     castScratch_.reserve(64);
@@ -81,7 +107,7 @@ Physics::Physics(LayerMatrix layers)
 
 Physics::~Physics() {
     assert(live_.empty() && bodies_.empty() && "colliders outlived the physics world");
-    world_.reset();
+    for (auto& world : worlds_) world.reset();
     simWorld_.reset();
 }
 
@@ -99,13 +125,17 @@ void Physics::Step(float dt) {
     // reaches, the coins' included.
     if (!bodies_.empty()) {
         for (Rigidbody2D* body : bodies_) body->Sync();
+        stepping_ = true;
         simWorld_->Step(dt, kVelocityIterations, kPositionIterations);
+        stepping_ = false;
         for (Rigidbody2D* body : bodies_) body->WriteBack();
     }
     // A step of zero finds the new pairs and updates the contacts without solving anything: the
     // colliders' bodies are placed, never integrated, so Box2D keeps no islands for them.
     for (Collider* collider : live_) collider->SyncForStep();
-    world_->Step(0.0f, kVelocityIterations, kPositionIterations);
+    stepping_ = true;
+    for (auto& world : worlds_) world->Step(0.0f, kVelocityIterations, kPositionIterations);
+    stepping_ = false;
     Deliver();
 }
 
@@ -115,20 +145,36 @@ void Physics::Sync(LayerMask mask) {
         if (all || mask.Contains(collider->gameObject().layer)) collider->Sync();
 }
 
-b2Filter Physics::FilterFor(int layer) const {
+Physics::Placement Physics::PlacementOf(int layer, uint64_t id) const {
+    // Sharing out by creation keeps the worlds even and a collider's world fixed.
+    if (spreadLayer_ >= 0 && layer == spreadLayer_)
+        return {static_cast<int>(id % static_cast<uint64_t>(kWorlds)), false};
+    return {0, spreadTouches_.Contains(layer)};
+}
+
+b2Filter Physics::FilterFor(int layer, bool mirror) const {
     // Our filter replaces Box2D's, so its fields are ours: the group carries the layer index
-    // (Box2D's 16 category bits could not hold 32 layers). An index that names no layer touches
-    // nothing.
+    // (Box2D's 16 category bits could not hold 32 layers) and whether the fixture is a mirror.
+    // An index that names no layer touches nothing.
     b2Filter filter;
-    filter.groupIndex = static_cast<int16_t>(layer >= 0 && layer < layers_.count() ? layer : -1);
+    bool known = layer >= 0 && layer < layers_.count();
+    filter.groupIndex = static_cast<int16_t>(known ? layer + (mirror ? kMirrorTag : 0) : -1);
     return filter;
+}
+
+bool Physics::IsMirror(const b2Fixture& fixture) {
+    return fixture.GetFilterData().groupIndex >= kMirrorTag;
 }
 
 bool Physics::ShouldTouch(b2Fixture& a, b2Fixture& b) const {
     // Box2D asks for every pair whose bounds meet, most of them on layers that never touch, so
-    // the layer test reads only the fixtures. Colliders of one object tree act as one compound
-    // shape, which never touches itself.
-    if (!layers_.Touches(a.GetFilterData().groupIndex, b.GetFilterData().groupIndex)) return false;
+    // the layer test reads only the fixtures. Two mirrors meet in every world but the first,
+    // where their own bodies meet and their contact belongs. Colliders of one object tree
+    // act as one compound shape, which never touches itself.
+    int16_t ga = a.GetFilterData().groupIndex;
+    int16_t gb = b.GetFilterData().groupIndex;
+    if (ga >= kMirrorTag && gb >= kMirrorTag) return false;
+    if (!layers_.Touches(LayerOfGroup(ga), LayerOfGroup(gb))) return false;
     return !InSameTree(ColliderOf(&a)->gameObject(), ColliderOf(&b)->gameObject());
 }
 
@@ -137,11 +183,39 @@ void Physics::RecordBegin(Collider& a, Collider& b) {
     pending_.push_back({&a, &b, a.generation_, b.generation_});
 }
 
+void Physics::KeepTouching(const Collider& collider) {
+    collider.ForEachBody([&](b2Body& body) {
+        for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+            if (!edge->contact->IsTouching()) continue;
+            Collider* a = ColliderOf(edge->contact->GetFixtureA());
+            Collider* b = ColliderOf(edge->contact->GetFixtureB());
+            if (b->id() < a->id()) std::swap(a, b);
+            continuing_.push_back({a, b, a->generation_, b->generation_});
+        }
+    });
+}
+
 void Physics::Deliver() {
-    std::sort(pending_.begin(), pending_.end(),
-              [](const PendingContact& x, const PendingContact& y) {
-                  return x.a->id() != y.a->id() ? x.a->id() < y.a->id() : x.b->id() < y.b->id();
-              });
+    auto byPair = [](const PendingContact& x, const PendingContact& y) {
+        return x.a->id() != y.a->id() ? x.a->id() < y.a->id() : x.b->id() < y.b->id();
+    };
+    std::sort(pending_.begin(), pending_.end(), byPair);
+    if (!continuing_.empty()) {
+        // Pairs that touched before their collider moved to other worlds and touch still: the
+        // contact goes on, it does not begin. Records made by the callbacks below wait for the
+        // next step.
+        std::sort(continuing_.begin(), continuing_.end(), byPair);
+        auto same = [](const PendingContact& x, const PendingContact& y) {
+            return x.a == y.a && x.b == y.b && x.generationA == y.generationA &&
+                   x.generationB == y.generationB;
+        };
+        for (PendingContact& p : pending_) {
+            auto it = std::lower_bound(continuing_.begin(), continuing_.end(), p, byPair);
+            for (; it != continuing_.end() && it->a == p.a && it->b == p.b; ++it)
+                if (same(*it, p)) p.a = nullptr;
+        }
+        continuing_.clear();
+    }
     // Callbacks may deactivate, re-activate or disable any collider. A contact whose collider
     // left the world since it was recorded is dropped; the generation catches one that left and
     // came back elsewhere within the same delivery.
@@ -179,6 +253,10 @@ void Physics::Forget(const Collider& collider) {
         if (p.a == &collider) p.a = nullptr;
         if (p.b == &collider) p.b = nullptr;
     }
+    // Another collider may be made at the same address.
+    std::erase_if(continuing_, [&](const PendingContact& p) {
+        return p.a == &collider || p.b == &collider;
+    });
 }
 
 void Physics::AddLive(Collider& collider) {
@@ -207,6 +285,14 @@ void Physics::RemoveBody(Rigidbody2D& body) {
     body.liveIndex_ = -1;
 }
 
+void Physics::QueryWorlds(LayerMask mask, b2QueryCallback& query, const b2AABB& bounds) {
+    // After a sync every collider stands where its layer puts it: only the spread layer has
+    // colliders of its own beyond the first world.
+    worlds_[0]->QueryAABB(&query, bounds);
+    if (mask.Contains(spreadLayer_))
+        for (int world = 1; world < kWorlds; ++world) World(world).QueryAABB(&query, bounds);
+}
+
 void Physics::Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mask,
                       std::vector<Collider*>& out) {
     out.clear();
@@ -215,6 +301,7 @@ void Physics::Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mas
         Query(const b2Shape& s, const b2Transform& x, LayerMask m, std::vector<Collider*>& o)
             : shape(s), xf(x), mask(m), out(o) {}
         bool ReportFixture(b2Fixture* fixture) override {
+            if (IsMirror(*fixture)) return true;
             Collider* collider = ColliderOf(fixture);
             if (mask.Contains(collider->gameObject().layer) &&
                 b2TestOverlap(&shape, 0, fixture->GetShape(), 0, xf,
@@ -229,7 +316,7 @@ void Physics::Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mas
     } query(shape, xf, mask, out);
     b2AABB bounds;
     shape.ComputeAABB(&bounds, xf, 0);
-    world_->QueryAABB(&query, bounds);
+    QueryWorlds(mask, query, bounds);
     std::sort(out.begin(), out.end(), ByCreation);
 }
 
@@ -284,6 +371,7 @@ void Physics::Cast(Vector2 center, Vector2 size, float angle, Vector2 direction,
               std::vector<CastHit>& o)
             : box(s), xf(x), translation(t), distance(d), mask(m), out(o) {}
         bool ReportFixture(b2Fixture* fixture) override {
+            if (IsMirror(*fixture)) return true;
             Collider* collider = ColliderOf(fixture);
             if (!mask.Contains(collider->gameObject().layer)) return true;
             const b2Transform& other = fixture->GetBody()->GetTransform();
@@ -317,7 +405,7 @@ void Physics::Cast(Vector2 center, Vector2 size, float angle, Vector2 direction,
     end.upperBound += translation;
     b2AABB swept;
     swept.Combine(start, end);
-    world_->QueryAABB(&query, swept);
+    QueryWorlds(mask, query, swept);
     std::sort(out.begin(), out.end(), [](const CastHit& a, const CastHit& b) {
         return a.distance != b.distance ? a.distance < b.distance
                                         : a.collider->id() < b.collider->id();

@@ -4,6 +4,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/LayerMatrix.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,8 +12,10 @@
 #include <vector>
 
 class b2Fixture;
+class b2QueryCallback;
 class b2Shape;
 class b2World;
+struct b2AABB;
 struct b2Filter;
 struct b2Transform;
 
@@ -34,6 +37,13 @@ struct CastHit {
 // apart, in a world without fixtures, and drive their objects' transforms back, so a collider
 // riding on one is placed like any other. No collider ever pushes another; the world only
 // reports overlaps.
+//
+// The colliders' bodies are spread over a few Box2D worlds so that the crowd of one layer
+// (the "spread" layer: the one that never touches itself and touches the most layers, Enemy in
+// the game) is not tested against itself: its colliders are shared out over the worlds. Every
+// other collider has its body in the first world, and a collider of a layer the spread layer
+// touches has a mirror body in each of the others. Each pair that can touch stands together in
+// exactly one world, so no contact is ever needed across worlds.
 //
 // Contacts begin during Step and are delivered after it, to the components of both objects, as
 // trigger contacts when either collider is a trigger and as collision contacts otherwise. A pair
@@ -80,6 +90,10 @@ public:
 
     // How many colliders take part now (tests, the state dump).
     int activeColliderCount() const { return static_cast<int>(live_.size()); }
+    // The layer whose colliders are shared out over the worlds, or -1.
+    int spreadLayer() const { return spreadLayer_; }
+
+    static constexpr int kWorlds = 3;
 
 private:
     friend class Collider;
@@ -98,6 +112,8 @@ private:
     void Sync(LayerMask mask);
     void Deliver();
     static void Notify(Collider& self, Collider& other, bool trigger);
+    // Asks every world that can hold a collider of a layer in mask.
+    void QueryWorlds(LayerMask mask, b2QueryCallback& query, const b2AABB& bounds);
     void Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mask,
                  std::vector<Collider*>& out);
     void Cast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
@@ -110,22 +126,41 @@ private:
     void RemoveBody(Rigidbody2D& body);
     // A collider is being freed: no pending contact may reach it.
     void Forget(const Collider& collider);
+    // Where a collider's bodies go: its own in one of the worlds, and mirrors in all worlds but
+    // the first, or none.
+    struct Placement {
+        int world = 0;
+        bool mirrored = false;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement PlacementOf(int layer, uint64_t id) const;
+    b2World& World(int index) { return *worlds_[static_cast<size_t>(index)]; }
     // The layer in Box2D's filter data, so the pair test reads only the fixtures.
-    b2Filter FilterFor(int layer) const;
+    b2Filter FilterFor(int layer, bool mirror) const;
     bool ShouldTouch(b2Fixture& a, b2Fixture& b) const;
     void RecordBegin(Collider& a, Collider& b);
+    // The collider's bodies are about to be made anew (its layer moved it to other worlds): the
+    // pairs it touches now go on touching rather than beginning again, if they still overlap at
+    // the next step.
+    void KeepTouching(const Collider& collider);
+    static bool IsMirror(const b2Fixture& fixture);
 
     LayerMatrix layers_;
     Vector2 gravity_{0.0f, -9.81f};
-    std::unique_ptr<b2World> world_;     // the colliders: only ever stepped by zero, never solved
+    int spreadLayer_ = -1;
+    LayerMask spreadTouches_;  // the layers whose colliders are mirrored
+    // The colliders' worlds, only ever stepped by zero, never solved.
+    std::array<std::unique_ptr<b2World>, kWorlds> worlds_;
     std::unique_ptr<b2World> simWorld_;  // the rigidbodies: no fixtures, so no contacts
     std::unique_ptr<Hooks> hooks_;
     std::vector<Collider*> live_;       // colliders with a fixture, in no particular order
     std::vector<Rigidbody2D*> bodies_;  // simulated rigidbodies, in no particular order
     std::vector<PendingContact> pending_;
+    std::vector<PendingContact> continuing_;  // pairs not to begin at the next delivery
     std::vector<Collider*> scratch_;
     std::vector<CastHit> castScratch_;
     uint64_t nextColliderId_ = 1;
+    bool stepping_ = false;  // no collider may join or leave while a world steps
 };
 
 }  // namespace engine

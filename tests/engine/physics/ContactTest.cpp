@@ -229,6 +229,70 @@ TEST_F(ContactTest, LayerChangedAtRunTimeIsUsedFromTheNextStep) {
     EXPECT_THAT(TakeLog(), ElementsAre("a<collision b", "b<collision a"));
 }
 
+TEST_F(ContactTest, EveryPairAroundASharedOutCrowdBeginsExactlyOnce) {
+    // The Enemy crowd is shared out over several Box2D worlds by creation, so consecutive
+    // enemies stand in different ones; each still meets everything it touches, once.
+    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
+    std::vector<std::string> enemies;
+    for (size_t i = 0; i < 4; ++i) {
+        enemies.push_back(Numbered("enemy", i));
+        Circle(enemies.back(), "Enemy", {0, 0});
+    }
+    Circle("ship", "Player", {0, 0});
+    Circle("bullet", "PlayerBullet", {0, 0});
+    Circle("plain", "Default", {0, 0});
+    engine.Tick();
+    std::vector<std::string> expected;
+    for (const std::string& e : enemies)
+        for (const char* other : {"ship", "bullet", "plain"}) {
+            expected.push_back(e + "<collision " + other);
+            expected.push_back(other + ("<collision " + e));
+        }
+    for (const char* other : {"ship", "bullet"}) {
+        expected.push_back(other + std::string("<collision plain"));
+        expected.push_back("plain<collision " + std::string(other));
+    }
+    EXPECT_EQ(TakeLog(), expected);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(ContactTest, ContactGoesOnWhenALayerChangeMovesTheColliderToAnotherWorld) {
+    // Player colliders stand in the first world with mirrors elsewhere; Enemy ones are shared
+    // out without mirrors. Both touch Default, so the contact neither ends nor begins again.
+    engine::CircleCollider2D& shifter = Circle("shifter", "Player", {0, 0});
+    engine::CircleCollider2D& plain = Circle("plain", "Default", {0.5f, 0});
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("shifter<collision plain", "plain<collision shifter"));
+    shifter.gameObject().layer = Layer("Enemy");
+    engine.Tick();
+    shifter.gameObject().layer = Layer("Player");
+    EXPECT_THAT(physics().OverlapCircle({0.2f, 0}, 0.01f), &shifter);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    plain.transform().SetPosition({5, 0});
+    engine.Tick();
+    shifter.gameObject().layer = Layer("Enemy");
+    plain.transform().SetPosition({0.5f, 0});
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("shifter<collision plain", "plain<collision shifter"));
+}
+
+TEST_F(ContactTest, BulletMovedAcrossTheFieldTouchesOnlyWhereItLands) {
+    Circle("old", "Enemy", {0, 0});
+    Circle("new", "Enemy", {6, 0});
+    engine::CircleCollider2D& bullet = Circle("bullet", "PlayerBullet", {0.2f, 0}, 0.1f);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("old<collision bullet", "bullet<collision old"));
+    // A pool hands it out again far away; it must not sweep or linger where it was.
+    bullet.transform().SetPosition({-6, 0});
+    engine.Tick();
+    bullet.transform().SetPosition({6.2f, 0});
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("new<collision bullet", "bullet<collision new"));
+}
+
 TEST_F(ContactTest, NothingIsDeliveredWhileTimeStands) {
     Circle("ship", "Player", {0, 0});
     Circle("enemy", "Enemy", {0.5f, 0});
