@@ -75,9 +75,9 @@ void Collider::Leave() {
 void Collider::MakeBodies() {
     body_ = MakeBody(physics_.World(placement_.world), false);
     fixture_ = body_->GetFixtureList();
-    if (placement_.mirrored)
-        for (int world = 1; world < Physics::kWorlds; ++world)
-            mirrors_[static_cast<size_t>(world - 1)] = MakeBody(physics_.World(world), true);
+    for (int world = 1; world < Physics::kWorlds; ++world)
+        if ((placement_.mirrors >> world) & 1u)
+            mirrors_[static_cast<size_t>(world)] = MakeBody(physics_.World(world), true);
     movedSinceStep_ = true;
 }
 

@@ -90,7 +90,7 @@ private:
     Vector2 offset_{};
     b2Body* body_ = nullptr;
     b2Fixture* fixture_ = nullptr;
-    std::array<b2Body*, Physics::kWorlds - 1> mirrors_{};  // in worlds 1 and up, or none
+    std::array<b2Body*, Physics::kWorlds> mirrors_{};  // by world; never in the first
     Physics::Placement placement_;
     Rigidbody2D* attached_ = nullptr;
     uint32_t generation_ = 0;  // counts joins, so a contact recorded before a leave goes stale

@@ -83,7 +83,23 @@ Physics::Physics(LayerMatrix layers)
             bestTouches = touches;
         }
     }
-    spreadTouches_ = layers_.TouchMask(spreadLayer_);
+    LayerMask spread = LayerMask::Layer(spreadLayer_);
+    // A layer that meets at most one other layer is kept with mirrors of that one only; it
+    // cannot meet the spread layer, whose crowd would need mirrors there.
+    for (int layer = 0; layer < layers_.count(); ++layer) {
+        LayerMask touches = layers_.TouchMask(layer);
+        LayerMask others = touches & ~LayerMask::Layer(layer);
+        if (layer != spreadLayer_ && (touches & spread) == LayerMask::Nothing() &&
+            std::popcount(others.bits) <= 1)
+            secluded_ = secluded_ | LayerMask::Layer(layer);
+    }
+    for (int world = 1; world < kSpreadWorlds; ++world) spreadMirrors_ |= 1u << world;
+    for (int layer = 0; layer < layers_.count(); ++layer) {
+        LayerMask touches = layers_.TouchMask(layer);
+        uint32_t& mirrors = mirrorsOf_[static_cast<size_t>(layer)];
+        if ((touches & spread) != LayerMask::Nothing()) mirrors |= spreadMirrors_;
+        if ((touches & secluded_) != LayerMask::Nothing()) mirrors |= 1u << kSecludedWorld;
+    }
     for (auto& world : worlds_) {
         world = std::make_unique<b2World>(b2Vec2{0.0f, 0.0f});
         world->SetContactListener(hooks_.get());
@@ -148,8 +164,10 @@ void Physics::Sync(LayerMask mask) {
 Physics::Placement Physics::PlacementOf(int layer, uint64_t id) const {
     // Sharing out by creation keeps the worlds even and a collider's world fixed.
     if (spreadLayer_ >= 0 && layer == spreadLayer_)
-        return {static_cast<int>(id % static_cast<uint64_t>(kWorlds)), false};
-    return {0, spreadTouches_.Contains(layer)};
+        return {static_cast<int>(id % static_cast<uint64_t>(kSpreadWorlds)), 0};
+    if (secluded_.Contains(layer)) return {kSecludedWorld, 0};
+    if (layer < 0 || layer >= layers_.count()) return {0, 0};
+    return {0, mirrorsOf_[static_cast<size_t>(layer)]};
 }
 
 b2Filter Physics::FilterFor(int layer, bool mirror) const {
@@ -168,7 +186,7 @@ bool Physics::IsMirror(const b2Fixture& fixture) {
 
 bool Physics::ShouldTouch(b2Fixture& a, b2Fixture& b) const {
     // Box2D asks for every pair whose bounds meet, most of them on layers that never touch, so
-    // the layer test reads only the fixtures. Two mirrors meet in every world but the first,
+    // the layer test reads only the fixtures. Two mirrors may meet anywhere but the first world,
     // where their own bodies meet and their contact belongs. Colliders of one object tree
     // act as one compound shape, which never touches itself.
     int16_t ga = a.GetFilterData().groupIndex;
@@ -286,11 +304,12 @@ void Physics::RemoveBody(Rigidbody2D& body) {
 }
 
 void Physics::QueryWorlds(LayerMask mask, b2QueryCallback& query, const b2AABB& bounds) {
-    // After a sync every collider stands where its layer puts it: only the spread layer has
-    // colliders of its own beyond the first world.
+    // After a sync every collider stands where its layer puts it.
     worlds_[0]->QueryAABB(&query, bounds);
     if (mask.Contains(spreadLayer_))
-        for (int world = 1; world < kWorlds; ++world) World(world).QueryAABB(&query, bounds);
+        for (int world = 1; world < kSpreadWorlds; ++world) World(world).QueryAABB(&query, bounds);
+    if ((mask & secluded_) != LayerMask::Nothing())
+        World(kSecludedWorld).QueryAABB(&query, bounds);
 }
 
 void Physics::Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mask,

@@ -38,16 +38,16 @@ struct CastHit {
 // riding on one is placed like any other. No collider ever pushes another; the world only
 // reports overlaps.
 //
-// The colliders' bodies are spread over a few Box2D worlds so that the crowd of one layer
-// (the "spread" layer: the one that never touches itself and touches the most layers, Enemy in
-// the game) is not tested against itself: its colliders are shared out over the worlds. Every
-// other collider has its body in the first world, and a collider of a layer the spread layer
-// touches has a mirror body in each of the others. Each pair that can touch stands together in
-// exactly one world, so no contact is ever needed across worlds.
-//
-// Contacts begin during Step and are delivered after it, to the components of both objects, as
-// trigger contacts when either collider is a trigger and as collision contacts otherwise. A pair
-// begins once per overlap, and again only after it separated or one side left and came back.
+// The colliders' bodies are spread over a few Box2D worlds, so that colliders that never touch
+// are kept out of each other's way instead of being tested pair by pair:
+// - the crowd of one layer (the "spread" layer: the one that never touches itself and touches
+//   the most layers, Enemy in the game) is shared out over the first kSpreadWorlds worlds;
+// - the layers that do not touch the spread layer and touch at most one other layer (Item in
+//   the game, which touches only Player) have a world of their own, the secluded world;
+// - every other collider has its body in the first world, and a mirror body in each other
+//   world holding a layer it touches.
+// Each pair that can touch stands together in exactly one world, mirror pairs are refused and
+// queries skip mirrors, so no contact is ever needed across worlds.
 class Physics {
 public:
     // Reads the layer file physics/layers.json under assetsDir; throws if it is missing or bad.
@@ -92,8 +92,12 @@ public:
     int activeColliderCount() const { return static_cast<int>(live_.size()); }
     // The layer whose colliders are shared out over the worlds, or -1.
     int spreadLayer() const { return spreadLayer_; }
+    // The layers of the secluded world.
+    LayerMask secludedLayers() const { return secluded_; }
 
-    static constexpr int kWorlds = 3;
+    static constexpr int kSpreadWorlds = 3;
+    static constexpr int kSecludedWorld = kSpreadWorlds;
+    static constexpr int kWorlds = kSpreadWorlds + 1;
 
 private:
     friend class Collider;
@@ -126,11 +130,11 @@ private:
     void RemoveBody(Rigidbody2D& body);
     // A collider is being freed: no pending contact may reach it.
     void Forget(const Collider& collider);
-    // Where a collider's bodies go: its own in one of the worlds, and mirrors in all worlds but
-    // the first, or none.
+    // Where a collider's bodies go: its own in one world, and mirrors in the worlds of the
+    // mirrors bit set (never the first).
     struct Placement {
         int world = 0;
-        bool mirrored = false;
+        uint32_t mirrors = 0;
         bool operator==(const Placement&) const = default;
     };
     Placement PlacementOf(int layer, uint64_t id) const;
@@ -148,7 +152,9 @@ private:
     LayerMatrix layers_;
     Vector2 gravity_{0.0f, -9.81f};
     int spreadLayer_ = -1;
-    LayerMask spreadTouches_;  // the layers whose colliders are mirrored
+    LayerMask secluded_;
+    uint32_t spreadMirrors_ = 0;  // the spread worlds but the first, as Placement::mirrors
+    std::array<uint32_t, LayerMatrix::kMaxLayers> mirrorsOf_{};  // by layer
     // The colliders' worlds, only ever stepped by zero, never solved.
     std::array<std::unique_ptr<b2World>, kWorlds> worlds_;
     std::unique_ptr<b2World> simWorld_;  // the rigidbodies: no fixtures, so no contacts

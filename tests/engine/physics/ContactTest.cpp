@@ -231,8 +231,10 @@ TEST_F(ContactTest, LayerChangedAtRunTimeIsUsedFromTheNextStep) {
 
 TEST_F(ContactTest, EveryPairAroundASharedOutCrowdBeginsExactlyOnce) {
     // The Enemy crowd is shared out over several Box2D worlds by creation, so consecutive
-    // enemies stand in different ones; each still meets everything it touches, once.
+    // enemies stand in different ones, and Item, which touches only Player, has a world of its
+    // own; each collider still meets everything it touches, once.
     ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
+    ASSERT_EQ(physics().secludedLayers(), engine::LayerMask::GetMask({"Item"}));
     std::vector<std::string> enemies;
     for (size_t i = 0; i < 4; ++i) {
         enemies.push_back(Numbered("enemy", i));
@@ -241,17 +243,18 @@ TEST_F(ContactTest, EveryPairAroundASharedOutCrowdBeginsExactlyOnce) {
     Circle("ship", "Player", {0, 0});
     Circle("bullet", "PlayerBullet", {0, 0});
     Circle("plain", "Default", {0, 0});
+    Circle("coin", "Item", {0, 0});
     engine.Tick();
     std::vector<std::string> expected;
+    auto pair = [&](const std::string& a, const std::string& b) {
+        expected.push_back(a + "<collision " + b);
+        expected.push_back(b + "<collision " + a);
+    };
     for (const std::string& e : enemies)
-        for (const char* other : {"ship", "bullet", "plain"}) {
-            expected.push_back(e + "<collision " + other);
-            expected.push_back(other + ("<collision " + e));
-        }
-    for (const char* other : {"ship", "bullet"}) {
-        expected.push_back(other + std::string("<collision plain"));
-        expected.push_back("plain<collision " + std::string(other));
-    }
+        for (const char* other : {"ship", "bullet", "plain"}) pair(e, other);
+    pair("ship", "plain");
+    pair("ship", "coin");
+    pair("bullet", "plain");
     EXPECT_EQ(TakeLog(), expected);
     engine.Tick();
     EXPECT_THAT(TakeLog(), IsEmpty());
