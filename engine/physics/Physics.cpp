@@ -106,12 +106,10 @@ Physics::Physics(LayerMatrix layers)
         world->SetContactFilter(hooks_.get());
         // Nothing ever applies a force to a collider's body.
         world->SetAutoClearForces(false);
-    }
-    // Sleep is ours to decide: a driven body sleeps through a step exactly when it did not move
-    // (Collider::SyncForStep), so Box2D updates only the contacts that can have changed.
-    // Sensors and fixtureless bodies need no continuous collision.
-    for (auto& world : worlds_) {
+        // Sleep is ours to decide: a driven body sleeps through a step exactly when it did not
+        // move (Collider::SyncForStep), so Box2D updates only the contacts that can have changed.
         world->SetAllowSleeping(false);
+        // Sensors and fixtureless bodies need no continuous collision.
         world->SetContinuousPhysics(false);
     }
     simWorld_->SetAllowSleeping(false);

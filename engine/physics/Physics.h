@@ -95,11 +95,12 @@ public:
     // The layers of the secluded world.
     LayerMask secludedLayers() const { return secluded_; }
 
+private:
+    // Three worlds took the tick bench's crowd about as far as four, with fewer mirrors.
     static constexpr int kSpreadWorlds = 3;
     static constexpr int kSecludedWorld = kSpreadWorlds;
     static constexpr int kWorlds = kSpreadWorlds + 1;
 
-private:
     friend class Collider;
     friend class Rigidbody2D;
     struct Hooks;
