@@ -59,6 +59,7 @@ void Collider::Join() {
     syncedPosition_ = t.position();
     syncedAngle_ = t.angle();
     shapeDirty_ = false;
+    syncedLayout_ = physics_.layout_;
     placement_ = physics_.PlacementOf(syncedLayer_, id_);
     MakeBodies();
     ++generation_;
@@ -126,8 +127,14 @@ void Collider::Sync() {
     // Placing a body, even where it already is, refreshes its fixtures' bounds and makes the
     // next step look for new pairs at once; a refilter or a refit needs both.
     bool place = false;
-    if (object.layer != syncedLayer_) {
-        syncedLayer_ = object.layer;
+    bool relayered = object.layer != syncedLayer_;
+    if (relayered || syncedLayout_ != physics_.layout_) {
+        if (relayered) {
+            physics_.CountLayer(syncedLayer_, -1);
+            syncedLayer_ = object.layer;
+            physics_.CountLayer(syncedLayer_, 1);
+        }
+        syncedLayout_ = physics_.layout_;
         Physics::Placement placement = physics_.PlacementOf(syncedLayer_, id_);
         if (placement != placement_) {
             physics_.KeepTouching(*this);
@@ -141,10 +148,13 @@ void Collider::Sync() {
             if (attached_) attached_->UpdateMass();
             return;
         }
-        ForEachBody([&](b2Body& body) {
-            body.GetFixtureList()->SetFilterData(physics_.FilterFor(syncedLayer_, &body != body_));
-        });
-        place = true;
+        if (relayered) {
+            ForEachBody([&](b2Body& body) {
+                body.GetFixtureList()->SetFilterData(
+                    physics_.FilterFor(syncedLayer_, &body != body_));
+            });
+            place = true;
+        }
     }
     if (shapeDirty_ || scale != syncedScale_) {
         syncedScale_ = scale;

@@ -92,6 +92,7 @@ private:
     b2Fixture* fixture_ = nullptr;
     std::array<b2Body*, Physics::kWorlds> mirrors_{};  // by world; never in the first
     Physics::Placement placement_;
+    uint32_t syncedLayout_ = 0;
     Rigidbody2D* attached_ = nullptr;
     uint32_t generation_ = 0;  // counts joins, so a contact recorded before a leave goes stale
     int liveIndex_ = -1;

@@ -70,36 +70,8 @@ Physics::Physics(LayerMatrix layers)
     : layers_(std::move(layers)),
       simWorld_(std::make_unique<b2World>(box2d_bridge::ToB2(gravity_))),
       hooks_(std::make_unique<Hooks>(*this)) {
-    // Box2D tests every pair whose bounds meet, so a crowd of colliders that never touch each
-    // other still costs a pair test for each neighbour. Only a layer that never touches itself
-    // can be shared out over worlds; of those, the one that touches the most layers is the one
-    // the game aims everything at, and so the crowded one.
-    int bestTouches = -1;
-    for (int layer = 0; layer < layers_.count(); ++layer) {
-        if (layers_.Touches(layer, layer)) continue;
-        int touches = std::popcount(layers_.TouchMask(layer).bits);
-        if (touches > bestTouches) {
-            spreadLayer_ = layer;
-            bestTouches = touches;
-        }
-    }
-    LayerMask spread = LayerMask::Layer(spreadLayer_);
-    // A layer that meets at most one other layer is kept with mirrors of that one only; it
-    // cannot meet the spread layer, whose crowd would need mirrors there.
-    for (int layer = 0; layer < layers_.count(); ++layer) {
-        LayerMask touches = layers_.TouchMask(layer);
-        LayerMask others = touches & ~LayerMask::Layer(layer);
-        if (layer != spreadLayer_ && (touches & spread) == LayerMask::Nothing() &&
-            std::popcount(others.bits) <= 1)
-            secluded_ = secluded_ | LayerMask::Layer(layer);
-    }
     for (int world = 1; world < kSpreadWorlds; ++world) spreadMirrors_ |= 1u << world;
-    for (int layer = 0; layer < layers_.count(); ++layer) {
-        LayerMask touches = layers_.TouchMask(layer);
-        uint32_t& mirrors = mirrorsOf_[static_cast<size_t>(layer)];
-        if ((touches & spread) != LayerMask::Nothing()) mirrors |= spreadMirrors_;
-        if ((touches & secluded_) != LayerMask::Nothing()) mirrors |= 1u << kSecludedWorld;
-    }
+    ApplyLayout(-1, LayerMask::Nothing());
     for (auto& world : worlds_) {
         world = std::make_unique<b2World>(b2Vec2{0.0f, 0.0f});
         world->SetContactListener(hooks_.get());
@@ -119,6 +91,67 @@ Physics::Physics(LayerMatrix layers)
     castScratch_.reserve(64);
 }
 
+int Physics::Touchers(int layer) const {
+    int count = 0;
+    LayerMask others = layers_.TouchMask(layer) & ~LayerMask::Layer(layer);
+    for (int other = 0; other < layers_.count(); ++other)
+        if (others.Contains(other)) count += counts_[static_cast<size_t>(other)];
+    return count;
+}
+
+void Physics::ChooseLayout() {
+    // Box2D tests every pair whose bounds meet, so a crowd of colliders that never touch each
+    // other still costs a pair test for each neighbour. Only a layer that never touches itself
+    // can be shared out over worlds, and only a crowd much larger than what touches it is worth
+    // the mirrors. The margins keep a layout from flapping around its thresholds.
+    auto count = [&](int layer) { return counts_[static_cast<size_t>(layer)]; };
+    int spread = -1;
+    if (spreadLayer_ >= 0 && count(spreadLayer_) >= kCrowd / 2 &&
+        count(spreadLayer_) >= Touchers(spreadLayer_)) {
+        spread = spreadLayer_;
+    } else {
+        for (int layer = 0; layer < layers_.count(); ++layer) {
+            if (layers_.Touches(layer, layer) || count(layer) < kCrowd ||
+                count(layer) < 2 * Touchers(layer))
+                continue;
+            if (spread < 0 || count(layer) > count(spread)) spread = layer;
+        }
+    }
+    // A layer that meets at most one other layer, and outnumbers it, is kept apart with mirrors
+    // of that one; it must not meet the spread layer, whose crowd would need mirrors there.
+    LayerMask secluded;
+    for (int layer = 0; layer < layers_.count(); ++layer) {
+        LayerMask touches = layers_.TouchMask(layer);
+        if (layer == spread || touches.Contains(spread) ||
+            std::popcount((touches & ~LayerMask::Layer(layer)).bits) > 1)
+            continue;
+        bool keep = secluded_.Contains(layer) && count(layer) >= kFew / 2 &&
+                    count(layer) >= Touchers(layer);
+        bool start = count(layer) >= kFew && count(layer) >= 2 * Touchers(layer);
+        if (keep || start) secluded = secluded | LayerMask::Layer(layer);
+    }
+    if (spread != spreadLayer_ || secluded != secluded_) ApplyLayout(spread, secluded);
+}
+
+void Physics::ApplyLayout(int spread, LayerMask secluded) {
+    spreadLayer_ = spread;
+    secluded_ = secluded;
+    LayerMask spreadMask = LayerMask::Layer(spread);
+    for (int layer = 0; layer < layers_.count(); ++layer) {
+        LayerMask touches = layers_.TouchMask(layer);
+        uint32_t& mirrors = mirrorsOf_[static_cast<size_t>(layer)];
+        mirrors = 0;
+        if ((touches & spreadMask) != LayerMask::Nothing()) mirrors |= spreadMirrors_;
+        if ((touches & secluded) != LayerMask::Nothing()) mirrors |= 1u << kSecludedWorld;
+    }
+    // Each collider moves to its new place at its next sync.
+    ++layout_;
+}
+
+void Physics::CountLayer(int layer, int delta) {
+    if (layer >= 0 && layer < layers_.count()) counts_[static_cast<size_t>(layer)] += delta;
+}
+
 Physics::~Physics() {
     assert(live_.empty() && bodies_.empty() && "colliders outlived the physics world");
     for (auto& world : worlds_) world.reset();
@@ -135,6 +168,7 @@ void Physics::SetGravity(Vector2 gravity) {
 }
 
 void Physics::Step(float dt) {
+    ChooseLayout();
     // The rigidbodies move first, so that the contacts below are those of the poses this step
     // reaches, the coins' included.
     if (!bodies_.empty()) {
@@ -276,11 +310,13 @@ void Physics::Forget(const Collider& collider) {
 }
 
 void Physics::AddLive(Collider& collider) {
+    CountLayer(collider.syncedLayer_, 1);
     collider.liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(&collider);
 }
 
 void Physics::RemoveLive(Collider& collider) {
+    CountLayer(collider.syncedLayer_, -1);
     auto index = static_cast<size_t>(collider.liveIndex_);
     live_[index] = live_.back();
     live_[index]->liveIndex_ = static_cast<int>(index);

@@ -39,15 +39,17 @@ struct CastHit {
 // reports overlaps.
 //
 // The colliders' bodies are spread over a few Box2D worlds, so that colliders that never touch
-// are kept out of each other's way instead of being tested pair by pair:
-// - the crowd of one layer (the "spread" layer: the one that never touches itself and touches
-//   the most layers, Enemy in the game) is shared out over the first kSpreadWorlds worlds;
-// - the layers that do not touch the spread layer and touch at most one other layer (Item in
-//   the game, which touches only Player) have a world of their own, the secluded world;
+// are kept out of each other's way instead of being tested pair by pair. At each step, from the
+// numbers of colliders on each layer:
+// - a crowd on a layer that never touches itself, far larger than what touches it (the
+//   "spread" layer: Enemy in a bullet storm), is shared out over the first kSpreadWorlds worlds;
+// - a layer that touches at most one other layer and outnumbers it, not touching the spread
+//   layer (Item, which touches only Player), has a world of its own, the secluded world;
 // - every other collider has its body in the first world, and a mirror body in each other
 //   world holding a layer it touches.
 // Each pair that can touch stands together in exactly one world, mirror pairs are refused and
-// queries skip mirrors, so no contact is ever needed across worlds.
+// queries skip mirrors, so no contact is ever needed across worlds. A collider that changes
+// worlds keeps its ongoing contacts.
 class Physics {
 public:
     // Reads the layer file physics/layers.json under assetsDir; throws if it is missing or bad.
@@ -90,10 +92,13 @@ public:
 
     // How many colliders take part now (tests, the state dump).
     int activeColliderCount() const { return static_cast<int>(live_.size()); }
-    // The layer whose colliders are shared out over the worlds, or -1.
+    // The layer whose colliders are shared out over the worlds, or -1; chosen at each step.
     int spreadLayer() const { return spreadLayer_; }
-    // The layers of the secluded world.
+    // The layers of the secluded world; chosen at each step.
     LayerMask secludedLayers() const { return secluded_; }
+    // The fewest colliders of a layer to share out, or to seclude.
+    static constexpr int kCrowd = 256;
+    static constexpr int kFew = 16;
 
 private:
     // Three worlds took the tick bench's crowd about as far as four, with fewer mirrors.
@@ -139,6 +144,12 @@ private:
         bool operator==(const Placement&) const = default;
     };
     Placement PlacementOf(int layer, uint64_t id) const;
+    // Picks the spread and secluded layers from the numbers of colliders.
+    void ChooseLayout();
+    void ApplyLayout(int spread, LayerMask secluded);
+    // Colliders now in the worlds whose layers touch this one, itself aside.
+    int Touchers(int layer) const;
+    void CountLayer(int layer, int delta);
     b2World& World(int index) { return *worlds_[static_cast<size_t>(index)]; }
     // The layer in Box2D's filter data, so the pair test reads only the fixtures.
     b2Filter FilterFor(int layer, bool mirror) const;
@@ -156,6 +167,8 @@ private:
     LayerMask secluded_;
     uint32_t spreadMirrors_ = 0;  // the spread worlds but the first, as Placement::mirrors
     std::array<uint32_t, LayerMatrix::kMaxLayers> mirrorsOf_{};  // by layer
+    std::array<int, LayerMatrix::kMaxLayers> counts_{};  // colliders in the worlds, by layer
+    uint32_t layout_ = 0;  // counts the layouts applied
     // The colliders' worlds, only ever stepped by zero, never solved.
     std::array<std::unique_ptr<b2World>, kWorlds> worlds_;
     std::unique_ptr<b2World> simWorld_;  // the rigidbodies: no fixtures, so no contacts

@@ -230,42 +230,71 @@ TEST_F(ContactTest, LayerChangedAtRunTimeIsUsedFromTheNextStep) {
 }
 
 TEST_F(ContactTest, EveryPairAroundASharedOutCrowdBeginsExactlyOnce) {
-    // The Enemy crowd is shared out over several Box2D worlds by creation, so consecutive
+    // An Enemy crowd is shared out over several Box2D worlds by creation, so consecutive
     // enemies stand in different ones, and Item, which touches only Player, has a world of its
-    // own; each collider still meets everything it touches, once.
-    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
-    ASSERT_EQ(physics().secludedLayers(), engine::LayerMask::GetMask({"Item"}));
-    std::vector<std::string> enemies;
-    for (size_t i = 0; i < 4; ++i) {
-        enemies.push_back(Numbered("enemy", i));
-        Circle(enemies.back(), "Enemy", {0, 0});
-    }
+    // own; each collider still meets everything it touches, once, whether it was made before
+    // or after the crowd was.
+    Crowd("Enemy", 300, {1000, 0});
+    Crowd("Item", 20, {-1000, 0});
     Circle("ship", "Player", {0, 0});
     Circle("bullet", "PlayerBullet", {0, 0});
     Circle("plain", "Default", {0, 0});
     Circle("coin", "Item", {0, 0});
-    engine.Tick();
     std::vector<std::string> expected;
     auto pair = [&](const std::string& a, const std::string& b) {
         expected.push_back(a + "<collision " + b);
         expected.push_back(b + "<collision " + a);
     };
-    for (const std::string& e : enemies)
-        for (const char* other : {"ship", "bullet", "plain"}) pair(e, other);
+    engine.Tick();
+    EXPECT_EQ(physics().spreadLayer(), Layer("Enemy"));
+    EXPECT_EQ(physics().secludedLayers(), engine::LayerMask::GetMask({"Item"}));
     pair("ship", "plain");
     pair("ship", "coin");
     pair("bullet", "plain");
+    EXPECT_EQ(TakeLog(), expected);
+
+    expected.clear();
+    for (size_t i = 0; i < 4; ++i) Circle(Numbered("enemy", i), "Enemy", {0, 0});
+    for (const char* other : {"ship", "bullet", "plain"})
+        for (size_t i = 0; i < 4; ++i) pair(other, Numbered("enemy", i));
+    engine.Tick();
     EXPECT_EQ(TakeLog(), expected);
     engine.Tick();
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+TEST_F(ContactTest, ContactsGoOnWhenTheCrowdChangesLayer) {
+    Crowd("Enemy", 300, {1000, 0});
+    Circle("enemy", "Enemy", {0, 0});
+    Circle("ship", "Player", {0.5f, 0});
+    engine::CircleCollider2D& bullet = Circle("bullet", "PlayerBullet", {-0.5f, 0});
+    engine.Tick();
+    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
+    EXPECT_THAT(TakeLog(), ElementsAre("enemy<collision ship", "ship<collision enemy",
+                                       "enemy<collision bullet", "bullet<collision enemy"));
+
+    // Now the bullets are the crowd: the enemies come together in one world and the bullets
+    // are shared out. Ongoing contacts do not begin again; new ones still begin.
+    Crowd("PlayerBullet", 700, {-1000, 0});
+    engine.Tick();
+    ASSERT_EQ(physics().spreadLayer(), Layer("PlayerBullet"));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    bullet.transform().SetPosition({5, 0});
+    engine.Tick();
+    bullet.transform().SetPosition({-0.5f, 0});
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("enemy<collision bullet", "bullet<collision enemy"));
+}
+
 TEST_F(ContactTest, ContactGoesOnWhenALayerChangeMovesTheColliderToAnotherWorld) {
-    // Player colliders stand in the first world with mirrors elsewhere; Enemy ones are shared
-    // out without mirrors. Both touch Default, so the contact neither ends nor begins again.
+    // Player colliders stand in the first world with mirrors elsewhere; an Enemy crowd is
+    // shared out without mirrors. Both touch Default, so the contact neither ends nor begins
+    // again.
+    Crowd("Enemy", 300, {1000, 0});
     engine::CircleCollider2D& shifter = Circle("shifter", "Player", {0, 0});
     engine::CircleCollider2D& plain = Circle("plain", "Default", {0.5f, 0});
     engine.Tick();
+    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
     EXPECT_THAT(TakeLog(), ElementsAre("shifter<collision plain", "plain<collision shifter"));
     shifter.gameObject().layer = Layer("Enemy");
     engine.Tick();

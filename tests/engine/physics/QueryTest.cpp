@@ -61,8 +61,12 @@ TEST_F(QueryTest, ResultsComeInCreationOrder) {
 }
 
 TEST_F(QueryTest, EachColliderIsFoundOnceWhereverItsBodiesStand) {
-    // Enemies are shared out over several worlds; Player and Default colliders have mirrors in
-    // them. A query reports each collider once.
+    // An Enemy crowd is shared out over several worlds, Item stands apart, and Player and
+    // Default colliders have mirrors in those worlds. A query reports each collider once.
+    Crowd("Enemy", 300, {1000, 0});
+    Crowd("Item", 20, {-1000, 0});
+    engine.Tick();
+    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
     for (size_t i = 0; i < 4; ++i) Circle(Numbered("enemy", i), "Enemy", {0, 0});
     Circle("ship", "Player", {0, 0});
     Circle("plain", "Default", {0, 0});
