@@ -35,8 +35,8 @@ struct CastHit {
 // 2D physics on Box2D. Every active, enabled collider has a sensor fixture on a zero-gravity
 // dynamic body of its own, driven by its object's transform. Rigidbody2D bodies are simulated
 // apart, in a world without fixtures, and drive their objects' transforms back, so a collider
-// riding on one is placed like any other. No collider ever pushes another; the world only
-// reports overlaps.
+// riding on one is placed like any other. No collider ever pushes another; the worlds only
+// report overlaps.
 //
 // The colliders' bodies are spread over a few Box2D worlds, so that colliders that never touch
 // are kept out of each other's way instead of being tested pair by pair. At each step, from the
@@ -155,9 +155,9 @@ private:
     b2Filter FilterFor(int layer, bool mirror) const;
     bool ShouldTouch(b2Fixture& a, b2Fixture& b) const;
     void RecordBegin(Collider& a, Collider& b);
-    // The collider's bodies are about to be made anew (its layer moved it to other worlds): the
-    // pairs it touches now go on touching rather than beginning again, if they still overlap at
-    // the next step.
+    // The collider's bodies are about to be made anew in other worlds (its layer or the layout
+    // changed): the pairs it touches now go on touching rather than beginning again, if they
+    // still overlap at the next step.
     void KeepTouching(const Collider& collider);
     static bool IsMirror(const b2Fixture& fixture);
 
