@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <cstdint>
 
 class b2Body;
@@ -62,10 +64,22 @@ private:
     virtual void FitShape(b2Fixture& fixture, Vector3 scale) const = 0;
 
     // Makes or frees the fixture so that it exists exactly while the collider is active and
-    // enabled, on the right body.
+    // enabled, and rides on the object's simulating rigidbody if there is one.
     void Refresh();
-    void Join(Rigidbody2D* host);
+    void Join();
     void Leave();
+    void Attach(Rigidbody2D* host);
+    // Makes the body and fixture where the placement says, and the mirrors, at the synced pose,
+    // layer and scale; or frees them all.
+    void MakeBodies();
+    void FreeBodies();
+    b2Body* MakeBody(b2World& world, bool mirror);
+    template <typename F>
+    void ForEachBody(F&& f) const {
+        f(*body_);
+        for (b2Body* mirror : mirrors_)
+            if (mirror) f(*mirror);
+    }
     // Copies the transform, layer and shape into Box2D when they changed.
     void Sync();
     // Sync, then lets the body sleep through the step if nothing about it changed.
@@ -74,8 +88,11 @@ private:
     Physics& physics_;
     uint64_t id_;
     Vector2 offset_{};
-    b2Body* body_ = nullptr;  // its own body, when not carried by a rigidbody
+    b2Body* body_ = nullptr;
     b2Fixture* fixture_ = nullptr;
+    std::array<b2Body*, Physics::kWorlds> mirrors_{};  // by world; never in the first
+    Physics::Placement placement_;
+    uint32_t syncedLayout_ = 0;
     Rigidbody2D* attached_ = nullptr;
     uint32_t generation_ = 0;  // counts joins, so a contact recorded before a leave goes stale
     int liveIndex_ = -1;

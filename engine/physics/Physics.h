@@ -4,6 +4,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/LayerMatrix.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,8 +12,10 @@
 #include <vector>
 
 class b2Fixture;
+class b2QueryCallback;
 class b2Shape;
 class b2World;
+struct b2AABB;
 struct b2Filter;
 struct b2Transform;
 
@@ -29,14 +32,24 @@ struct CastHit {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-// 2D physics on Box2D. Every active, enabled collider has a sensor fixture on a dynamic body:
-// its own zero-gravity body driven by its object's transform, or the body of a Rigidbody2D on
-// the same object, which Box2D simulates and which drives the transform back. No collider ever
-// pushes another; the world only reports overlaps.
+// 2D physics on Box2D. Every active, enabled collider has a sensor fixture on a zero-gravity
+// dynamic body of its own, driven by its object's transform. Rigidbody2D bodies are simulated
+// apart, in a world without fixtures, and drive their objects' transforms back, so a collider
+// riding on one is placed like any other. No collider ever pushes another; the worlds only
+// report overlaps.
 //
-// Contacts begin during Step and are delivered after it, to the components of both objects, as
-// trigger contacts when either collider is a trigger and as collision contacts otherwise. A pair
-// begins once per overlap, and again only after it separated or one side left and came back.
+// The colliders' bodies are spread over a few Box2D worlds, so that colliders that never touch
+// are kept out of each other's way instead of being tested pair by pair. At each step, from the
+// numbers of colliders on each layer:
+// - a crowd on a layer that never touches itself, far larger than what touches it (the
+//   "spread" layer: Enemy in a bullet storm), is shared out over the first kSpreadWorlds worlds;
+// - a layer that touches at most one other layer and outnumbers it, not touching the spread
+//   layer (Item, which touches only Player), has a world of its own, the secluded world;
+// - every other collider has its body in the first world, and a mirror body in each other
+//   world holding a layer it touches.
+// Each pair that can touch stands together in exactly one world, mirror pairs are refused and
+// queries skip mirrors, so no contact is ever needed across worlds. A collider that changes
+// worlds keeps its ongoing contacts.
 class Physics {
 public:
     // Reads the layer file physics/layers.json under assetsDir; throws if it is missing or bad.
@@ -46,9 +59,9 @@ public:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
-    // Moves every body to its transform, advances the simulated bodies by dt, writes them back
-    // into their transforms and delivers the contacts that began, ordered by the colliders'
-    // creation. The engine calls it once per frame while game time runs.
+    // Advances the simulated bodies by dt and writes them back into their transforms, moves every
+    // collider to its transform, and delivers the contacts that began there, ordered by the
+    // colliders' creation. The engine calls it once per frame while game time runs.
     void Step(float dt);
 
     const LayerMatrix& layers() const { return layers_; }
@@ -79,8 +92,20 @@ public:
 
     // How many colliders take part now (tests, the state dump).
     int activeColliderCount() const { return static_cast<int>(live_.size()); }
+    // The layer whose colliders are shared out over the worlds, or -1; chosen at each step.
+    int spreadLayer() const { return spreadLayer_; }
+    // The layers of the secluded world; chosen at each step.
+    LayerMask secludedLayers() const { return secluded_; }
+    // The fewest colliders of a layer to share out, or to seclude.
+    static constexpr int kCrowd = 256;
+    static constexpr int kFew = 16;
 
 private:
+    // Three worlds took the tick bench's crowd about as far as four, with fewer mirrors.
+    static constexpr int kSpreadWorlds = 3;
+    static constexpr int kSecludedWorld = kSpreadWorlds;
+    static constexpr int kWorlds = kSpreadWorlds + 1;
+
     friend class Collider;
     friend class Rigidbody2D;
     struct Hooks;
@@ -97,6 +122,8 @@ private:
     void Sync(LayerMask mask);
     void Deliver();
     static void Notify(Collider& self, Collider& other, bool trigger);
+    // Asks every world that can hold a collider of a layer in mask.
+    void QueryWorlds(LayerMask mask, b2QueryCallback& query, const b2AABB& bounds);
     void Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mask,
                  std::vector<Collider*>& out);
     void Cast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
@@ -109,21 +136,51 @@ private:
     void RemoveBody(Rigidbody2D& body);
     // A collider is being freed: no pending contact may reach it.
     void Forget(const Collider& collider);
+    // Where a collider's bodies go: its own in one world, and mirrors in the worlds of the
+    // mirrors bit set (never the first).
+    struct Placement {
+        int world = 0;
+        uint32_t mirrors = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement PlacementOf(int layer, uint64_t id) const;
+    // Picks the spread and secluded layers from the numbers of colliders.
+    void ChooseLayout();
+    void ApplyLayout(int spread, LayerMask secluded);
+    // Colliders now in the worlds whose layers touch this one, itself aside.
+    int Touchers(int layer) const;
+    void CountLayer(int layer, int delta);
+    b2World& World(int index) { return *worlds_[static_cast<size_t>(index)]; }
     // The layer in Box2D's filter data, so the pair test reads only the fixtures.
-    b2Filter FilterFor(int layer) const;
+    b2Filter FilterFor(int layer, bool mirror) const;
     bool ShouldTouch(b2Fixture& a, b2Fixture& b) const;
     void RecordBegin(Collider& a, Collider& b);
+    // The collider's bodies are about to be made anew in other worlds (its layer or the layout
+    // changed): the pairs it touches now go on touching rather than beginning again, if they
+    // still overlap at the next step.
+    void KeepTouching(const Collider& collider);
+    static bool IsMirror(const b2Fixture& fixture);
 
     LayerMatrix layers_;
     Vector2 gravity_{0.0f, -9.81f};
-    std::unique_ptr<b2World> world_;
+    int spreadLayer_ = -1;
+    LayerMask secluded_;
+    uint32_t spreadMirrors_ = 0;  // the spread worlds but the first, as Placement::mirrors
+    std::array<uint32_t, LayerMatrix::kMaxLayers> mirrorsOf_{};  // by layer
+    std::array<int, LayerMatrix::kMaxLayers> counts_{};  // colliders in the worlds, by layer
+    uint32_t layout_ = 0;  // counts the layouts applied
+    // The colliders' worlds, only ever stepped by zero, never solved.
+    std::array<std::unique_ptr<b2World>, kWorlds> worlds_;
+    std::unique_ptr<b2World> simWorld_;  // the rigidbodies: no fixtures, so no contacts
     std::unique_ptr<Hooks> hooks_;
     std::vector<Collider*> live_;       // colliders with a fixture, in no particular order
     std::vector<Rigidbody2D*> bodies_;  // simulated rigidbodies, in no particular order
     std::vector<PendingContact> pending_;
+    std::vector<PendingContact> continuing_;  // pairs not to begin at the next delivery
     std::vector<Collider*> scratch_;
     std::vector<CastHit> castScratch_;
     uint64_t nextColliderId_ = 1;
+    bool stepping_ = false;  // no collider may join or leave while a world steps
 };
 
 }  // namespace engine

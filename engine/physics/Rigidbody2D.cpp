@@ -13,17 +13,10 @@ namespace engine {
 Rigidbody2D::Rigidbody2D() : physics_(Engine::Current().physics()) {}
 
 Rigidbody2D::~Rigidbody2D() {
-    if (!body_) return;
-    // A rigidbody is freed only with its object, so the colliders riding on it are going too;
-    // they just must not free fixtures that DestroyBody frees.
-    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
-        Collider* collider = box2d_bridge::ColliderOf(f);
-        physics_.RemoveLive(*collider);
-        collider->fixture_ = nullptr;
-        collider->attached_ = nullptr;
-    }
+    // The colliders keep bodies of their own; they only must not reach back to this one.
+    for (Collider* rider : riders_) rider->attached_ = nullptr;
     if (simulating()) physics_.RemoveBody(*this);
-    physics_.world_->DestroyBody(body_);
+    if (body_) physics_.simWorld_->DestroyBody(body_);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
@@ -96,7 +89,7 @@ void Rigidbody2D::OnEnable() {
         def.gravityScale = gravityScale_;
         def.linearDamping = drag_;
         def.angularDamping = angularDrag_;
-        body_ = physics_.world_->CreateBody(&def);
+        body_ = physics_.simWorld_->CreateBody(&def);
     } else {
         body_->SetEnabled(true);
         body_->SetTransform(position, syncedAngle_ * kDeg2Rad);
@@ -120,15 +113,34 @@ void Rigidbody2D::RefreshColliders() {
         if (auto* collider = dynamic_cast<Collider*>(components[i].get())) collider->Refresh();
 }
 
+void Rigidbody2D::AddRider(Collider& collider) {
+    riders_.push_back(&collider);
+    UpdateMass();
+}
+
+void Rigidbody2D::RemoveRider(Collider& collider) {
+    std::erase(riders_, &collider);
+    UpdateMass();
+}
+
 void Rigidbody2D::UpdateMass() {
-    // Box2D derives mass and inertia from the fixtures at density 1; keep that shape of the
-    // inertia and scale it to the mass asked for.
-    body_->ResetMassData();
-    b2MassData data;
-    body_->GetMassData(&data);
-    float shapeMass = data.mass;
-    if (shapeMass > 0.0f) data.I *= mass_ / shapeMass;
+    // The riders' shapes at density 1, in the object's frame (where both their bodies and this
+    // one stand), give the centre and the shape of the inertia; both are scaled to the mass
+    // asked for.
+    b2MassData shapes{};
+    for (const Collider* rider : riders_) {
+        b2MassData part;
+        rider->fixture_->GetShape()->ComputeMass(&part, 1.0f);
+        shapes.mass += part.mass;
+        shapes.center += part.mass * part.center;
+        shapes.I += part.I;
+    }
+    b2MassData data{};
     data.mass = mass_;
+    if (shapes.mass > 0.0f) {
+        data.center = (1.0f / shapes.mass) * shapes.center;
+        data.I = shapes.I * mass_ / shapes.mass;
+    }
     body_->SetMassData(&data);
 }
 

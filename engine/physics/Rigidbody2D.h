@@ -3,10 +3,13 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 class b2Body;
 
 namespace engine {
 
+class Collider;
 class Physics;
 
 enum class ForceMode2D {
@@ -15,7 +18,8 @@ enum class ForceMode2D {
 };
 
 // A body Box2D simulates (the coins): gravity, forces and torques move it, and its object's
-// transform is written from it after each step. Colliders on the same object ride on it; like
+// transform is written from it at each step, before the contacts are found. Colliders on the
+// same object ride on it: they give it its inertia and follow the transform it writes. Like
 // every collider they are sensors, so it passes through everything and only reports overlaps.
 //
 // It simulates while it is enabled and its object active in the hierarchy. Each time it starts
@@ -60,6 +64,8 @@ private:
     friend class Collider;
 
     void RefreshColliders();
+    void AddRider(Collider& collider);
+    void RemoveRider(Collider& collider);
     void UpdateMass();
     // Teleports the body if game code moved the transform since the last write-back.
     void Sync();
@@ -67,6 +73,7 @@ private:
 
     Physics& physics_;
     b2Body* body_ = nullptr;  // made at the first OnEnable, disabled while not simulating
+    std::vector<Collider*> riders_;  // the colliders whose shapes give it its inertia
     int liveIndex_ = -1;
     float gravityScale_ = 1.0f;
     float mass_ = 1.0f;

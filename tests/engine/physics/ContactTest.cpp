@@ -229,6 +229,102 @@ TEST_F(ContactTest, LayerChangedAtRunTimeIsUsedFromTheNextStep) {
     EXPECT_THAT(TakeLog(), ElementsAre("a<collision b", "b<collision a"));
 }
 
+TEST_F(ContactTest, EveryPairAroundASharedOutCrowdBeginsExactlyOnce) {
+    // An Enemy crowd is shared out over several Box2D worlds by creation, so consecutive
+    // enemies stand in different ones, and Item, which touches only Player, has a world of its
+    // own; each collider still meets everything it touches, once, whether it was made before
+    // or after the crowd was.
+    Crowd("Enemy", 300, {1000, 0});
+    Crowd("Item", 20, {-1000, 0});
+    Circle("ship", "Player", {0, 0});
+    Circle("bullet", "PlayerBullet", {0, 0});
+    Circle("plain", "Default", {0, 0});
+    Circle("coin", "Item", {0, 0});
+    std::vector<std::string> expected;
+    auto pair = [&](const std::string& a, const std::string& b) {
+        expected.push_back(a + "<collision " + b);
+        expected.push_back(b + "<collision " + a);
+    };
+    engine.Tick();
+    EXPECT_EQ(physics().spreadLayer(), Layer("Enemy"));
+    EXPECT_EQ(physics().secludedLayers(), engine::LayerMask::GetMask({"Item"}));
+    pair("ship", "plain");
+    pair("ship", "coin");
+    pair("bullet", "plain");
+    EXPECT_EQ(TakeLog(), expected);
+
+    expected.clear();
+    for (size_t i = 0; i < 4; ++i) Circle(Numbered("enemy", i), "Enemy", {0, 0});
+    for (const char* other : {"ship", "bullet", "plain"})
+        for (size_t i = 0; i < 4; ++i) pair(other, Numbered("enemy", i));
+    engine.Tick();
+    EXPECT_EQ(TakeLog(), expected);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(ContactTest, ContactsGoOnWhenTheCrowdChangesLayer) {
+    Crowd("Enemy", 300, {1000, 0});
+    Circle("enemy", "Enemy", {0, 0});
+    Circle("ship", "Player", {0.5f, 0});
+    engine::CircleCollider2D& bullet = Circle("bullet", "PlayerBullet", {-0.5f, 0});
+    engine.Tick();
+    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
+    EXPECT_THAT(TakeLog(), ElementsAre("enemy<collision ship", "ship<collision enemy",
+                                       "enemy<collision bullet", "bullet<collision enemy"));
+
+    // Now the bullets are the crowd: the enemies come together in one world and the bullets
+    // are shared out. Ongoing contacts do not begin again; new ones still begin.
+    Crowd("PlayerBullet", 700, {-1000, 0});
+    engine.Tick();
+    ASSERT_EQ(physics().spreadLayer(), Layer("PlayerBullet"));
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    bullet.transform().SetPosition({5, 0});
+    engine.Tick();
+    bullet.transform().SetPosition({-0.5f, 0});
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("enemy<collision bullet", "bullet<collision enemy"));
+}
+
+TEST_F(ContactTest, ContactGoesOnWhenALayerChangeMovesTheColliderToAnotherWorld) {
+    // Player colliders stand in the first world with mirrors elsewhere; an Enemy crowd is
+    // shared out without mirrors. Both touch Default, so the contact neither ends nor begins
+    // again.
+    Crowd("Enemy", 300, {1000, 0});
+    engine::CircleCollider2D& shifter = Circle("shifter", "Player", {0, 0});
+    engine::CircleCollider2D& plain = Circle("plain", "Default", {0.5f, 0});
+    engine.Tick();
+    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
+    EXPECT_THAT(TakeLog(), ElementsAre("shifter<collision plain", "plain<collision shifter"));
+    shifter.gameObject().layer = Layer("Enemy");
+    engine.Tick();
+    shifter.gameObject().layer = Layer("Player");
+    EXPECT_THAT(physics().OverlapCircle({0.2f, 0}, 0.01f), &shifter);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    plain.transform().SetPosition({5, 0});
+    engine.Tick();
+    shifter.gameObject().layer = Layer("Enemy");
+    plain.transform().SetPosition({0.5f, 0});
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("shifter<collision plain", "plain<collision shifter"));
+}
+
+TEST_F(ContactTest, BulletMovedAcrossTheFieldTouchesOnlyWhereItLands) {
+    Circle("old", "Enemy", {0, 0});
+    Circle("new", "Enemy", {6, 0});
+    engine::CircleCollider2D& bullet = Circle("bullet", "PlayerBullet", {0.2f, 0}, 0.1f);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("old<collision bullet", "bullet<collision old"));
+    // A pool hands it out again far away; it must not sweep or linger where it was.
+    bullet.transform().SetPosition({-6, 0});
+    engine.Tick();
+    bullet.transform().SetPosition({6.2f, 0});
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("new<collision bullet", "bullet<collision new"));
+}
+
 TEST_F(ContactTest, NothingIsDeliveredWhileTimeStands) {
     Circle("ship", "Player", {0, 0});
     Circle("enemy", "Enemy", {0.5f, 0});

@@ -74,6 +74,18 @@ protected:
 
     ContactRecorder& Recorder(engine::GameObject& o) { return *o.GetComponent<ContactRecorder>(); }
 
+    // Enough colliders on a layer, far from everything and apart from each other, for physics
+    // to treat the layer as a crowd from the next step on.
+    void Crowd(const char* layer, int count, engine::Vector2 origin) {
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject& o = engine.scene().CreateObject(layer);
+            o.layer = Layer(layer);
+            o.transform().SetPosition(origin + engine::Vector2{3.0f * static_cast<float>(i % 32),
+                                                               3.0f * static_cast<float>(i / 32)});
+            o.AddComponent<engine::CircleCollider2D>(0.5f);
+        }
+    }
+
     // Names of the colliders, in the order given.
     static std::vector<std::string> Names(const std::vector<engine::Collider*>& colliders) {
         std::vector<std::string> names;

@@ -23,6 +23,7 @@ protected:
     }
 
     std::vector<engine::Collider*> found;
+    std::vector<CastHit> hits;
 };
 
 TEST_F(QueryTest, QueriesSeeTransformsMovedEarlierInTheFrame) {
@@ -57,6 +58,26 @@ TEST_F(QueryTest, ResultsComeInCreationOrder) {
     EXPECT_EQ(physics().OverlapCircle({0, 0}, 4, LayerMask::Everything(), found), 4);
     EXPECT_THAT(Names(found), ElementsAre("a", "b", "c", "d"));
     EXPECT_EQ(physics().OverlapCircle({0, 0}, 4.0f), &a);
+}
+
+TEST_F(QueryTest, EachColliderIsFoundOnceWhereverItsBodiesStand) {
+    // An Enemy crowd is shared out over several worlds, Item stands apart, and Player and
+    // Default colliders have mirrors in those worlds. A query reports each collider once.
+    Crowd("Enemy", 300, {1000, 0});
+    Crowd("Item", 20, {-1000, 0});
+    engine.Tick();
+    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
+    for (size_t i = 0; i < 4; ++i) Circle(Numbered("enemy", i), "Enemy", {0, 0});
+    Circle("ship", "Player", {0, 0});
+    Circle("plain", "Default", {0, 0});
+    Circle("coin", "Item", {0, 0});
+    EXPECT_THAT(At({0, 0}),
+                ElementsAre("enemy0", "enemy1", "enemy2", "enemy3", "ship", "plain", "coin"));
+    EXPECT_THAT(At({0, 0}, LayerMask::GetMask({"Enemy"})),
+                ElementsAre("enemy0", "enemy1", "enemy2", "enemy3"));
+    EXPECT_EQ(physics().BoxCastAll({0, -3}, {1, 1}, 0, {0, 1}, 5.0f,
+                                   LayerMask::GetMask({"Player", "Enemy"}), hits),
+              5);
 }
 
 TEST_F(QueryTest, MaskPicksLayersAsTheyAreNow) {

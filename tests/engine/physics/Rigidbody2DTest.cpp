@@ -49,7 +49,8 @@ TEST_F(Rigidbody2DTest, ForcesAndTorquesActThroughMassAndInertia) {
     Rigidbody2D& coin = Coin("coin", {0, 0}, 0.0f);
     coin.SetMass(2.0f);
     engine.Tick();
-    ASSERT_GT(coin.inertia(), 0.0f);
+    // A disc of radius 0.25 at mass 2 about its centre.
+    ASSERT_NEAR(coin.inertia(), 0.5f * 2.0f * 0.25f * 0.25f, 1e-6f);
 
     coin.AddForce({4, 0}, ForceMode2D::Impulse);
     EXPECT_NEAR(coin.velocity().x, 2.0f, 1e-5f);
@@ -122,6 +123,28 @@ TEST_F(Rigidbody2DTest, CollidersRideOnTheBodyWhileItSimulates) {
     EXPECT_EQ(early.attachedRigidbody(), nullptr);
     EXPECT_EQ(physics().OverlapCircle(stopped.xy(), 0.01f, engine::LayerMask::Everything(), found),
               2);
+}
+
+TEST_F(Rigidbody2DTest, CoinTouchesInTheStepThatBringsItThere) {
+    Circle("ship", "Player", {0, -1});
+    Rigidbody2D& coin = Coin("coin", {0, 0}, 0.0f);
+    coin.SetVelocity({0, -12});  // 0.2 a step: 0.8 apart after one step, 0.6 after two
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("ship<trigger coin", "coin<trigger ship"));
+}
+
+TEST_F(Rigidbody2DTest, StoppingAndRestartingTheBodyDoesNotBeginItsContactsAgain) {
+    Circle("ship", "Player", {0, 0});
+    Rigidbody2D& coin = Coin("coin", {0.5f, 0}, 0.0f);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), ElementsAre("ship<trigger coin", "coin<trigger ship"));
+    coin.SetEnabled(false);
+    engine.Tick();
+    coin.SetEnabled(true);
+    engine.Tick();
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(Rigidbody2DTest, CoinsFreedWithTheirSceneTakeTheirCollidersAlong) {
