@@ -71,7 +71,9 @@ void Scene::RefreshTree(GameObject& object, bool parentActive) {
     bool active = object.activeSelf_ && parentActive && !object.destroyed_;
     if (active == object.activeInHierarchy_) return;
     // Set the flags of the whole subtree first so hooks see a consistent hierarchy.
-    std::vector<GameObject*> changed;
+    if (refreshDepth_ == changedLists_.size()) changedLists_.emplace_back();
+    std::vector<GameObject*>& changed = changedLists_[refreshDepth_];
+    changed.clear();
     auto mark = [&](auto&& self, GameObject& o, bool parentOn) -> void {
         bool on = o.activeSelf_ && parentOn && !o.destroyed_;
         if (on == o.activeInHierarchy_) return;
@@ -81,8 +83,12 @@ void Scene::RefreshTree(GameObject& object, bool parentActive) {
     };
     mark(mark, object, parentActive);
     if (building_ > 0) return;
-    for (GameObject* o : changed)
+    ++refreshDepth_;
+    for (size_t k = 0; k < changed.size(); ++k) {
+        GameObject* o = changed[k];
         for (size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
+    }
+    --refreshDepth_;
 }
 
 void Scene::RefreshSubtreeComponents(GameObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     int building_ = 0;                    // prefab builds in progress
+    // Lists of changed objects, one per nested activation change; kept between changes so that
+    // pooled objects going on and off allocate nothing. A deque keeps outer lists in place.
+    std::deque<std::vector<GameObject*>> changedLists_;
+    size_t refreshDepth_ = 0;
 };
 
 template <class T>
