@@ -78,7 +78,7 @@ void DrawNode(UiDrawContext& context, GameObject& object, ElementLayout layout, 
     }
     if (state.clipped) {
         if (state.clip.w <= 0 || state.clip.h <= 0) return;
-        SDL_RenderSetClipRect(context.renderer(), &state.clip);
+        context.SetClip(&state.clip);
     }
     Color multiplier = state.tint * Color{1.0f, 1.0f, 1.0f, state.alpha};
     for (const auto& c : object.components()) {
@@ -93,9 +93,9 @@ void DrawNode(UiDrawContext& context, GameObject& object, ElementLayout layout, 
         DrawNode(context, child, LayoutChild(child, layout), state);
         // A child's mask narrows only its own subtree.
         if (state.clipped)
-            SDL_RenderSetClipRect(context.renderer(), &state.clip);
+            context.SetClip(&state.clip);
         else
-            SDL_RenderSetClipRect(context.renderer(), nullptr);
+            context.SetClip(nullptr);
     }
 }
 
@@ -207,9 +207,10 @@ void Canvas::Draw(SDL_Renderer* renderer, const Viewport& viewport) {
     DrawState state;
     state.clipped = true;
     state.clip = context.ToPixelRect({0.0f, 0.0f, kCanvasWidth, kCanvasHeight});
-    SDL_RenderSetClipRect(renderer, &state.clip);
+    context.SetClip(&state.clip);
     DrawNode(context, gameObject(), CanvasRootLayout(), state, true);
 
+    context.SetClip(nullptr);
     SDL_RenderSetClipRect(renderer, wasClipped ? &previousClip : nullptr);
     SDL_SetRenderDrawBlendMode(renderer, blend);
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/TextCache.h"
 
+#include "engine/ui/UiRaster.h"
+
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -131,6 +133,7 @@ const TextCache::Rendered* TextCache::Get(SDL_Renderer* renderer, std::string_vi
         TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture && ui_raster::Wanted(renderer)) ui_raster::Remember(texture, surface);
     int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
@@ -159,13 +162,19 @@ void TextCache::EvictFor(size_t incomingBytes) {
 void TextCache::Drop(std::unordered_map<uint64_t, Entry>::iterator it) {
     const Rendered& r = it->second.rendered;
     bytes_ -= static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4;
-    if (r.texture) SDL_DestroyTexture(r.texture);
+    if (r.texture) {
+        ui_raster::Forget(r.texture);
+        SDL_DestroyTexture(r.texture);
+    }
     entries_.erase(it);
 }
 
 void TextCache::ReleaseTextures() {
     for (auto& [key, e] : entries_)
-        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+        if (e.rendered.texture) {
+            ui_raster::Forget(e.rendered.texture);
+            SDL_DestroyTexture(e.rendered.texture);
+        }
     entries_.clear();
     bytes_ = 0;
     renderer_ = nullptr;

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class SoftwareRasterizer;
 class TextCache;
 class UiTextureLibrary;
 
@@ -38,6 +39,8 @@ class UiDrawContext {
     // Corners run bottom-left, bottom-right, top-right, top-left.
     void AddQuad(const Vector2 corners[4], Color color, Vector2 uvMin, Vector2 uvMax);
     void Flush(SDL_Texture* texture);
+    // Limits drawing to the rectangle (renderer pixels), or lifts the limit with nullptr.
+    void SetClip(const SDL_Rect* clip);
 
   private:
     SDL_Renderer* renderer_;
@@ -46,6 +49,8 @@ class UiDrawContext {
     TextCache& texts_;
     std::vector<SDL_Vertex>& vertices_;
     float pixelsPerUnit_;
+    // Set when the frame is drawn by our own rasteriser into a software surface.
+    SoftwareRasterizer* raster_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/UiTextureLibrary.h"
 
+#include "engine/ui/UiRaster.h"
+
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -43,7 +45,10 @@ void UiTextureLibrary::Register(std::string id, int width, int height, std::vect
                                     std::to_string(width) + " x " + std::to_string(height));
     auto it = entries_.find(id);
     if (it != entries_.end()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) {
+            ui_raster::Forget(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
+        }
         it->second = {width, height, std::move(rgba), nullptr, false};
     } else {
         entries_.emplace(std::move(id), Entry{width, height, std::move(rgba), nullptr, false});
@@ -78,6 +83,7 @@ SDL_Texture* UiTextureLibrary::TextureFor(std::string_view id, SDL_Renderer* ren
             return nullptr;
         }
         SDL_UpdateTexture(e.texture, nullptr, e.pixels.data(), e.width * 4);
+        if (ui_raster::Wanted(renderer)) ui_raster::Remember(e.texture, e.width, e.height, e.pixels);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     }
@@ -86,7 +92,10 @@ SDL_Texture* UiTextureLibrary::TextureFor(std::string_view id, SDL_Renderer* ren
 
 void UiTextureLibrary::ReleaseTextures() {
     for (auto& [id, e] : entries_) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.texture) {
+            ui_raster::Forget(e.texture);
+            SDL_DestroyTexture(e.texture);
+        }
         e.texture = nullptr;
         e.failed = false;
     }

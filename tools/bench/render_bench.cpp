@@ -27,6 +27,11 @@
 #include <cstdlib>
 
 #include "tools/bench/AllocationCounter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTextureLibrary.h"
 #include <cstring>
 #include <new>
 #include <string>
@@ -195,7 +200,40 @@ void Compare(engine::Engine& engine, engine::SdlRenderer& renderer, const std::s
         sum / pixels, largest, over(2), over(8), over(32), prefix.c_str());
 }
 
-enum class Interface { None, Sdl, Rasterizer };
+enum class Interface { None, Sdl, Rasterizer, Canvas };
+
+// The game's own interface layer: a canvas of 30 panels from one texture and ten lines of text
+// (about 200 glyphs), as a busy in-play panel would show.
+void BuildCanvas(engine::Engine& engine) {
+    engine::Scene& scene = engine.scene();
+    engine::GameObject& ui = scene.CreateObject("ui");
+    engine::Canvas& canvas = ui.AddComponent<engine::Canvas>();
+    engine::ImagePainter panel(64, 64);
+    panel.FillRoundedRect(1, 1, 62, 62, 12, engine::Color(0.1f, 0.12f, 0.2f, 0.8f));
+    engine::Bitmap art = panel.ToBitmap();
+    canvas.textures().Register("bench/panel", art.width, art.height, art.rgba);
+    engine::Random layout(99);
+    for (int i = 0; i < 30; ++i) {
+        engine::GameObject& o = scene.CreateObject("panel", &ui.transform());
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({layout.Range(60.0f, 300.0f), layout.Range(40.0f, 120.0f)});
+        rect.SetAnchoredPosition({layout.Range(0.0f, 600.0f), layout.Range(0.0f, 1200.0f)});
+        o.AddComponent<engine::Image>().SetSprite("bench/panel");
+    }
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject& o = scene.CreateObject("line", &ui.transform());
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({680, 50});
+        rect.SetAnchoredPosition({20, 100.0f + static_cast<float>(i) * 110.0f});
+        auto& text = o.AddComponent<engine::Text>();
+        text.SetFontSize(36);
+        text.SetText("<b>SCORE</b> 0012345 <color=#ffd23f>x3</color>");
+    }
+}
 
 Figures Run(const demo::Counts& counts, Interface interface, int frames,
             const std::string& screenshot, const std::string& compare = {}) {
@@ -207,7 +245,8 @@ Figures Run(const demo::Counts& counts, Interface interface, int frames,
     engine.SetRenderer(&renderer);
     demo::Scene scene = demo::Build(engine, counts);
     InterfaceStandIn ui(target.renderer(), interface == Interface::Rasterizer);
-    if (interface != Interface::None) engine.AddRenderPass(&ui);
+    if (interface == Interface::Sdl || interface == Interface::Rasterizer) engine.AddRenderPass(&ui);
+    if (interface == Interface::Canvas) BuildCanvas(engine);
 
     std::vector<double> times;
     times.reserve(static_cast<size_t>(frames));
@@ -237,6 +276,7 @@ Figures Run(const demo::Counts& counts, Interface interface, int frames,
     if (!compare.empty()) Compare(engine, renderer, compare);
     engine.RemoveRenderPass(&ui);
     engine.SetRenderer(nullptr);
+    engine::ReleaseUiTextures();
 
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
@@ -284,8 +324,8 @@ int main(int argc, char** argv) {
     std::printf("%-34s %8s %8s %8s %8s %7s %7s %9s %9s\n", "frame", "mean", "p99", "max", "tick",
                 "calls", "quads", "allocs/t", "allocs/r");
     const demo::Counts full;
-    Print("full (goal: mean <= 3.3, p99 <= 5)",
-          Run(full, Interface::Sdl, frames, screenshot, compare));
+    Print("full, game canvas (goal: 3.3 / 5)", Run(full, Interface::Canvas, frames, screenshot));
+    Print("full, stand-in interface by SDL", Run(full, Interface::Sdl, frames, {}, compare));
     Print("full, interface via RasterizerFor",
           Run(full, Interface::Rasterizer, frames, {}, compare.empty() ? compare : compare + "-ui"));
     demo::Counts upright = full;
