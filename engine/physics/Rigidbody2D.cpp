@@ -127,7 +127,9 @@ void Rigidbody2D::UpdateMass() {
     // The riders' shapes at density 1, in the object's frame (where both their bodies and this
     // one stand), give the centre and the shape of the inertia; both are scaled to the mass
     // asked for.
+    // b2Vec2's constructor leaves it uninitialised, also inside a braced b2MassData.
     b2MassData shapes{};
+    shapes.center.SetZero();
     for (const Collider* rider : riders_) {
         b2MassData part;
         rider->fixture_->GetShape()->ComputeMass(&part, 1.0f);
@@ -136,6 +138,7 @@ void Rigidbody2D::UpdateMass() {
         shapes.I += part.I;
     }
     b2MassData data{};
+    data.center.SetZero();
     data.mass = mass_;
     if (shapes.mass > 0.0f) {
         data.center = (1.0f / shapes.mass) * shapes.center;
