@@ -1,5 +1,7 @@
 #include "level/LevelAssets.h"
 
+#include "engine/resource/JsonPointer.h"
+
 #include "engine/platform/FileIO.h"
 #include "engine/resource/Resources.h"
 
@@ -21,21 +23,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string EscapeToken(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::string Child(const std::string& at, std::string_view key) {
-    return at + "/" + EscapeToken(key);
+    return at + "/" + engine::JsonPointerToken(key);
 }
 std::string Child(const std::string& at, size_t index) { return at + "/" + std::to_string(index); }
 

@@ -22,22 +22,7 @@ std::string RangeText(float min, float max) {
 
 }  // namespace
 
-std::string JsonPointerAppend(const std::string& pointer, std::string_view token) {
-    std::string out = pointer + "/";
-    for (char c : token) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
-std::string JsonPointerAppend(const std::string& pointer, size_t index) {
-    return pointer + "/" + std::to_string(index);
-}
 
 JsonFields::JsonFields(const std::string& file, const nlohmann::json& value, std::string pointer)
     : file_(file), value_(value), pointer_(std::move(pointer)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include "engine/resource/JsonPointer.h"
 
 #include <string>
 #include <string_view>
@@ -48,9 +49,5 @@ private:
     std::string pointer_;
     std::vector<std::string> read_;
 };
-
-// Appends one reference token to a JSON pointer, escaped as RFC 6901 asks.
-std::string JsonPointerAppend(const std::string& pointer, std::string_view token);
-std::string JsonPointerAppend(const std::string& pointer, size_t index);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/math/AnimationCurve.h"
 
+#include "engine/resource/JsonPointer.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -13,18 +15,6 @@ namespace engine {
 
 namespace {
 
-std::string EscapePointerToken(std::string_view token) {
-    std::string out;
-    for (char c : token) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 [[noreturn]] void Fail(std::string_view file, const std::string& pointer,
                        const std::string& fault) {
@@ -80,7 +70,7 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json, std::string_
         Fail(file, root, std::string("expected an object with \"keys\", got ") + json.type_name());
     for (const auto& [name, value] : json.items()) {
         if (name != "keys" && name != "version")
-            Fail(file, root + "/" + EscapePointerToken(name), "unknown member");
+            Fail(file, root + "/" + JsonPointerToken(name), "unknown member");
     }
     if (auto version = json.find("version"); version != json.end()) {
         if (!version->is_number_integer() || version->get<long long>() != 1)

@@ -1,5 +1,7 @@
 #include "engine/physics/LayerMatrix.h"
 
+#include "engine/resource/JsonPointer.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -37,19 +39,6 @@ private:
     std::string file_;
 };
 
-// Escapes an object key for use in a JSON pointer.
-std::string PointerToken(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::string Where(int line, int column) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
@@ -97,7 +86,7 @@ LayerMatrix LayerMatrix::Parse(std::string_view text, const std::string& fileNam
     if (!doc.is_object()) reader.Fail("", "expected an object");
     for (const auto& [key, value] : doc.items()) {
         if (key != "version" && key != "layers" && key != "neverTouch" && key != "touchOnly")
-            reader.Fail("/" + PointerToken(key), "unknown key");
+            reader.Fail("/" + JsonPointerToken(key), "unknown key");
     }
 
     if (!doc.contains("version")) reader.Fail("/version", "missing");
@@ -147,7 +136,7 @@ LayerMatrix LayerMatrix::Parse(std::string_view text, const std::string& fileNam
         if (!only.is_object())
             reader.Fail("/touchOnly", "expected an object from layer name to layer names");
         for (const auto& [key, list] : only.items()) {
-            std::string pointer = "/touchOnly/" + PointerToken(key);
+            std::string pointer = "/touchOnly/" + JsonPointerToken(key);
             int layer = matrix.NameToLayer(key);
             if (layer < 0) reader.Fail(pointer, "unknown layer '" + key + "'");
             if (!list.is_array()) reader.Fail(pointer, "expected a list of layer names");

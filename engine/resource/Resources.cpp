@@ -1,5 +1,7 @@
 #include "engine/resource/Resources.h"
 
+#include "engine/resource/JsonPointer.h"
+
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Log.h"
 #include "engine/resource/DataError.h"
@@ -44,18 +46,6 @@ void RequireExtension(std::string_view extension) {
         throw std::invalid_argument("'" + std::string(extension) + "' is not an asset extension");
 }
 
-std::string PointerToken(const std::string& key) {
-    std::string token;
-    for (char c : key) {
-        if (c == '~')
-            token += "~0";
-        else if (c == '/')
-            token += "~1";
-        else
-            token += c;
-    }
-    return token;
-}
 
 struct DuplicateKey {
     std::string pointer;
@@ -108,7 +98,7 @@ class DuplicateKeyGuard {
     std::string Pointer() const {
         std::string pointer;
         for (const Frame& f : frames_)
-            pointer += "/" + (f.array ? std::to_string(f.index) : PointerToken(f.key));
+            pointer += "/" + (f.array ? std::to_string(f.index) : JsonPointerToken(f.key));
         return pointer;
     }
 
