@@ -52,12 +52,12 @@ public:
         std::string clipCreateShield = "sounds/shield_create";
         std::string clipBossFire = "sounds/boss_fire";
         std::string clipBossDie = "sounds/explosion_boss";
-        std::string clipBulletSpecial1_1 = "sounds/special_charge";
-        std::string clipBulletSpecial1_2 = "sounds/special_blast";
-        std::string clipBulletSpecial2_1 = "sounds/special_zap";
+        std::string clipBulletSpecial1_1 = "sounds/super_charge";
+        std::string clipBulletSpecial1_2 = "sounds/super_blast";
+        std::string clipBulletSpecial2_1 = "sounds/super_zap";
         std::string clipBulletSpecial2_2 = "sounds/lightning";
-        std::string clipBulletSpecial3_1 = "sounds/special_swarm";
-        std::string clipBulletSpecial3_2 = "sounds/special_swarm_hit";
+        std::string clipBulletSpecial3_1 = "sounds/super_swarm";
+        std::string clipBulletSpecial3_2 = "sounds/super_swarm_hit";
     };
     Clips clips;
 
