@@ -3,6 +3,7 @@
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
+#include "enemies/StageStep.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -27,17 +28,7 @@ void Boss::Start() {
     }
 }
 
-void Boss::OnComplete() {
-    if (!_callback) return;
-    if (_countLoop >= 1) {
-        _countLoop -= 1;
-        return;
-    }
-    if (_countLoop != 0) return;
-    // A copy: the step usually calls ChangeStage, which replaces _callback while it runs.
-    std::function<void()> step = _callback;
-    step();
-}
+void Boss::OnComplete() { RunArmedStep(_callback, _countLoop); }
 
 void Boss::ChangeStage(const std::string& animation, bool isLoop, std::function<void()> callback) {
     if (!gameObject().activeInHierarchy()) return;

@@ -1,5 +1,7 @@
 #include "enemies/Enemy.h"
 
+#include "enemies/StageStep.h"
+
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
@@ -35,17 +37,7 @@ void Enemy::OnEvent(const std::string& name) {
     if (_event) _event(name);
 }
 
-void Enemy::OnEnd() {
-    if (!_callback) return;
-    if (_countLoop >= 1) {
-        _countLoop -= 1;
-        return;
-    }
-    if (_countLoop != 0) return;
-    // A copy: the step usually calls ChangeStage, which replaces _callback while it runs.
-    std::function<void()> step = _callback;
-    step();
-}
+void Enemy::OnEnd() { RunArmedStep(_callback, _countLoop); }
 
 void Enemy::ChangeStage(const std::string& animation, bool isLoop, std::function<void()> onEnd) {
     if (!gameObject().activeInHierarchy()) return;
