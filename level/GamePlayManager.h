@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
+#include "core/Pool.h"
+#include "core/SceneGame.h"
+#include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Prefab.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class Coin;
+class Item;
+class LoadMap;
+class MoveBackground;
+class PanelUI;
+class Score;
+
+// The play screen and one run of play: the run's score and coins, the two facts the stars are
+// decided by, the pickup, coin and pop-up pools, the in-play panels and the wave director.
+class GamePlayManager : public SceneGame {
+public:
+    static constexpr float kCoinCountSeconds = 0.3f;
+    static constexpr float kPanelDelaySeconds = 0.3f;
+
+    engine::Text* txtLevel = nullptr;
+    engine::Text* txtScore = nullptr;
+    engine::Text* txtCoin = nullptr;
+    int score = 0;
+    int coin = 0;
+    std::vector<PanelUI*> panelsGamePlay;
+    LoadMap* loadMap = nullptr;
+    engine::Prefab itemTemplate;
+    Pool<Item> poolManager;
+    MoveBackground* background = nullptr;
+    engine::Prefab coinTemplate;
+    engine::Prefab scoreTemplate;
+    Pool<Coin> poolCoinManager;
+    Pool<Score> poolScoreManager;
+    // The second pet's hit effect joins with the pets; until then this template stays empty
+    // and its pool makes nothing.
+    engine::Prefab bulletPet2Template;
+    engine::GameObject* goPvP = nullptr;
+    bool clearAllEnemy = true;
+    bool playerDie = false;
+    // The state last asked of ChangePanel this run (NONE before any), for inspection tools.
+    StateGamePlay lastPanelState = StateGamePlay::NONE;
+
+    static GamePlayManager* Instance();
+
+    // The Score and Coin properties: setting one also refreshes its text.
+    void SetScore(int value);
+    void SetCoin(int value);
+
+    void Init() override;
+    // Writes the mission summary, reports the three results in order (alive, all enemies,
+    // complete) and returns the stars, 1 to 3.
+    int countStart(engine::Text* text, const std::function<void(bool, bool, bool)>& callback);
+    void SetDefault();
+    void AddScore(int n);
+    void AddCoin(int n);
+    engine::Routine AddValueCoin(int n);
+    void ChangePanel(StateGamePlay state);
+    void OnClickPause();
+    void InitItem(int id, engine::Vector3 pos);
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+};
