@@ -164,6 +164,21 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options) {
 
 }  // namespace
 
+namespace {
+
+// --level, --mode and --ship: any of them starts play directly, the others taking their defaults.
+std::optional<LaunchStart> LaunchFrom(const CommandLine& options) {
+    if (!options.level && options.mode.empty() && !options.ship) return std::nullopt;
+    LaunchStart launch;
+    if (options.level) launch.level = *options.level;
+    if (options.mode == "endless") launch.mode = ModeGame::Endless;
+    if (options.mode == "pvp") launch.mode = ModeGame::PvP;
+    if (options.ship) launch.ship = static_cast<TypeCharacter>(*options.ship - 1);
+    return launch;
+}
+
+}  // namespace
+
 int RunApplication(const CommandLine& options) {
     engine::EngineSettings settings;
     if (options.seed) settings.seed = *options.seed;
@@ -190,7 +205,7 @@ int RunApplication(const CommandLine& options) {
     engine::Engine engine(settings);
     // Headless runs have no sound device; the null device still keeps time for the game.
     if (!options.headless) engine.SetAudioDevice(engine::OpenAudioDevice());
-    RegisterGameScenes(engine);
+    RegisterGameScenes(engine, LaunchFrom(options));
     engine.LoadScene("Start");
     return options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
 }

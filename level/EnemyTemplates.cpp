@@ -2,6 +2,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/EnemyEffectDie.h"
+#include "enemies/EnemyLook.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleBurst.h"
@@ -21,6 +22,7 @@ PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind) {
                                root.layer = engine::Physics::NameToLayer("Enemy");
                                root.AddComponent<engine::CircleCollider2D>(kBodyRadius).isTrigger =
                                    true;
+                               EnemyLook::Dress(root, kind);
                                auto& enemy = root.AddComponent<Enemy>();
                                enemy._settings.Type = kind;
                                enemy.trnCenter =

@@ -2,6 +2,9 @@
 
 #include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "core/SoundManager.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/PlatformInfo.h"
 #include "engine/scene/GameObject.h"
 
 void PanelUI::Awake() {
@@ -21,3 +24,37 @@ void PanelUI::Hide() {
     GameManager::audioSetting.Raise(true);
     gameObject().SetActive(false);
 }
+
+void PanelUI::OnClickHome(PanelUI* panel) {
+    SoundManager::instance()->PlayAudioButton();
+    GameManager::Instance->ChangeScene(StateScene::HOME);
+    if (panel) panel->Hide();
+}
+
+void PanelUI::OnClickLevel(PanelUI* panel) {
+    SoundManager::instance()->PlayAudioButton();
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    if (panel) panel->Hide();
+}
+
+void PanelUI::OnClickResume() {
+    SoundManager::instance()->PlayAudioButton();
+    Hide();
+}
+
+void PanelUI::OnClickSelectMode(ModeGame mode) {
+    SoundManager::instance()->PlayAudioButton();
+    GameManager::Instance->ChangeModeGame(mode);
+}
+
+void PanelUI::OnClickSetting(PanelUI& panelSetting) {
+    SoundManager::instance()->PlayAudioButton();
+    panelSetting.Show();
+}
+
+void PanelUI::OnClickMore() {
+    SoundManager::instance()->PlayAudioButton();
+    engine::Browser::OpenStorePage(engine::PlatformInfo::ApplicationId());
+}
+
+void PanelUI::OnClickRate() { OnClickMore(); }

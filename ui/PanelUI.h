@@ -1,19 +1,33 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "engine/platform/Browser.h"
 #include "engine/scene/Component.h"
+
+#include <string_view>
 
 // Base of every pop-up. An open panel freezes the game and silences the looping weapon sounds;
 // closing it lets both run again. A panel marked NONE is not managed: the clear-field signal
 // leaves it alone and Hide leaves it on screen.
 class PanelUI : public engine::Component {
 public:
-    static constexpr const char* url = "https://play.google.com/store/apps/details?id=";
+    // The store host is a setting of the platform layer; the page and its query are fixed there.
+    static constexpr std::string_view url = engine::Browser::kStorePage;
 
     StateGamePlay _state = StateGamePlay::NONE;
 
     virtual void Hide();
     virtual void Show();
+
+    // The buttons' handlers. A handler given a panel also closes it.
+    void OnClickHome(PanelUI* panel);
+    void OnClickLevel(PanelUI* panel);
+    void OnClickResume();
+    void OnClickSelectMode(ModeGame mode);
+    void OnClickSetting(PanelUI& panelSetting);
+    // Both open this application's page in the store.
+    void OnClickMore();
+    void OnClickRate();
 
 protected:
     // Registers on the clear-field signal unless the panel is NONE; a subclass with its own
