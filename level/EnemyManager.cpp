@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "level/EnemyTemplates.h"
+#include "player/BulletManager.h"
 
 #include <stdexcept>
 
@@ -22,6 +23,18 @@ void EnemyManager::Awake() {
     poolEnemy.Init();
     poolEnemyDie = Pool<EnemyEffectDie>(enemyDieTemplate);
     PlayFieldHooks::poolEnemyDie = [] { return instance()->poolEnemyDie.Spawn(); };
+    auto manager = [this](const char* name) {
+        engine::GameObject& o = engine().scene().CreateObject(name, &transform());
+        o.SetActive(false);
+        auto& m = o.AddComponent<BulletManager>();
+        m._bullet = EnemyTemplates::PlainEnemyBullet();
+        o.SetActive(true);
+        return &m;
+    };
+    BulletEnemy4Manager = manager("BulletEnemy4Manager");
+    BulletEnemy5Manager = manager("BulletEnemy5Manager");
+    BulletEnemy6Manager = manager("BulletEnemy6Manager");
+    BulletEnemy8Manager = manager("BulletEnemy8Manager");
 }
 
 Enemy* EnemyManager::PoolEnemyWithId(int id) { return Take(id); }

@@ -38,8 +38,8 @@ public:
     engine::Prefab enemyDieTemplate;
     // Kind 1's attack effect and its pool join here with that kind's own class.
     Pool<EnemyEffectDie> poolEnemyDie;
-    // Shared by every enemy of kinds 4, 5, 6 and 8; the bullet managers are scene objects made
-    // with the enemy bullet classes, which are not built yet, so these stay empty until then.
+    // Shared by every enemy of kinds 4, 5, 6 and 8; children of the spawner, made when it wakes.
+    // They fire the plain projectile until those kinds bring their own bullet classes.
     BulletManager* BulletEnemy4Manager = nullptr;
     BulletManager* BulletEnemy5Manager = nullptr;
     BulletManager* BulletEnemy6Manager = nullptr;

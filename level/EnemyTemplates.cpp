@@ -6,6 +6,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureLibrary.h"
+#include "player/Bullet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -13,6 +16,7 @@
 
 namespace {
 constexpr int kBurstParticles = 8;
+constexpr float kPlainBulletRadius = 0.12f;
 }
 
 PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind) {
@@ -57,5 +61,17 @@ engine::Prefab EnemyTemplates::EffectDie() {
         engine::ParticleSettings look;
         look.emitOnEnable = kBurstParticles;
         burst.particle = &root.AddComponent<engine::ParticleBurst>(look);
+    });
+}
+
+engine::Prefab EnemyTemplates::PlainEnemyBullet() {
+    return engine::Prefab("plain enemy bullet", [](engine::GameObject& root) {
+        root.layer = engine::Physics::NameToLayer("Enemy");
+        root.AddComponent<engine::CircleCollider2D>(kPlainBulletRadius).isTrigger = true;
+        auto& bullet = root.AddComponent<Bullet>();
+        bullet.SpriteRender = &root.AddComponent<engine::SpriteRenderer>(engine::TextureLibrary::kDot);
+        bullet.SpriteRender->SetColor(engine::Color::Hex(0xff5a3a));
+        bullet.SpriteRender->SetSize({0.3f, 0.3f});
+        bullet.SpriteRender->SetSortingOrder(30);
     });
 }

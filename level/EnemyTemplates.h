@@ -29,6 +29,9 @@ public:
     // Position = TypeBoss value; an empty prefab where a kind has no template.
     static std::vector<engine::Prefab> AllBosses();
 
+    // A plain projectile on the layer "Enemy", so that it destroys the ship it touches.
+    static engine::Prefab PlainEnemyBullet();
+
     // The burst shown where an enemy is shot down.
     static engine::Prefab EffectDie();
 };
