@@ -37,7 +37,7 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::vector<std::string> ClosestNames(std::string_view word, const std::vector<std::string>& candidates,
                                       size_t count) {
-    const size_t limit = std::max<size_t>(3, word.size() / 2);
+    const size_t limit = std::max<size_t>(2, (word.size() + 2) / 3);
     std::vector<std::pair<size_t, size_t>> scored;  // distance, index
     for (size_t i = 0; i < candidates.size(); ++i) {
         size_t d = EditDistance(word, candidates[i]);
