@@ -1,6 +1,8 @@
 #include "level/PlayScreen.h"
 
+#include "bosses/BossLook.h"
 #include "bosses/BossWarning.h"
+#include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "enemies/EnemyLook.h"
 #include "engine/Engine.h"
@@ -78,6 +80,24 @@ BossWarning& MakeWarning(GameObject& canvas) {
     return warning;
 }
 
+HealthBar& MakeBossBar(GameObject& bar) {
+    engine::Scene& scene = bar.scene();
+    GameObject& root = scene.CreateObject("bossbar", &bar.transform());
+    PanelArt::Place(root, {0.5f, 1}, {520, 34}, {0, -200});
+    root.AddComponent<engine::Image>(Color::Hex(0x140a2e, 0.85f)).SetRaycastTarget(false);
+    GameObject& fill = scene.CreateObject("fill", &root.transform());
+    PanelArt::Place(fill, {0.5f, 0.5f}, {508, 22}, {0, 0});
+    auto& image = fill.AddComponent<engine::Image>(Color::White());
+    image.SetType(engine::ImageType::Filled);
+    image.SetFillMethod(engine::FillMethod::Horizontal);
+    image.SetRaycastTarget(false);
+    PanelArt::Label(root, "label", "<b>BOSS</b>", 26, {0, 0.5f}, {90, 34}, {-50, 0}, Color::Hex(0xff5a5a));
+    auto& health = root.AddComponent<HealthBar>();
+    health.imgHealth = &image;
+    root.SetActive(false);
+    return health;
+}
+
 PanelPause& MakePause(engine::Canvas& canvas, GameObject& root) {
     GameObject& panel = root.scene().CreateObject("paused", &root.transform());
     GameObject& card = PanelArt::Card(canvas.textures(), panel, {600, 700}, "PAUSED");
@@ -128,6 +148,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     Coin::RegisterArt(textures);
     WorldText::RegisterArt(textures);
     EnemyLook::RegisterArt(textures);
+    BossLook::RegisterArt(textures);
     auto& play = screen.AddComponent<GamePlayManager>();
     play._stageScene = StateScene::GAMEPLAY;
     play.itemTemplate = Item::Template();
@@ -137,7 +158,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
 
-    scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
+    auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());
     play.loadMap = &director.AddComponent<LoadMap>();
     GameObject& bossBurst = scene.CreateObject("boss explosion", &screen.transform());
@@ -174,6 +195,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     pause.AddComponent<engine::Image>().SetSprite(PanelArt::kPauseIcon);
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
 
+    spawner.bossHealthBar = &MakeBossBar(bar);
     play.loadMap->bossWarning = &MakeWarning(hud);
     play.panelsGamePlay.push_back(&MakePause(canvas, hud));
     PanelLevelError& error = MakeLevelError(canvas, hud);
