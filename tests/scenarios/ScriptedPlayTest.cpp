@@ -155,14 +155,18 @@ TEST_F(ScenarioTest, DroppedPickupsAndSpawnedEnemiesJoinTheField) {
     EXPECT_TRUE(fell) << later["pickups"];
 }
 
+// The boss takes the health its level gives the level's boss (level 7: 600).
 TEST_F(ScenarioTest, ABossMakesItsEntrance) {
-    if (!EnemyTemplates::HasBossTemplate(TypeBoss::boss1))
+    if (!EnemyTemplates::HasBossTemplate(TypeBoss::boss2))
         GTEST_SKIP() << "no boss template yet (EnemyTemplates::ForBoss): the bosses have not landed";
-    ASSERT_EQ(Play("level 1\nwait 0.5\nspawn boss1\nwait 2\ndump {dir}/boss.json\n"), 0) << Errors();
+    ASSERT_EQ(Play("level 7\nwait 0.5\ndump {dir}/before.json\nspawn boss2\nwait 2\ndump {dir}/boss.json\n"), 0)
+        << Errors();
+    EXPECT_TRUE(Dump("before.json")["boss"].is_null());
     const json boss = Dump("boss.json")["boss"];
     ASSERT_FALSE(boss.is_null());
-    EXPECT_EQ(boss["kind"], "boss1");
-    EXPECT_GT(boss["health"].get<float>(), 0.0f);
+    EXPECT_EQ(boss["kind"], "boss2");
+    EXPECT_EQ(boss["health"], 600.0);
+    EXPECT_EQ(boss["maxHealth"], 600);
 }
 
 }  // namespace
