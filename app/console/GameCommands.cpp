@@ -136,9 +136,11 @@ std::vector<std::string> ElementPaths() {
     return paths;
 }
 
+// The field's commands need the play screen up: its pools are made when it is first shown.
 GamePlayManager& PlayScreen(engine::Engine& engine) {
     GamePlayManager* play = FindFirst<GamePlayManager>(engine);
-    if (!play) throw CommandError("the game has no play screen");
+    if (!play || !play->gameObject().activeInHierarchy())
+        throw CommandError("the play screen is not shown: start a level first (level N)");
     return *play;
 }
 
@@ -325,10 +327,14 @@ void InstallGameCommands(ConsoleRunner& runner) {
                             }));
 
     console.Register({"give", "give PICKUP", "the pickup's effect, as if the ship had collected it",
-                      [](const Words& a) -> Task {
+                      [&engine](const Words& a) -> Task {
                           args::ExpectCount(a, 1);
                           const TypeBonus t = Pickup(a[0]);
-                          return [t] {
+                          return [&engine, t] {
+                              // Without a ship the pickup's hooks are empty and it would do nothing.
+                              PlayerController* ship = FindFirst<PlayerController>(engine);
+                              if (!ship || !ship->gameObject().activeInHierarchy())
+                                  throw CommandError("no ship is on the field to collect it");
                               Item::Collect(t);
                               return true;
                           };

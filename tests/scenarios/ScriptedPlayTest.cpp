@@ -98,7 +98,8 @@ TEST_F(ScenarioTest, ABadCommandEndsTheRunWithItsLineAndReason) {
          "run.txt:2: no element 'play/pause' on an active canvas", true},
         {"dump {dir}/a.json\nlevel 1\nwait 0.5\nclick play/pase\n",
          "run.txt:4: no element 'play/pase' on an active canvas (did you mean play/pause", true},
-        {"dump {dir}/a.json\nspawn enemy3 0 0\n", "run.txt:2: no level is loaded", true},
+        {"dump {dir}/a.json\nspawn enemy3 0 0\n", "run.txt:2: the play screen is not shown", true},
+        {"dump {dir}/a.json\ngive Upgrade\n", "run.txt:2: no ship is on the field", true},
         {"dump {dir}/a.json\ndump {dir}/missing/folder/b.json\n", "run.txt:2: cannot ", true},
         {"dump {dir}/a.json\nscreenshot {dir}/shot.png\n", "run.txt:2: this run draws nothing", true},
     };
