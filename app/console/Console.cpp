@@ -35,8 +35,8 @@ std::string Joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::vector<std::string> ClosestNames(std::string_view word, const std::vector<std::string>& candidates,
-                                      size_t count) {
+std::vector<std::string> ClosestNames(std::string_view word,
+                                      const std::vector<std::string>& candidates, size_t count) {
     const size_t limit = std::max<size_t>(2, (word.size() + 2) / 3);
     std::vector<std::pair<size_t, size_t>> scored;  // distance, index
     for (size_t i = 0; i < candidates.size(); ++i) {
@@ -158,7 +158,8 @@ float Number(const std::string& word, std::string_view what) {
     try {
         size_t used = 0;
         double value = std::stod(word, &used);
-        if (used == word.size() && std::isfinite(value) && std::fabs(value) < 1e30) return static_cast<float>(value);
+        if (used == word.size() && std::isfinite(value) && std::fabs(value) < 1e30)
+            return static_cast<float>(value);
     } catch (const std::exception&) {
     }
     std::string reason = "bad ";

@@ -77,7 +77,7 @@ bool OnOff(const std::string& word);
 
 // Up to `count` of `candidates` nearest to `word` by edit distance (ties in the given order),
 // leaving out those so far off that they would mislead.
-std::vector<std::string> ClosestNames(std::string_view word, const std::vector<std::string>& candidates,
-                                      size_t count);
+std::vector<std::string> ClosestNames(std::string_view word,
+                                      const std::vector<std::string>& candidates, size_t count);
 
 }  // namespace app

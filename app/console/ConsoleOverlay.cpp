@@ -1,9 +1,9 @@
 #include "app/console/ConsoleOverlay.h"
 
-#include <algorithm>
-
 #include "engine/render/Viewport.h"
 #include "engine/ui/UiMath.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -134,7 +134,8 @@ void ConsoleOverlay::Draw(SDL_Renderer* renderer, const engine::Viewport& viewpo
 
     int y = top + margin;
     auto line = [&](const std::string& text, Uint8 r, Uint8 g, Uint8 b) {
-        if (const engine::TextCache::Rendered* t = texts_.Get(renderer, text, pixelSize, false, false)) {
+        if (const engine::TextCache::Rendered* t =
+                texts_.Get(renderer, text, pixelSize, false, false)) {
             SDL_SetTextureColorMod(t->texture, r, g, b);
             SDL_Rect to{viewport.x + margin, y, t->width, t->height};
             SDL_RenderCopy(renderer, t->texture, nullptr, &to);

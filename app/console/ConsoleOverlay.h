@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/render/RenderPass.h"
+#include "engine/ui/TextCache.h"
+
 #include <SDL.h>
 
 #include <deque>
@@ -7,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/RenderPass.h"
-#include "engine/ui/TextCache.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
 #include "app/console/ConsoleRunner.h"
 
-#include <exception>
-
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+
+#include <exception>
 
 namespace app {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/console/Console.h"
+#include "app/console/Script.h"
+
 #include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "app/console/Console.h"
-#include "app/console/Script.h"
 
 namespace engine {
 class Engine;

@@ -30,7 +30,8 @@ void ConsoleSession::Tick() {
 bool ConsoleSession::HandleEvent(const SDL_Event& event) {
     // Made at the first event, so only a run with a window and its events ever has one.
     if (!overlay_) {
-        overlay_ = std::make_unique<ConsoleOverlay>([this](std::string_view line) { runner_.Submit(line); });
+        overlay_ = std::make_unique<ConsoleOverlay>(
+            [this](std::string_view line) { runner_.Submit(line); });
         engine_.AddRenderPass(overlay_.get());
         runner_.SetOutput([this](std::string_view line) {
             overlay_->AddLine(line);

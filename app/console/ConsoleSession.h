@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/console/ConsoleRunner.h"
+
 #include <SDL.h>
 
 #include <memory>
 #include <string>
-
-#include "app/console/ConsoleRunner.h"
 
 namespace engine {
 class Engine;

@@ -23,7 +23,8 @@ Script Script::Parse(const std::string& file, std::string_view text, const Conso
         ++number;
         std::string_view line = text.substr(start, end - start);
         try {
-            if (auto parsed = console.Parse(line)) script.lines.push_back({number, std::move(*parsed)});
+            if (auto parsed = console.Parse(line))
+                script.lines.push_back({number, std::move(*parsed)});
         } catch (const CommandError& e) {
             std::string reason = file;
             reason += ":";

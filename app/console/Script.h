@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/console/Console.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "app/console/Console.h"
 
 namespace app {
 

@@ -1,15 +1,5 @@
 #include "app/console/StateDump.h"
 
-#include <cxxabi.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <map>
-#include <memory>
-#include <string>
-#include <typeinfo>
-#include <vector>
-
 #include "bosses/Boss.h"
 #include "bosses/BossWarning.h"
 #include "core/Enums.h"
@@ -30,6 +20,15 @@
 #include "player/PlayerController.h"
 #include "ui/PanelUI.h"
 #include "ui/SelectLevelData.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace app {
 
@@ -65,8 +64,8 @@ T* First(engine::Engine& engine) {
 std::string ClassName(const Bullet& bullet) {
     const char* mangled = typeid(bullet).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                 std::free);
+    std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && plain ? plain.get() : mangled;
     size_t cut = name.rfind("::");
     return cut == std::string::npos ? name : name.substr(cut + 2);

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "app/console/ConsoleOverlay.h"
+#include "engine/render/Viewport.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "app/console/ConsoleOverlay.h"
-#include "engine/render/Viewport.h"
 
 namespace {
 

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "app/console/Console.h"
 #include "app/console/ConsoleRunner.h"
 #include "app/console/GameCommands.h"
@@ -11,6 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,17 +85,20 @@ TEST(ConsoleParseTest, FaultsNameTheCommandTheArgumentAndTheUsage) {
 
 TEST(ScriptTest, KeepsLineNumbersPastBlankAndCommentLines) {
     const app::Console console = TwoCommands();
-    app::Script script = app::Script::Parse("run.txt", "# set-up\n\nship 2\n   \nwait 1 # look\n", console);
+    app::Script script =
+        app::Script::Parse("run.txt", "# set-up\n\nship 2\n   \nwait 1 # look\n", console);
     ASSERT_EQ(script.lines.size(), 2u);
     EXPECT_EQ(script.lines[0].number, 3);
     EXPECT_EQ(script.lines[0].command.command->name, "ship");
     EXPECT_EQ(script.lines[1].number, 5);
 
     try {
-        app::Script::Parse("run.txt", "ship 2\r\n\r\n# fine so far\r\nship 9\r\nwait 1\r\n", console);
+        app::Script::Parse("run.txt", "ship 2\r\n\r\n# fine so far\r\nship 9\r\nwait 1\r\n",
+                           console);
         FAIL() << "a bad line was taken";
     } catch (const app::ScriptError& e) {
-        EXPECT_STREQ(e.what(), "run.txt:4: ship: bad N '9': give a whole number from 1 to 3 (usage: ship N)");
+        EXPECT_STREQ(e.what(),
+                     "run.txt:4: ship: bad N '9': give a whole number from 1 to 3 (usage: ship N)");
     }
 }
 
@@ -104,7 +107,8 @@ TEST(ScriptTest, AMissingFileIsNamed) {
         app::Script::Read("/nonexistent/run.txt", TwoCommands());
         FAIL() << "a missing script was read";
     } catch (const app::ScriptError& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent/run.txt"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/run.txt"), std::string::npos)
+            << e.what();
     }
 }
 
@@ -123,33 +127,35 @@ protected:
         engine.RegisterScene("Main", [](engine::Scene&) {});
         engine.LoadScene("Main");
         app::InstallGameCommands(runner);
-        runner.console().Register({"mark", "mark", "note the tick", [this](const Words&) -> app::Task {
-                                       return [this] {
-                                           marks.push_back(engine.time().frameCount());
-                                           return true;
-                                       };
-                                   }});
         runner.console().Register(
-            {"pick", "pick NAME", "gather a choice",
-             [this](const Words& a) -> app::Task {
-                 return [this, name = a.at(0)] {
-                     picks.push_back(name);
-                     runner.Defer([this] {
-                         std::string all;
-                         for (const std::string& p : picks) all += p;
-                         started.push_back(all);
-                         picks.clear();
-                     });
+            {"mark", "mark", "note the tick", [this](const Words&) -> app::Task {
+                 return [this] {
+                     marks.push_back(engine.time().frameCount());
                      return true;
                  };
-             },
-             true});
+             }});
+        runner.console().Register({"pick", "pick NAME", "gather a choice",
+                                   [this](const Words& a) -> app::Task {
+                                       return [this, name = a.at(0)] {
+                                           picks.push_back(name);
+                                           runner.Defer([this] {
+                                               std::string all;
+                                               for (const std::string& p : picks) all += p;
+                                               started.push_back(all);
+                                               picks.clear();
+                                           });
+                                           return true;
+                                       };
+                                   },
+                                   true});
         runner.SetOutput([this](std::string_view line) { printed.emplace_back(line); });
         engine::Log::SetQuiet(true);
     }
     void TearDown() override { engine::Log::SetQuiet(false); }
 
-    void Run(const char* text) { runner.Run(app::Script::Parse("run.txt", text, runner.console())); }
+    void Run(const char* text) {
+        runner.Run(app::Script::Parse("run.txt", text, runner.console()));
+    }
     void TickUntilIdle(int most = 2000) {
         for (int i = 0; i < most && !runner.idle(); ++i) runner.Tick();
     }
@@ -226,8 +232,9 @@ TEST_F(RunnerTest, TouchesGoInAtCanvasPointsThroughTheViewport) {
         runner.Tick();
         const engine::Input& input = engine.input();
         if (input.touchCount() == 1)
-            seen.push_back({input.GetTouch(0).phase,
-                            engine::Canvas::ScreenToCanvas(input.GetTouch(0).position, engine.viewport())});
+            seen.push_back(
+                {input.GetTouch(0).phase,
+                 engine::Canvas::ScreenToCanvas(input.GetTouch(0).position, engine.viewport())});
     }
     // Down, six moves (0.1 s), up; then the tap's down and up.
     ASSERT_EQ(seen.size(), 10u);

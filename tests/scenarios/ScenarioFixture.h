@@ -1,7 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/platform/Log.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -10,10 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/Application.h"
-#include "app/CommandLine.h"
-#include "engine/platform/Log.h"
 
 // Runs the whole game headless, the way `wingstorm --headless --exec FILE` does, in a folder of
 // its own for the save files, the script and what the script writes. "{dir}" in a script stands
@@ -24,7 +23,8 @@ protected:
     std::vector<std::string> errors;  // the run's logged errors
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wingstorm-scenario-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "wingstorm-scenario-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
     }
@@ -43,16 +43,17 @@ protected:
         for (size_t at = script.find("{dir}"); at != std::string::npos; at = script.find("{dir}"))
             script.replace(at, 5, dir.string());
         std::ofstream(Path("run.txt")) << script;
-        std::vector<std::string> args = {"--headless", "--seed", "7", "--data-dir", Path("data"),
-                                         "--exec", Path("run.txt")};
+        std::vector<std::string> args = {
+            "--headless", "--seed", "7", "--data-dir", Path("data"), "--exec", Path("run.txt")};
         args.insert(args.end(), extra.begin(), extra.end());
         app::ParseResult parsed = app::ParseCommandLine(args);
         EXPECT_EQ(parsed.error, "");
         errors.clear();
         engine::Log::SetQuiet(true);
-        engine::Log::SetListener([this](engine::Log::Level level, std::string_view line, const auto*) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-        });
+        engine::Log::SetListener(
+            [this](engine::Log::Level level, std::string_view line, const auto*) {
+                if (level == engine::Log::Level::Error) errors.emplace_back(line);
+            });
         const int status = app::RunApplication(parsed.options);
         engine::Log::SetListener({});
         engine::Log::SetQuiet(false);

@@ -1,8 +1,8 @@
-#include <string>
-#include <vector>
-
 #include "level/EnemyTemplates.h"
 #include "tests/scenarios/ScenarioFixture.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,10 +34,11 @@ TEST_F(ScenarioTest, ALevelIsOpenedPausedAndResumedThroughItsButtons) {
     for (const auto& item : home.items()) keys.push_back(item.key());
     // The documented order, which tools that diff dumps rely on.
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "version", "tick", "gameTime", "realTime", "scene", "screen", "mode",
-                        "timeScale", "panels", "lastPanelState", "run", "ship", "countEnemies",
-                        "enemies", "bullets", "pickups", "coins", "level", "boss", "bossWarning",
-                        "specialShots", "sound", "music", "saveData", "levelProgress"}));
+                        "version",      "tick",  "gameTime",     "realTime", "scene",
+                        "screen",       "mode",  "timeScale",    "panels",   "lastPanelState",
+                        "run",          "ship",  "countEnemies", "enemies",  "bullets",
+                        "pickups",      "coins", "level",        "boss",     "bossWarning",
+                        "specialShots", "sound", "music",        "saveData", "levelProgress"}));
     EXPECT_EQ(home["screen"], "HOME");
     EXPECT_EQ(home["levelProgress"]["Maps"].size(), 6u);
     EXPECT_TRUE(home["saveData"]["Info"]["Sound"].get<bool>());
@@ -101,7 +102,8 @@ TEST_F(ScenarioTest, ABadCommandEndsTheRunWithItsLineAndReason) {
         {"dump {dir}/a.json\nspawn enemy3 0 0\n", "run.txt:2: the play screen is not shown", true},
         {"dump {dir}/a.json\ngive Upgrade\n", "run.txt:2: no ship is on the field", true},
         {"dump {dir}/a.json\ndump {dir}/missing/folder/b.json\n", "run.txt:2: cannot ", true},
-        {"dump {dir}/a.json\nscreenshot {dir}/shot.png\n", "run.txt:2: this run draws nothing", true},
+        {"dump {dir}/a.json\nscreenshot {dir}/shot.png\n", "run.txt:2: this run draws nothing",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -159,8 +161,11 @@ TEST_F(ScenarioTest, DroppedPickupsAndSpawnedEnemiesJoinTheField) {
 // The boss takes the health its level gives the level's boss (level 7: 600).
 TEST_F(ScenarioTest, ABossMakesItsEntrance) {
     if (!EnemyTemplates::HasBossTemplate(TypeBoss::boss2))
-        GTEST_SKIP() << "no boss template yet (EnemyTemplates::ForBoss): the bosses have not landed";
-    ASSERT_EQ(Play("level 7\nwait 0.5\ndump {dir}/before.json\nspawn boss2\nwait 2\ndump {dir}/boss.json\n"), 0)
+        GTEST_SKIP()
+            << "no boss template yet (EnemyTemplates::ForBoss): the bosses have not landed";
+    ASSERT_EQ(Play("level 7\nwait 0.5\ndump {dir}/before.json\nspawn boss2\nwait 2\ndump "
+                   "{dir}/boss.json\n"),
+              0)
         << Errors();
     EXPECT_TRUE(Dump("before.json")["boss"].is_null());
     const json boss = Dump("boss.json")["boss"];

@@ -1,7 +1,7 @@
+#include "tests/scenarios/ScenarioFixture.h"
+
 #include <cmath>
 #include <string>
-
-#include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using json = nlohmann::ordered_json;
 // 1280 canvas units span the field's 15 world units.
 constexpr float kFieldPerCanvas = 15.0f / 1280.0f;
 
-#define SKIP_WITHOUT_SHIP(dump)                                                              \
+#define SKIP_WITHOUT_SHIP(dump)                                                             \
     if ((dump)["ship"].is_null())                                                           \
     GTEST_SKIP() << "the play screen has no ship yet (player/PlayerController): scenarios " \
                     "of the ship wait for it"
@@ -18,8 +18,9 @@ constexpr float kFieldPerCanvas = 15.0f / 1280.0f;
 // The player picks level 1 with the second ship, waits out the fly-in and drags the ship to
 // the right; the ship keeps its offset from the finger and moves by the finger's way.
 TEST_F(ScenarioTest, TheChosenShipFliesInAndFollowsADrag) {
-    const int status = Play("level 1\nship 2\nwait 3\ndump {dir}/landed.json\n"
-                            "drag 360 300 460 400 0.5\nwait 0.1\ndump {dir}/moved.json\n");
+    const int status = Play(
+        "level 1\nship 2\nwait 3\ndump {dir}/landed.json\n"
+        "drag 360 300 460 400 0.5\nwait 0.1\ndump {dir}/moved.json\n");
     const json landed = Dump("landed.json");
     SKIP_WITHOUT_SHIP(landed);
     ASSERT_EQ(status, 0) << Errors();
@@ -37,10 +38,11 @@ TEST_F(ScenarioTest, TheChosenShipFliesInAndFollowsADrag) {
 
 // An upgrade dropped on the ship is collected by touch; one given counts the same.
 TEST_F(ScenarioTest, PickupsCollectedAndGivenStrengthenTheGun) {
-    const int status = Play("level 1\nship 1\nwait 3\ndump {dir}/landed.json\n"
-                            "drop Upgrade 0 -4\nwait 0.5\ndump {dir}/collected.json\n"
-                            "give Upgrade\ndump {dir}/given.json\n"
-                            "give Shield\ndump {dir}/shielded.json\n");
+    const int status = Play(
+        "level 1\nship 1\nwait 3\ndump {dir}/landed.json\n"
+        "drop Upgrade 0 -4\nwait 0.5\ndump {dir}/collected.json\n"
+        "give Upgrade\ndump {dir}/given.json\n"
+        "give Shield\ndump {dir}/shielded.json\n");
     const json landed = Dump("landed.json");
     SKIP_WITHOUT_SHIP(landed);
     ASSERT_EQ(status, 0) << Errors();
