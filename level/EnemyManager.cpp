@@ -1,6 +1,8 @@
 #include "level/EnemyManager.h"
 
 #include "bosses/Boss.h"
+#include "bosses/HealthBar.h"
+#include "core/GameManager.h"
 #include "core/Extensions.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +33,9 @@ void EnemyManager::Awake() {
         o.SetActive(true);
         return &m;
     };
+    GameManager::hideObject.AddListener([this](int) {
+        if (bossHealthBar) bossHealthBar->gameObject().SetActive(false);
+    });
     BulletEnemy4Manager = manager("BulletEnemy4Manager");
     BulletEnemy5Manager = manager("BulletEnemy5Manager");
     BulletEnemy6Manager = manager("BulletEnemy6Manager");
@@ -64,6 +69,8 @@ Boss* EnemyManager::SpawnBoss(DataInfoBoss info) {
         boss = engine().scene().Instantiate(templ).GetComponent<Boss>();
         if (!boss) throw std::logic_error("boss template '" + templ.name() + "' makes no Boss");
     }
+    if (!boss->healthBar) boss->healthBar = bossHealthBar;
+    if (boss->healthBar == bossHealthBar && bossHealthBar) bossHealthBar->gameObject().SetActive(true);
     boss->Init(info, {});
     return boss;
 }

@@ -18,6 +18,7 @@ class Transform;
 }
 
 class Boss;
+class HealthBar;
 class BulletManager;
 
 // Turns one wave into enemies: a stream along a waypoint path, a stream at a start cell, or a
@@ -44,6 +45,10 @@ public:
     BulletManager* BulletEnemy5Manager = nullptr;
     BulletManager* BulletEnemy6Manager = nullptr;
     BulletManager* BulletEnemy8Manager = nullptr;
+
+    // The play screen's bar for a boss that brings none of its own: shown while a boss is on the
+    // field, hidden when the field is cleared (a boss's death clears it).
+    HealthBar* bossHealthBar = nullptr;
 
     // The play screen installs this to note that an enemy escaped at its path's end (its run's
     // clearAllEnemy becomes false).

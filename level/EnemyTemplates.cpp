@@ -1,8 +1,11 @@
 #include "level/EnemyTemplates.h"
 
+#include "bosses/Boss.h"
+#include "bosses/BossLook.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyEffectDie.h"
 #include "enemies/EnemyLook.h"
+#include "enemies/PlainEnemy.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleBurst.h"
@@ -27,7 +30,7 @@ PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind) {
                                root.AddComponent<engine::CircleCollider2D>(kBodyRadius).isTrigger =
                                    true;
                                EnemyLook::Dress(root, kind);
-                               auto& enemy = root.AddComponent<Enemy>();
+                               auto& enemy = root.AddComponent<PlainEnemy>();
                                enemy._settings.Type = kind;
                                enemy.trnCenter =
                                    &root.scene().CreateObject("center", &root.transform()).transform();
@@ -44,7 +47,19 @@ std::vector<PoolEnemy<Enemy>::Template> EnemyTemplates::AllEnemies() {
     return all;
 }
 
-std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss) { return std::nullopt; }
+std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+    std::string name(ToString(kind));
+    return engine::Prefab(name, [kind](engine::GameObject& root) {
+        root.layer = engine::Physics::NameToLayer("Enemy");
+        root.AddComponent<engine::CircleCollider2D>(BossLook::kBodyRadius).isTrigger = true;
+        BossLook::Dress(root, kind);
+        auto& boss = root.AddComponent<Boss>();
+        boss._settings.Type = kind;
+        boss.trnCenter = &root.scene().CreateObject("center", &root.transform()).transform();
+        // Made by its first boss wave, which starts it at once.
+        root.SetActive(false);
+    });
+}
 
 bool EnemyTemplates::HasBossTemplate(TypeBoss kind) { return ForBoss(kind).has_value(); }
 

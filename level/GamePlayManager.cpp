@@ -45,6 +45,13 @@ void GamePlayManager::OnDisable() {
     if (loadMap) loadMap->StopLoadMap();
 }
 
+void GamePlayManager::OnApplicationPause(bool paused) {
+    if (!paused || !gameObject().activeInHierarchy()) return;
+    for (PanelUI* panel : panelsGamePlay)
+        if (panel->gameObject().activeSelf()) return;
+    ChangePanel(StateGamePlay::PAUSE);
+}
+
 void GamePlayManager::SetScore(int value) {
     score = value;
     if (txtScore) txtScore->SetText("Score: " + std::to_string(value));

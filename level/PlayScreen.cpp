@@ -1,6 +1,8 @@
 #include "level/PlayScreen.h"
 
+#include "bosses/BossLook.h"
 #include "bosses/BossWarning.h"
+#include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "enemies/EnemyLook.h"
 #include "engine/Engine.h"
@@ -21,7 +23,9 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "ui/EffectComplete.h"
 #include "ui/PanelArt.h"
+#include "ui/PanelComplete.h"
 #include "ui/PanelLevelError.h"
 #include "ui/PanelPause.h"
 
@@ -78,6 +82,24 @@ BossWarning& MakeWarning(GameObject& canvas) {
     return warning;
 }
 
+HealthBar& MakeBossBar(GameObject& bar) {
+    engine::Scene& scene = bar.scene();
+    GameObject& root = scene.CreateObject("bossbar", &bar.transform());
+    PanelArt::Place(root, {0.5f, 1}, {520, 34}, {0, -200});
+    root.AddComponent<engine::Image>(Color::Hex(0x140a2e, 0.85f)).SetRaycastTarget(false);
+    GameObject& fill = scene.CreateObject("fill", &root.transform());
+    PanelArt::Place(fill, {0.5f, 0.5f}, {508, 22}, {0, 0});
+    auto& image = fill.AddComponent<engine::Image>(Color::White());
+    image.SetType(engine::ImageType::Filled);
+    image.SetFillMethod(engine::FillMethod::Horizontal);
+    image.SetRaycastTarget(false);
+    PanelArt::Label(root, "label", "<b>BOSS</b>", 26, {0, 0.5f}, {90, 34}, {-50, 0}, Color::Hex(0xff5a5a));
+    auto& health = root.AddComponent<HealthBar>();
+    health.imgHealth = &image;
+    root.SetActive(false);
+    return health;
+}
+
 PanelPause& MakePause(engine::Canvas& canvas, GameObject& root) {
     GameObject& panel = root.scene().CreateObject("paused", &root.transform());
     GameObject& card = PanelArt::Card(canvas.textures(), panel, {600, 700}, "PAUSED");
@@ -103,9 +125,79 @@ PanelPause& MakePause(engine::Canvas& canvas, GameObject& root) {
     return pause;
 }
 
+engine::Image& Picture(GameObject& parent, const std::string& name, const char* sprite, Vector2 anchor,
+                      Vector2 size, Vector2 at) {
+    GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+    PanelArt::Place(o, anchor, size, at);
+    auto& image = o.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
+    engine::Scene& scene = root.scene();
+    GameObject& panel = scene.CreateObject("complete", &root.transform());
+    GameObject& card = PanelArt::Card(canvas.textures(), panel, {660, 1080}, "LEVEL COMPLETE");
+    auto& complete = panel.AddComponent<PanelComplete>();
+    complete._state = StateGamePlay::COMPLETE;
+    complete.spritesBoxs = {PanelArt::kBoxClosed, PanelArt::kBoxOpen};
+    complete.spriteStars = {PanelArt::kMarkFailed, PanelArt::kMarkMet};
+
+    auto& effect = card.AddComponent<EffectComplete>();
+    complete.effectComplete = &effect;
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * 170.0f;
+        const float y = i == 1 ? -215.0f : -235.0f;
+        Picture(card, "slot" + std::to_string(i), PanelArt::kStarEmpty, {0.5f, 1}, {150, 150}, {x, y});
+        effect.starFX[static_cast<size_t>(i)] =
+            &Picture(card, "star" + std::to_string(i), PanelArt::kStar, {0.5f, 1}, {160, 160}, {x, y})
+                 .gameObject();
+        effect.starFX[static_cast<size_t>(i)]->SetActive(false);
+    }
+
+    complete.txtStars = &PanelArt::Label(card, "summary", "", 36, {0.5f, 1}, {420, 170}, {-40, -420});
+    complete.txtStars->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+    complete.txtStars->SetLineSpacing(1.25f);
+    for (int i = 0; i < 3; ++i)
+        complete.stars[static_cast<size_t>(i)] = &Picture(card, "mark" + std::to_string(i), PanelArt::kMarkMet,
+                                                          {0.5f, 1}, {48, 48},
+                                                          {220, -377.0f - static_cast<float>(i) * 43.0f});
+
+    complete.txtScore = &PanelArt::Label(card, "score", "SCORE: 0", 44, {0.5f, 1}, {560, 60}, {0, -560},
+                                         Color::Hex(0xffffff));
+    complete.txtCoin = &PanelArt::Label(card, "coin", "COIN: 0", 44, {0.5f, 1}, {560, 60}, {0, -620},
+                                        Color::Hex(0xffd23f));
+    PanelArt::Label(card, "pick", "<i>Pick a reward box</i>", 30, {0.5f, 1}, {560, 40}, {0, -680},
+                    Color::Hex(0xc8b8ff));
+
+    GameObject& glow = scene.CreateObject("openbox", &card.transform());
+    PanelArt::Place(glow, {0.5f, 1}, {200, 200}, {0, -770});
+    glow.AddComponent<engine::Image>().SetSprite(PanelArt::kGlow);
+    glow.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    complete.openBox = &glow;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& o = scene.CreateObject("box" + std::to_string(i), &card.transform());
+        PanelArt::Place(o, {0.5f, 1}, {140, 130}, {(static_cast<float>(i) - 1.0f) * 180.0f, -770});
+        auto& image = o.AddComponent<engine::Image>();
+        image.SetSprite(PanelArt::kBoxClosed);
+        complete.boxs.push_back(&image);
+        o.AddComponent<engine::Button>().AddListener([&complete, &image] { complete.OpenBox(&image); });
+    }
+    glow.SetActive(false);
+    complete.txtValue = &PanelArt::Label(card, "reward", "", 30, {0.5f, 1}, {300, 50}, {0, -865},
+                                         Color::Hex(0xfff0a0));
+    complete.txtValue->gameObject().SetActive(false);
+
+    PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange, {0.5f, 0}, {-100, 110})
+        .AddListener([&complete] { complete.OnClickHome(&complete); });
+    panel.SetActive(false);
+    return complete;
+}
+
 PanelLevelError& MakeLevelError(engine::Canvas& canvas, GameObject& root) {
     GameObject& panel = root.scene().CreateObject("levelerror", &root.transform());
-    GameObject& card = PanelArt::Card(canvas.textures(), panel, {640, 760}, "LEVEL UNAVAILABLE");
+    GameObject& card = PanelArt::Card(canvas.textures(), panel, {640, 760}, "OOPS!");
     auto& error = panel.AddComponent<PanelLevelError>();
     PanelArt::Label(card, "explain", "This level could not be loaded.\nYour progress is safe.", 36,
                     {0.5f, 1.0f}, {560, 120}, {0, -200});
@@ -128,6 +220,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     Coin::RegisterArt(textures);
     WorldText::RegisterArt(textures);
     EnemyLook::RegisterArt(textures);
+    BossLook::RegisterArt(textures);
     auto& play = screen.AddComponent<GamePlayManager>();
     play._stageScene = StateScene::GAMEPLAY;
     play.itemTemplate = Item::Template();
@@ -137,7 +230,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
 
-    scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
+    auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());
     play.loadMap = &director.AddComponent<LoadMap>();
     GameObject& bossBurst = scene.CreateObject("boss explosion", &screen.transform());
@@ -174,8 +267,10 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     pause.AddComponent<engine::Image>().SetSprite(PanelArt::kPauseIcon);
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
 
+    spawner.bossHealthBar = &MakeBossBar(bar);
     play.loadMap->bossWarning = &MakeWarning(hud);
     play.panelsGamePlay.push_back(&MakePause(canvas, hud));
+    play.panelsGamePlay.push_back(&MakeComplete(canvas, hud));
     PanelLevelError& error = MakeLevelError(canvas, hud);
     play.loadMap->LevelFailed = [&error](const std::string& message) { error.Show(message); };
     return play;

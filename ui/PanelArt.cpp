@@ -124,6 +124,72 @@ void DrawWarning(engine::UiTextureLibrary& textures) {
     Put(textures, PanelArt::kWarningSign, sign);
 }
 
+std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 5.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        points.push_back({c.x + r * std::sin(a), c.y - r * std::cos(a)});
+    }
+    return points;
+}
+
+void DrawStars(engine::UiTextureLibrary& textures) {
+    ImagePainter star(160, 160);
+    star.FillRadialGradient({80, 82}, 80, Color::Hex(0xfff3a0, 0.7f), Color::Hex(0xffb000, 0.0f));
+    star.FillPolygon(StarPoints({80, 86}, 66, 28), Color::Hex(0xa85a00));
+    star.FillPolygon(StarPoints({80, 80}, 66, 28), Color::Hex(0xffc928));
+    star.FillPolygon(StarPoints({80, 76}, 40, 17), Color::Hex(0xfff0a0));
+    Put(textures, PanelArt::kStar, star);
+
+    ImagePainter empty(160, 160);
+    empty.FillPolygon(StarPoints({80, 84}, 66, 28), Color::Hex(0x0b0620, 0.8f));
+    empty.FillPolygon(StarPoints({80, 80}, 62, 26), Color::Hex(0x4a3a78));
+    Put(textures, PanelArt::kStarEmpty, empty);
+
+    ImagePainter met(56, 56);
+    met.FillCircle({28, 30}, 26, Color::Hex(0x1d6b12));
+    met.FillCircle({28, 27}, 25, Color::Hex(0x45c21f));
+    std::vector<Vector2> tick{{15, 28}, {25, 38}, {42, 17}};
+    met.StrokePolyline(tick, 7.0f, Color::White());
+    Put(textures, PanelArt::kMarkMet, met);
+
+    ImagePainter failed(56, 56);
+    failed.FillCircle({28, 30}, 26, Color::Hex(0x7a0f16));
+    failed.FillCircle({28, 27}, 25, Color::Hex(0xe23a3a));
+    std::vector<Vector2> a{{18, 17}, {38, 37}}, b{{38, 17}, {18, 37}};
+    failed.StrokePolyline(a, 7.0f, Color::White());
+    failed.StrokePolyline(b, 7.0f, Color::White());
+    Put(textures, PanelArt::kMarkFailed, failed);
+}
+
+void DrawBoxes(engine::UiTextureLibrary& textures) {
+    const Color wood = Color::Hex(0x8a4a1c), dark = Color::Hex(0x4a2208), gold = Color::Hex(0xffc928);
+    ImagePainter closed(140, 130);
+    closed.FillRoundedRect(6, 50, 128, 76, 12, dark);
+    closed.FillRoundedRect(10, 52, 120, 68, 10, wood);
+    closed.FillRoundedRect(2, 24, 136, 40, 14, dark);
+    closed.FillRoundedRect(6, 24, 128, 34, 12, Color::Hex(0xb0642a));
+    closed.FillRect(60, 24, 20, 100, gold);
+    closed.FillRoundedRect(56, 50, 28, 30, 6, Color::Hex(0xfff0a0));
+    Put(textures, PanelArt::kBoxClosed, closed);
+
+    ImagePainter open(140, 130);
+    open.FillRadialGradient({70, 56}, 70, Color::Hex(0xfff7c0, 0.95f), Color::Hex(0xffc928, 0.0f));
+    open.FillRoundedRect(6, 60, 128, 66, 12, dark);
+    open.FillRoundedRect(10, 62, 120, 58, 10, wood);
+    open.FillRoundedRect(8, 4, 124, 30, 12, Color::Hex(0xb0642a));
+    open.FillCircle({50, 60}, 12, gold);
+    open.FillCircle({74, 56}, 13, gold);
+    open.FillCircle({94, 62}, 11, gold);
+    open.FillRect(60, 62, 20, 60, gold);
+    Put(textures, PanelArt::kBoxOpen, open);
+
+    ImagePainter glow(128, 128);
+    glow.FillRadialGradient({64, 64}, 64, Color::Hex(0xffffff, 0.9f), Color::Hex(0xffd23f, 0.0f));
+    Put(textures, PanelArt::kGlow, glow);
+}
+
 }  // namespace
 
 std::string PanelArt::ButtonSprite(ButtonColor color) {
@@ -145,6 +211,8 @@ void PanelArt::Register(engine::UiTextureLibrary& textures) {
     DrawSwitch(textures, kSwitchOn, true);
     DrawSwitch(textures, kSwitchOff, false);
     DrawWarning(textures);
+    DrawStars(textures);
+    DrawBoxes(textures);
 }
 
 engine::RectTransform& PanelArt::Place(engine::GameObject& element, Vector2 anchor, Vector2 size,

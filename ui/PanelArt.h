@@ -30,6 +30,14 @@ public:
     static constexpr const char* kSwitchOff = "ui/switch_off";
     static constexpr const char* kWarningStripes = "ui/warning_stripes";
     static constexpr const char* kWarningSign = "ui/warning_sign";
+    // The mission marks: met and failed.
+    static constexpr const char* kMarkMet = "ui/mark_met";
+    static constexpr const char* kMarkFailed = "ui/mark_failed";
+    static constexpr const char* kStar = "ui/star";
+    static constexpr const char* kStarEmpty = "ui/star_empty";
+    static constexpr const char* kBoxClosed = "ui/box_closed";
+    static constexpr const char* kBoxOpen = "ui/box_open";
+    static constexpr const char* kGlow = "ui/glow";
 
     // An element under `parent`: anchored at `anchor` (0..1 of the parent), `size` big, its
     // centre `at` from the anchor.

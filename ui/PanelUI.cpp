@@ -1,11 +1,14 @@
 #include "ui/PanelUI.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "core/SoundManager.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/PlatformInfo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 void PanelUI::Awake() {
     if (_state == StateGamePlay::NONE) return;
@@ -58,3 +61,20 @@ void PanelUI::OnClickMore() {
 }
 
 void PanelUI::OnClickRate() { OnClickMore(); }
+
+std::string PanelUI::Format(const std::string& format, int value) {
+    std::string text = format;
+    size_t at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
+    return text;
+}
+
+engine::Routine PanelUI::CountValue(int min, int max, engine::Text* text, std::string format) {
+    const float step = static_cast<float>(max) / 10.0f;
+    float value = static_cast<float>(min);
+    while (value < static_cast<float>(max)) {
+        value = std::min(value + step, static_cast<float>(max));
+        co_await engine::WaitRealSeconds(kCountStepSeconds);
+        if (text) text->SetText(Format(format, static_cast<int>(value)));
+    }
+}

@@ -2,9 +2,15 @@
 
 #include "core/Enums.h"
 #include "engine/platform/Browser.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+#include <string>
 #include <string_view>
+
+namespace engine {
+class Text;
+}
 
 // Base of every pop-up. An open panel freezes the game and silences the looping weapon sounds;
 // closing it lets both run again. A panel marked NONE is not managed: the clear-field signal
@@ -13,6 +19,7 @@ class PanelUI : public engine::Component {
 public:
     // The store host is a setting of the platform layer; the page and its query are fixed there.
     static constexpr std::string_view url = engine::Browser::kStorePage;
+    static constexpr float kCountStepSeconds = 0.1f;
 
     StateGamePlay _state = StateGamePlay::NONE;
 
@@ -25,6 +32,12 @@ public:
     void OnClickResume();
     void OnClickSelectMode(ModeGame mode);
     void OnClickSetting(PanelUI& panelSetting);
+    // A count from min up to max in ten steps of 0.1 s of real time (it runs while the panel has
+    // stopped the game), each step writing `format` with the value; nothing when max <= min.
+    static engine::Routine CountValue(int min, int max, engine::Text* text, std::string format);
+    // "{0}" in `format` replaced by `value`.
+    static std::string Format(const std::string& format, int value);
+
     // Both open this application's page in the store.
     void OnClickMore();
     void OnClickRate();

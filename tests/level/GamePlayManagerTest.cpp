@@ -156,6 +156,16 @@ TEST_F(GamePlayManagerTest, PanelsOpenByStateTheirOwnWay) {
     EXPECT_EQ(play->lastPanelState, StateGamePlay::DEAFEAT);
 }
 
+TEST_F(GamePlayManagerTest, GoingToTheBackgroundPausesPlayOnce) {
+    engine.ApplicationPause(true);
+    ASSERT_EQ(interstitials.size(), 1u);
+    interstitials.front()();
+    EXPECT_TRUE(pause->gameObject().activeSelf());
+    engine.ApplicationPause(false);
+    engine.ApplicationPause(true);
+    EXPECT_EQ(interstitials.size(), 1u) << "a panel is open already";
+}
+
 TEST_F(GamePlayManagerTest, KillRewardsAndEscapesReachTheRun) {
     PlayFieldHooks::scoreInit({0, 0}, 10);
     EXPECT_EQ(play->score, 10);
