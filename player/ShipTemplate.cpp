@@ -221,14 +221,29 @@ GameObject& Explosion(GameObject& ship) {
     fire.maxLifetime = 0.9f;
     fire.drag = 2.5f;
     fire.maxParticles = 96;
-    fire.emitOnEnable = 70;
+    fire.emitOnEnable = 55;
     Burst(root, fire, kExplosionOrder, engine::BlendMode::Additive);
 
+    // Additive light washes out over bright ground; these flames keep their colour on sand.
+    engine::ParticleSettings flames;
+    flames.startColor = Color::Hex(0xff9a28, 0.95f);
+    flames.endColor = Color::Hex(0x7a1000, 0.0f);
+    flames.startSize = 0.55f;
+    flames.endSize = 0.95f;
+    flames.minSpeed = 0.8f;
+    flames.maxSpeed = 4.0f;
+    flames.minLifetime = 0.35f;
+    flames.maxLifetime = 0.8f;
+    flames.drag = 2.5f;
+    flames.maxParticles = 64;
+    flames.emitOnEnable = 40;
+    Burst(Child(root, "flames"), flames, kSmokeOrder + 1, engine::BlendMode::Alpha);
+
     engine::ParticleSettings smoke;
-    smoke.startColor = Color::Hex(0x3a2c2a, 0.7f);
+    smoke.startColor = Color::Hex(0x2e2422, 0.85f);
     smoke.endColor = Color::Hex(0x1a1616, 0.0f);
-    smoke.startSize = 0.5f;
-    smoke.endSize = 1.5f;
+    smoke.startSize = 0.6f;
+    smoke.endSize = 1.7f;
     smoke.minSpeed = 0.5f;
     smoke.maxSpeed = 2.2f;
     smoke.minLifetime = 0.6f;
@@ -256,12 +271,12 @@ GameObject& Explosion(GameObject& ship) {
     EffectGlow& core = Glow(Child(root, "core"), kBlastSprite, kExplosionOrder + 1,
                             Color::Hex(0xfff8e0), engine::BlendMode::Additive);
     core.baseScale = 0.6f;
-    core.flashScaleTo = 2.6f;
-    core.flashSeconds = 0.45f;
+    core.flashScaleTo = 2.2f;
+    core.flashSeconds = 0.35f;
     EffectGlow& ring = Glow(Child(root, "shockwave"), kShockwaveSprite, kExplosionOrder + 1,
                             Color::Hex(0xffe2a0, 0.9f), engine::BlendMode::Additive);
     ring.baseScale = 0.3f;
-    ring.flashScaleTo = 3.4f;
+    ring.flashScaleTo = 2.6f;
     ring.flashSeconds = 0.6f;
 
     root.AddComponent<ShakeOnShow>();
@@ -294,7 +309,7 @@ void HexGrid(cairo_t* cr, double cx, double cy, double radius, double cell) {
             if (d > radius + cell) continue;
             // Brighter towards the rim, where a real bubble shows more of its surface.
             const double rim = std::min(1.0, d / radius);
-            cairo_set_source_rgba(cr, 0.55, 0.92, 1.0, 0.10 + 0.45 * rim * rim);
+            cairo_set_source_rgba(cr, 0.55, 0.92, 1.0, 0.04 + 0.5 * rim * rim * rim);
             for (int k = 0; k < 6; ++k) {
                 const double a = kPi / 6.0 + k * kPi / 3.0;
                 const double px = x + cell * 0.92 * std::cos(a);
@@ -314,9 +329,18 @@ void DrawShield(ImagePainter& p) {
     const float size = static_cast<float>(p.width());
     const Vector2 c{size / 2.0f, size / 2.0f};
     const float r = size / 2.0f - 4.0f;
-    // Clear in the middle, thickening to a cyan skin at the edge.
-    p.FillRadialGradient(c, r, Color::Hex(0x46c8ff, 0.02f), Color::Hex(0x46c8ff, 0.42f));
     cairo_t* cr = p.cairo();
+    // Clear over the hull, thickening to a cyan skin at the edge, so the ship still reads
+    // through its bubble.
+    cairo_pattern_t* skin = cairo_pattern_create_radial(c.x, c.y, 0.0, c.x, c.y, r);
+    cairo_pattern_add_color_stop_rgba(skin, 0.0, 0.27, 0.78, 1.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(skin, 0.55, 0.27, 0.78, 1.0, 0.03);
+    cairo_pattern_add_color_stop_rgba(skin, 0.85, 0.27, 0.78, 1.0, 0.2);
+    cairo_pattern_add_color_stop_rgba(skin, 1.0, 0.27, 0.78, 1.0, 0.5);
+    cairo_set_source(cr, skin);
+    cairo_arc(cr, c.x, c.y, r, 0.0, 2.0 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(skin);
     cairo_save(cr);
     cairo_arc(cr, c.x, c.y, r - 1.0, 0.0, 2.0 * kPi);
     cairo_clip(cr);
