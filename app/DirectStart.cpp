@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "level/GamePlayManager.h"
-#include "level/LoadMap.h"
 #include "level/MoveBackground.h"
+#include "player/PlayerController.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
 
@@ -41,11 +41,10 @@ void StartLevel(ModeGame mode, int level, TypeCharacter ship) {
         play->background->Init();
     }
     SelectLevelManager::isSelect = true;
-    // The ship's fly-in starts the level once it lands; until the ship exists the level starts
-    // at once.
+    // As the play button does: the screen first, then the ship, whose fly-in starts the level
+    // once it lands.
     shell.ChangeScene(StateScene::GAMEPLAY);
-    SelectLevelManager::isSelect = false;
-    play->loadMap->Init(mode == ModeGame::Classic ? level : 1);
+    PlayerController::instance()->Init(ship);
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/ShipTemplate.h"
 #include "ui/EffectComplete.h"
 #include "ui/PanelArt.h"
 #include "ui/PanelComplete.h"
@@ -229,6 +230,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
 
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
+    scene.Instantiate(ShipTemplate::Ship(), &screen.transform());
 
     auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());

@@ -107,7 +107,8 @@ TEST_F(PlayScreenTest, ALevelStartedDirectlyPlaysItsWavesUnderTheHud) {
 
 TEST_F(PlayScreenTest, ALevelThatCannotLoadOffersTheWayBack) {
     app::StartLevel(ModeGame::Classic, 59, TypeCharacter::Character1);
-    Run(0.5f);
+    // The level is asked for when the ship's 2 s fly-in lands.
+    Run(2.5f);
     ASSERT_TRUE(Shown("levelerror/card/back"));
     engine::GameObject* message = engine::EventSystem::FindElement("levelerror/card/message");
     ASSERT_NE(message, nullptr);
