@@ -1,9 +1,7 @@
 #include "app/DirectStart.h"
 
 #include "core/GameManager.h"
-#include "level/GamePlayManager.h"
-#include "level/LoadMap.h"
-#include "level/MoveBackground.h"
+#include "ui/PanelUI.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
 
@@ -28,7 +26,6 @@ void StartLevel(ModeGame mode, int level, TypeCharacter ship) {
     GameManager& shell = *GameManager::Instance;
     shell._modeGame = mode;
     SelectLevelManager::typeCharacter = ship;
-    GamePlayManager* play = GamePlayManager::Instance();
     if (mode == ModeGame::Classic) {
         const int world = WorldOf(level);
         if (SelectLevelData* store = SelectLevelData::Instance) {
@@ -36,16 +33,10 @@ void StartLevel(ModeGame mode, int level, TypeCharacter ship) {
             store->level = store->GetLevel(world, level);
         }
         GameManager::rootData.Challenge.value().current_level = level;
-        if (play->background) play->background->Init(world);
-    } else if (play->background) {
-        play->background->Init();
     }
-    SelectLevelManager::isSelect = true;
-    // The ship's fly-in starts the level once it lands; until the ship exists the level starts
-    // at once.
-    shell.ChangeScene(StateScene::GAMEPLAY);
-    SelectLevelManager::isSelect = false;
-    play->loadMap->Init(mode == ModeGame::Classic ? level : 1);
+    // As the play button does: the screen, then the ship, whose fly-in starts the level once it
+    // lands.
+    PanelUI::Play();
 }
 
 }  // namespace app

@@ -23,9 +23,12 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/ShipTemplate.h"
 #include "ui/EffectComplete.h"
 #include "ui/PanelArt.h"
 #include "ui/PanelComplete.h"
+#include "ui/PanelDeafeated.h"
+#include "ui/PanelMoreLive.h"
 #include "ui/PanelLevelError.h"
 #include "ui/PanelPause.h"
 
@@ -189,10 +192,59 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
                                          Color::Hex(0xfff0a0));
     complete.txtValue->gameObject().SetActive(false);
 
-    PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange, {0.5f, 0}, {-100, 110})
+    PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange, {0.5f, 0}, {-145, 110}, true)
         .AddListener([&complete] { complete.OnClickHome(&complete); });
+    PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Green, {0.5f, 0}, {145, 110}, true)
+        .AddListener([&complete] { complete.OnClickRestart(&complete); });
     panel.SetActive(false);
     return complete;
+}
+
+PanelDeafeated& MakeDefeat(engine::Canvas& canvas, GameObject& root) {
+    GameObject& panel = root.scene().CreateObject("defeat", &root.transform());
+    GameObject& card = PanelArt::Card(canvas.textures(), panel, {620, 760}, "DEFEATED");
+    auto& defeat = panel.AddComponent<PanelDeafeated>();
+    // Managed like the other result panels, but ChangePanel is never asked for this state: only
+    // the continue offer opens it.
+    defeat._state = StateGamePlay::PLAY;
+    PanelArt::Label(card, "explain", "Your ship was shot down.", 38, {0.5f, 1}, {560, 60}, {0, -190});
+    defeat.txtCoin = &PanelArt::Label(card, "coin", "", 44, {0.5f, 1}, {560, 60}, {0, -270},
+                                      Color::Hex(0xffd23f));
+    PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 400})
+        .AddListener([&defeat] { defeat.OnClickMoreLive(); });
+    PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {0, 260})
+        .AddListener([&defeat] { defeat.OnClickRestart(&defeat); });
+    defeat.btnHome = &PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange,
+                                           {0.5f, 0}, {0, 120});
+    defeat.btnHome->AddListener([&defeat] { defeat.OnClickHome(&defeat); });
+    panel.SetActive(false);
+    return defeat;
+}
+
+PanelMoreLive& MakeMoreLive(engine::Canvas& canvas, GameObject& root, PanelDeafeated& defeat) {
+    engine::Scene& scene = root.scene();
+    GameObject& panel = scene.CreateObject("continue", &root.transform());
+    GameObject& card = PanelArt::Card(canvas.textures(), panel, {620, 860}, "CONTINUE?");
+    auto& offer = panel.AddComponent<PanelMoreLive>();
+    offer.panelDeafeated = &defeat;
+    defeat.panelMoreLive = &offer;
+    GameObject& ring = scene.CreateObject("ring", &card.transform());
+    PanelArt::Place(ring, {0.5f, 1}, {200, 200}, {0, -265});
+    ring.AddComponent<engine::Image>().SetSprite(PanelArt::kGlow);
+    ring.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    offer.txtTime = &PanelArt::Label(card, "time", "6", 120, {0.5f, 1}, {200, 160}, {0, -265},
+                                     Color::Hex(0xffd23f));
+    offer.txtTime->SetOutline(Color::Hex(0x2b0f4c), 6.0f);
+    PanelArt::Label(card, "explain", "Revive where you fell", 34, {0.5f, 1}, {560, 50}, {0, -395});
+    offer.btnShowVideo = &PanelArt::TextButton(card, "video", "WATCH VIDEO", PanelArt::ButtonColor::Green,
+                                               {0.5f, 0}, {0, 370});
+    offer.btnShowVideo->AddListener([&offer] { offer.OnClickWatchVideo(); });
+    PanelArt::TextButton(card, "coins", "USE COINS", PanelArt::ButtonColor::Blue, {0.5f, 0}, {0, 240})
+        .AddListener([&offer] { offer.OnClickUseCoin(nullptr); });
+    PanelArt::TextButton(card, "skip", "NO THANKS", PanelArt::ButtonColor::Red, {0.5f, 0}, {0, 120})
+        .AddListener([&offer] { offer.OnClickSkip(); });
+    panel.SetActive(false);
+    return offer;
 }
 
 PanelLevelError& MakeLevelError(engine::Canvas& canvas, GameObject& root) {
@@ -229,6 +281,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
 
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
+    scene.Instantiate(ShipTemplate::Ship(), &screen.transform());
 
     auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());
@@ -271,6 +324,9 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     play.loadMap->bossWarning = &MakeWarning(hud);
     play.panelsGamePlay.push_back(&MakePause(canvas, hud));
     play.panelsGamePlay.push_back(&MakeComplete(canvas, hud));
+    PanelDeafeated& defeat = MakeDefeat(canvas, hud);
+    play.panelsGamePlay.push_back(&MakeMoreLive(canvas, hud, defeat));
+    play.panelsGamePlay.push_back(&defeat);
     PanelLevelError& error = MakeLevelError(canvas, hud);
     play.loadMap->LevelFailed = [&error](const std::string& message) { error.Show(message); };
     return play;

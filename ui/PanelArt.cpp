@@ -42,8 +42,8 @@ Palette Colors(PanelArt::ButtonColor color) {
     return {};
 }
 
-void DrawButton(engine::UiTextureLibrary& textures, PanelArt::ButtonColor color) {
-    const int w = static_cast<int>(PanelArt::kButtonWidth);
+void DrawButton(engine::UiTextureLibrary& textures, PanelArt::ButtonColor color, bool narrow) {
+    const int w = static_cast<int>(narrow ? PanelArt::kNarrowButtonWidth : PanelArt::kButtonWidth);
     const int h = static_cast<int>(PanelArt::kButtonHeight);
     const Palette c = Colors(color);
     ImagePainter p(w, h);
@@ -52,7 +52,7 @@ void DrawButton(engine::UiTextureLibrary& textures, PanelArt::ButtonColor color)
     p.FillRoundedRect(2, 10, w - 4, h - 12, r, c.dark);
     p.FillRoundedRect(2, 2, w - 4, h - 14, r, c.base);
     p.FillRoundedRect(16, 8, w - 32, (h - 14) * 0.42f, r * 0.6f, c.light.WithAlpha(0.55f));
-    Put(textures, PanelArt::ButtonSprite(color), p);
+    Put(textures, PanelArt::ButtonSprite(color, narrow), p);
 }
 
 std::string DrawCard(engine::UiTextureLibrary& textures, Vector2 size) {
@@ -192,20 +192,22 @@ void DrawBoxes(engine::UiTextureLibrary& textures) {
 
 }  // namespace
 
-std::string PanelArt::ButtonSprite(ButtonColor color) {
+std::string PanelArt::ButtonSprite(ButtonColor color, bool narrow) {
+    std::string id = "ui/button_";
     switch (color) {
-        case ButtonColor::Green: return "ui/button_green";
-        case ButtonColor::Orange: return "ui/button_orange";
-        case ButtonColor::Blue: return "ui/button_blue";
-        case ButtonColor::Red: return "ui/button_red";
+        case ButtonColor::Green: id += "green"; break;
+        case ButtonColor::Orange: id += "orange"; break;
+        case ButtonColor::Blue: id += "blue"; break;
+        case ButtonColor::Red: id += "red"; break;
     }
-    return "ui/button_green";
+    if (narrow) id += "_narrow";
+    return id;
 }
 
 void PanelArt::Register(engine::UiTextureLibrary& textures) {
     if (textures.Has(kPauseIcon)) return;
     for (ButtonColor c : {ButtonColor::Green, ButtonColor::Orange, ButtonColor::Blue, ButtonColor::Red})
-        DrawButton(textures, c);
+        for (bool narrow : {false, true}) DrawButton(textures, c, narrow);
     DrawPause(textures);
     DrawCoin(textures);
     DrawSwitch(textures, kSwitchOn, true);
@@ -249,13 +251,14 @@ engine::Text& PanelArt::Label(engine::GameObject& parent, const std::string& nam
 
 engine::Button& PanelArt::TextButton(engine::GameObject& parent, const std::string& name,
                                      const std::string& caption, ButtonColor color, Vector2 anchor,
-                                     Vector2 at) {
+                                     Vector2 at, bool narrow) {
+    const float width = narrow ? kNarrowButtonWidth : kButtonWidth;
     engine::GameObject& o = parent.scene().CreateObject(name, &parent.transform());
-    Place(o, anchor, {kButtonWidth, kButtonHeight}, at);
-    o.AddComponent<engine::Image>().SetSprite(ButtonSprite(color));
+    Place(o, anchor, {width, kButtonHeight}, at);
+    o.AddComponent<engine::Image>().SetSprite(ButtonSprite(color, narrow));
     auto& button = o.AddComponent<engine::Button>();
-    engine::Text& label = Label(o, "label", "<b>" + caption + "</b>", 50, {0.5f, 0.5f},
-                                {kButtonWidth, kButtonHeight}, {0, 4});
+    engine::Text& label = Label(o, "label", "<b>" + caption + "</b>", narrow ? 44 : 50, {0.5f, 0.5f},
+                                {width, kButtonHeight}, {0, 4});
     label.SetOutline(Colors(color).dark, 3.0f);
     label.SetRaycastTarget(false);
     return button;

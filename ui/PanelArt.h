@@ -23,7 +23,7 @@ public:
     // Idempotent: every picture below, registered into this canvas's library.
     static void Register(engine::UiTextureLibrary& textures);
 
-    static std::string ButtonSprite(ButtonColor color);
+    static std::string ButtonSprite(ButtonColor color, bool narrow = false);
     static constexpr const char* kPauseIcon = "ui/pause";
     static constexpr const char* kCoinIcon = "ui/coin";
     static constexpr const char* kSwitchOn = "ui/switch_on";
@@ -52,7 +52,7 @@ public:
     // A button with a centred bold caption; its path is the parent's path + "/" + name.
     static engine::Button& TextButton(engine::GameObject& parent, const std::string& name,
                                       const std::string& caption, ButtonColor color,
-                                      engine::Vector2 anchor, engine::Vector2 at);
+                                      engine::Vector2 anchor, engine::Vector2 at, bool narrow = false);
     // A panel: a full-screen dimmer that swallows touches, with a card in the middle.
     // Returns the card, a child of the dimmer object `panel`.
     // The card's picture is drawn at its own size (once per size), so its corners stay round.
@@ -61,4 +61,6 @@ public:
 
     static constexpr float kButtonWidth = 380.0f;
     static constexpr float kButtonHeight = 110.0f;
+    // Two of these fit side by side on a card.
+    static constexpr float kNarrowButtonWidth = 270.0f;
 };

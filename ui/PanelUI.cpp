@@ -5,6 +5,13 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "core/SoundManager.h"
+#include "engine/timer/TimerManager.h"
+#include "level/GamePlayManager.h"
+#include "level/LoadMap.h"
+#include "level/MoveBackground.h"
+#include "player/PlayerController.h"
+#include "ui/SelectLevelData.h"
+#include "ui/SelectLevelManager.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/PlatformInfo.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +45,34 @@ void PanelUI::OnClickLevel(PanelUI* panel) {
     SoundManager::instance()->PlayAudioButton();
     GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
     if (panel) panel->Hide();
+}
+
+void PanelUI::OnClickRestart(PanelUI* panel) {
+    GameManager::Instance->ChangeScene(StateScene::GAMEPLAY);
+    PlayerController::instance()->Init();
+    const bool classic = GameManager::Instance->_modeGame == ModeGame::Classic;
+    engine().timers().After(kRestartLevelSeconds, [classic] {
+        GamePlayManager::Instance()->loadMap->Init(classic ? -1 : 1);
+    });
+    if (panel) panel->Hide();
+}
+
+void PanelUI::OnClickPlay() {
+    SoundManager::instance()->PlayAudioButton();
+    Play();
+}
+
+void PanelUI::Play() {
+    SelectLevelManager::isSelect = true;
+    GameManager& shell = *GameManager::Instance;
+    if (MoveBackground* background = GamePlayManager::Instance()->background) {
+        if (shell._modeGame != ModeGame::Classic)
+            background->Init();
+        else if (SelectLevelData::Instance && SelectLevelData::Instance->root)
+            background->Init(SelectLevelData::Instance->root->CurrentMap);
+    }
+    shell.ChangeScene(StateScene::GAMEPLAY,
+                      [] { PlayerController::instance()->Init(SelectLevelManager::typeCharacter); });
 }
 
 void PanelUI::OnClickResume() {

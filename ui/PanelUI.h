@@ -20,6 +20,7 @@ public:
     // The store host is a setting of the platform layer; the page and its query are fixed there.
     static constexpr std::string_view url = engine::Browser::kStorePage;
     static constexpr float kCountStepSeconds = 0.1f;
+    static constexpr float kRestartLevelSeconds = 2.0f;
 
     StateGamePlay _state = StateGamePlay::NONE;
 
@@ -29,7 +30,13 @@ public:
     // The buttons' handlers. A handler given a panel also closes it.
     void OnClickHome(PanelUI* panel);
     void OnClickLevel(PanelUI* panel);
+    // Back to play with the same ship from the start of the level.
+    void OnClickRestart(PanelUI* panel);
     void OnClickResume();
+    // The chosen level with the chosen ship (SelectLevelManager): the ship's fly-in starts it.
+    void OnClickPlay();
+    // OnClickPlay without the click cue, for starts that press no button.
+    static void Play();
     void OnClickSelectMode(ModeGame mode);
     void OnClickSetting(PanelUI& panelSetting);
     // A count from min up to max in ten steps of 0.1 s of real time (it runs while the panel has

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "level/GamePlayManager.h"
 #include "level/LoadMap.h"
+#include "player/PlayerController.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
@@ -105,9 +106,38 @@ TEST_F(PlayScreenTest, ALevelStartedDirectlyPlaysItsWavesUnderTheHud) {
     Picture("complete_box");
 }
 
+TEST_F(PlayScreenTest, ADestroyedShipIsOfferedAContinueThenTheDefeatPanel) {
+    app::StartLevel(ModeGame::Classic, 1, TypeCharacter::Character1);
+    Run(3.0f);
+    PlayerController* ship = PlayerController::instance();
+    ship->SetDie();
+    Run(0.9f);
+    EXPECT_FALSE(Shown("continue/card/skip")) << "the offer comes 0.7 + 0.3 s after the loss";
+    Run(0.2f);
+    ASSERT_TRUE(Shown("continue/card/skip"));
+    EXPECT_TRUE(GamePlayManager::Instance()->playerDie);
+    Picture("continue");
+    Events().Click("continue/card/skip");
+    Run(0.1f);
+    EXPECT_FALSE(Shown("continue"));
+    ASSERT_TRUE(Shown("defeat/card/home"));
+    Picture("defeat");
+    Events().Click("defeat/card/continue");
+    Run(0.1f);
+    ASSERT_TRUE(Shown("continue/card/video"));
+    Events().Click("continue/card/video");
+    Run(0.1f);
+    EXPECT_FALSE(Shown("continue"));
+    EXPECT_FALSE(Shown("defeat"));
+    EXPECT_TRUE(ship->gameObject().activeInHierarchy());
+    EXPECT_TRUE(ship->_shield);
+    EXPECT_EQ(engine_->time().timeScale(), 1.0f);
+}
+
 TEST_F(PlayScreenTest, ALevelThatCannotLoadOffersTheWayBack) {
     app::StartLevel(ModeGame::Classic, 59, TypeCharacter::Character1);
-    Run(0.5f);
+    // The level is asked for when the ship's 2 s fly-in lands.
+    Run(2.5f);
     ASSERT_TRUE(Shown("levelerror/card/back"));
     engine::GameObject* message = engine::EventSystem::FindElement("levelerror/card/message");
     ASSERT_NE(message, nullptr);
