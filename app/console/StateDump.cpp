@@ -17,6 +17,7 @@
 #include "level/Item.h"
 #include "level/LoadMap.h"
 #include "player/Bullet.h"
+#include "player/BulletSpecial.h"
 #include "player/PlayerController.h"
 #include "ui/PanelUI.h"
 #include "ui/SelectLevelData.h"
@@ -277,8 +278,8 @@ nlohmann::ordered_json DumpState(engine::Engine& engine) {
     j["level"] = Level(director);
     j["boss"] = BossState(engine);
     j["bossWarning"] = Warning(director);
-    // The special-shot button joins with the supers; until then there is no count to show.
-    j["specialShots"] = nullptr;
+    j["specialShots"] =
+        ship && ship->_bulletSpecial ? Json(ship->_bulletSpecial->Count()) : Json(nullptr);
     j["sound"] = SoundManager::stateSound;
     j["music"] = SoundManager::stateMusic;
     j["saveData"] = SaveData();

@@ -13,12 +13,13 @@ bool Near(const json& point, float x, float y, float tolerance = 1e-3f) {
            std::abs(point["y"].get<float>() - y) < tolerance;
 }
 
-// A player opens a level, pauses it, waits with the game stopped, and resumes.
+// A player opens a level (it starts when the ship has flown in, 2 s), pauses it, waits with
+// the game stopped, and resumes.
 TEST_F(ScenarioTest, ALevelIsOpenedPausedAndResumedThroughItsButtons) {
     ASSERT_EQ(Play("dump {dir}/home.json\n"
                    "level 2\n"
                    "ship 3\n"
-                   "wait 1\n"
+                   "wait 2.5\n"
                    "dump {dir}/play.json\n"
                    "click play/pause\n"
                    "dump {dir}/paused.json\n"
@@ -71,8 +72,8 @@ TEST_F(ScenarioTest, ALevelIsOpenedPausedAndResumedThroughItsButtons) {
 }
 
 TEST_F(ScenarioTest, ModeLevelAndShipTogetherStartOneRun) {
-    ASSERT_EQ(Play("mode endless\nship 2\nwait 0.5\ndump {dir}/endless.json\n"
-                   "mode classic\nlevel 3\nwait 0.5\ndump {dir}/classic.json\n"),
+    ASSERT_EQ(Play("mode endless\nship 2\nwait 2.5\ndump {dir}/endless.json\n"
+                   "mode classic\nlevel 3\nwait 2.5\ndump {dir}/classic.json\n"),
               0)
         << Errors();
     const json endless = Dump("endless.json");
@@ -128,7 +129,7 @@ TEST_F(ScenarioTest, AScreenshotIsAPictureOfTheFrame) {
 // Pickups and enemies put on the field by hand are where they were put, and live like the
 // level's own: the pickup falls, the enemy is counted.
 TEST_F(ScenarioTest, DroppedPickupsAndSpawnedEnemiesJoinTheField) {
-    ASSERT_EQ(Play("level 1\nwait 1\n"
+    ASSERT_EQ(Play("level 1\nwait 2.5\n"
                    "dump {dir}/before.json\n"
                    "drop Shield 1 2\n"
                    "spawn enemy3 -2 4\n"
@@ -163,7 +164,7 @@ TEST_F(ScenarioTest, ABossMakesItsEntrance) {
     if (!EnemyTemplates::HasBossTemplate(TypeBoss::boss2))
         GTEST_SKIP()
             << "no boss template yet (EnemyTemplates::ForBoss): the bosses have not landed";
-    ASSERT_EQ(Play("level 7\nwait 0.5\ndump {dir}/before.json\nspawn boss2\nwait 2\ndump "
+    ASSERT_EQ(Play("level 7\nwait 2.5\ndump {dir}/before.json\nspawn boss2\nwait 2\ndump "
                    "{dir}/boss.json\n"),
               0)
         << Errors();

@@ -31,18 +31,20 @@ TEST_F(ScenarioTest, TheChosenShipFliesInAndFollowsADrag) {
     EXPECT_EQ(ship["_countBullet"], 1);
 
     const json& from = ship["position"];
-    const json& to = Dump("moved.json")["ship"]["position"];
+    const json moved = Dump("moved.json");
+    const json& to = moved["ship"]["position"];
     EXPECT_NEAR(to["x"].get<float>() - from["x"].get<float>(), 100 * kFieldPerCanvas, 0.01f);
     EXPECT_NEAR(to["y"].get<float>() - from["y"].get<float>(), 100 * kFieldPerCanvas, 0.01f);
 }
 
-// An upgrade dropped on the ship is collected by touch; one given counts the same.
+// An upgrade dropped on the ship is collected by touch; one given counts the same, and so do a
+// shield (5 s, replacing what was left) and a special shot.
 TEST_F(ScenarioTest, PickupsCollectedAndGivenStrengthenTheGun) {
     const int status = Play(
         "level 1\nship 1\nwait 3\ndump {dir}/landed.json\n"
         "drop Upgrade 0 -4\nwait 0.5\ndump {dir}/collected.json\n"
         "give Upgrade\ndump {dir}/given.json\n"
-        "give Shield\ndump {dir}/shielded.json\n");
+        "give Shield\ngive Special\ndump {dir}/shielded.json\n");
     const json landed = Dump("landed.json");
     SKIP_WITHOUT_SHIP(landed);
     ASSERT_EQ(status, 0) << Errors();
@@ -52,10 +54,11 @@ TEST_F(ScenarioTest, PickupsCollectedAndGivenStrengthenTheGun) {
     EXPECT_EQ(collected["ship"]["_countBullet"], 2);
     EXPECT_TRUE(collected["pickups"].empty()) << collected["pickups"];
     EXPECT_EQ(Dump("given.json")["ship"]["_countBullet"], 3);
-    const json shielded = Dump("shielded.json")["ship"];
-    EXPECT_TRUE(shielded["shield"].get<bool>());
-    EXPECT_EQ(shielded["shieldTimeLeft"], 5.0);
-    EXPECT_TRUE(shielded["pickupFlash"].get<bool>());
+    const json shielded = Dump("shielded.json");
+    EXPECT_TRUE(shielded["ship"]["shield"].get<bool>());
+    EXPECT_EQ(shielded["ship"]["shieldTimeLeft"], 5.0);
+    EXPECT_TRUE(shielded["ship"]["pickupFlash"].get<bool>());
+    EXPECT_EQ(shielded["specialShots"].get<int>(), landed["specialShots"].get<int>() + 1);
 }
 
 // Once the start-of-life shield is gone, an enemy on the ship destroys it and the defeat panel
