@@ -84,4 +84,21 @@ TEST_F(ScenarioTest, AnEnemyDestroysTheShipUnlessGodModeKeepsTheShield) {
     EXPECT_NE(guarded["lastPanelState"], "DEAFEAT");
 }
 
+// The same script from the same seed ends in the same state in a window (ticks paced by the
+// clock, several a frame) as headless: the console ticks the game the same way in both loops.
+TEST_F(ScenarioTest, AScriptPlaysTheSameInAWindowAsHeadless) {
+    const std::string script =
+        "level 1\nship 3\nwait 2.5\ndrag 300 300 420 500 0.5\ndrop Upgrade 0 4\n"
+        "spawn enemy5 -1 3\nwait 1\ndump {dir}/state.json\nquit\n";
+    ASSERT_EQ(Play(script), 0) << Errors();
+    json headless = Dump("state.json");
+    std::filesystem::remove(dir / "state.json");
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(Play(script, {"--speed", "8"}), 0) << Errors();
+    json windowed = Dump("state.json");
+    EXPECT_EQ(headless, windowed);
+    EXPECT_FALSE(headless["enemies"].empty());
+}
+
 }  // namespace
