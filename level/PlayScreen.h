@@ -8,9 +8,7 @@ class GamePlayManager;
 
 // The play screen as the main scene holds it: the scrolling ground, the wave director and the
 // spawner, the ship, the heads-up display with the pause button, the boss warning and the
-// in-play panels. Widget paths for scripts: "play/level", "play/score", "play/coin",
-// "play/pause", "paused/resume", "paused/home", "paused/sound", "paused/music",
-// "levelerror/back".
+// in-play panels. docs/play-screen.md lists the widget paths scripts click.
 class PlayScreen {
 public:
     // Builds into `screen` (inactive until the shell first shows it) and returns its manager.
