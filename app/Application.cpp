@@ -8,6 +8,7 @@
 #include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/InputDevices.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Window.h"
@@ -19,7 +20,11 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +58,7 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options, ConsoleSessi
     const auto limit = options.TickLimit(engine.time().tickSeconds());
     for (int64_t tick = 0; !engine.quitRequested() && (!limit || tick < *limit); ++tick)
         session.Tick();
+    session.Finish();
     int status = session.status();
     if (renderer) {
         if (!options.screenshot.empty()) {
@@ -103,7 +109,12 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
         }
         engine::SdlRenderer renderer(window->renderer());
         engine.SetRenderer(&renderer);
-        engine.SetViewport(window->viewport());
+        // A replay keeps the picture's place it was recorded with: it decides where touches land.
+        const bool replay = session.replaying();
+        auto setViewport = [&] {
+            if (!replay) engine.SetViewport(window->viewport());
+        };
+        setViewport();
 
         engine::InputDevices devices;
         engine::FrameLoop loop(engine.time().tickSeconds());
@@ -118,20 +129,20 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
             while (SDL_PollEvent(&event)) {
                 if (session.HandleEvent(event)) continue;
                 if (event.type == SDL_QUIT) running = false;
-                devices.HandleEvent(event, engine.input(), engine.viewport());
+                if (!replay) devices.HandleEvent(event, engine.input(), engine.viewport());
                 if (event.type == SDL_WINDOWEVENT &&
                     event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    engine.ApplicationPause(true);
+                    session.ApplicationPause(true);
                 if (event.type == SDL_WINDOWEVENT &&
                     event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    engine.ApplicationPause(false);
+                    session.ApplicationPause(false);
                 if (IsFullscreenToggle(event)) {
                     window->ToggleFullscreen();
-                    engine.SetViewport(window->viewport());
+                    setViewport();
                 }
                 switch (window->HandleEvent(event)) {
                     case engine::Window::EventResult::Resized:
-                        engine.SetViewport(window->viewport());
+                        setViewport();
                         break;
                     case engine::Window::EventResult::RenderReset:
                         renderer.OnRenderReset(engine);
@@ -141,7 +152,7 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
                         break;
                 }
             }
-            devices.Update(engine.input());
+            if (!replay) devices.Update(engine.input());
             const uint64_t now = SDL_GetPerformanceCounter();
             const double elapsed = static_cast<double>(now - last) / frequency;
             last = now;
@@ -149,11 +160,12 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
             for (int i = 0; i < due && (!limit || ticks < *limit); ++i, ++ticks) session.Tick();
             if (limit && ticks >= *limit) running = false;
             // Moving to a screen of another density changes the pixels without a size event.
-            if (window->RefreshOutputSize()) engine.SetViewport(window->viewport());
+            if (window->RefreshOutputSize()) setViewport();
             engine.Render();
             SDL_RenderPresent(window->renderer());
             CapFrameRate(engine, frameStart, frequency);
         }
+        session.Finish();
         status = session.status();
         if (!options.screenshot.empty() && !renderer.WriteScreenshot(engine, options.screenshot))
             status = 1;
@@ -171,15 +183,60 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
 namespace {
 
 // --level, --mode and --ship: any of them starts play directly, the others taking their defaults.
+// The bot always starts play directly, at the first level of --levels if given.
 std::optional<LaunchStart> LaunchFrom(const CommandLine& options) {
-    if (!options.level && options.mode.empty() && !options.ship) return std::nullopt;
+    if (!options.level && !options.levels && options.mode.empty() && !options.ship &&
+        !options.autoplay)
+        return std::nullopt;
     LaunchStart launch;
     if (options.level) launch.level = *options.level;
+    if (options.levels) launch.level = options.levels->first;
     if (options.mode == "endless") launch.mode = ModeGame::Endless;
     if (options.mode == "pvp") launch.mode = ModeGame::PvP;
     if (options.ship) launch.ship = static_cast<TypeCharacter>(*options.ship - 1);
     return launch;
 }
+
+AutoplayPlan PlanFrom(const LaunchStart& launch, const CommandLine& options) {
+    AutoplayPlan plan;
+    plan.mode = launch.mode;
+    plan.ship = launch.ship;
+    plan.levels = {launch.level};
+    if (options.levels)
+        for (int level = options.levels->first + 1; level <= options.levels->second; ++level)
+            plan.levels.push_back(level);
+    return plan;
+}
+
+// The save file's text as the run finds it, or nothing when there is none.
+std::optional<std::string> SaveText(const char* name) {
+    engine::FileRead file = engine::ReadFile(engine::DataFolder::File(name));
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
+}
+
+// A replay runs on the saves it was recorded with, in a folder of its own, so the player's own
+// saves are never read or touched. Removed when the run ends.
+class ReplayFolder {
+public:
+    explicit ReplayFolder(const Recording& recording) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wingstorm-replay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the replay's saves");
+        path_ = pattern;
+        if (recording.dataXml) engine::WriteFileAtomically((path_ / "Data.xml").string(), *recording.dataXml);
+        if (recording.mapXml) engine::WriteFileAtomically((path_ / "Map.xml").string(), *recording.mapXml);
+    }
+    ~ReplayFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ReplayFolder(const ReplayFolder&) = delete;
+    ReplayFolder& operator=(const ReplayFolder&) = delete;
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
 
 }  // namespace
 
@@ -193,11 +250,36 @@ int RunApplication(const CommandLine& options) {
         if (faults.empty()) std::printf("every asset is fit\n");
         return faults.empty() ? 0 : 1;
     }
+    RunTools tools;
+    std::optional<LaunchStart> launch = LaunchFrom(options);
+    std::unique_ptr<ReplayFolder> replayFolder;
+    std::string dataDir = options.dataDir;
+    if (!options.replayFile.empty()) {
+        try {
+            tools.replay = Recording::Read(options.replayFile);
+            replayFolder = std::make_unique<ReplayFolder>(*tools.replay);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("cannot replay: ") + e.what());
+            return 1;
+        }
+        settings.seed = tools.replay->seed;
+        launch = tools.replay->launch;
+        dataDir = replayFolder->path();
+    }
     try {
-        engine::DataFolder::Init(options.dataDir);
+        engine::DataFolder::Init(dataDir);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("cannot use the data folder: ") + e.what());
         return 1;
+    }
+    if (options.autoplay && launch) tools.autoplay = PlanFrom(*launch, options);
+    if (!options.recordFile.empty()) {
+        Recording head;
+        head.seed = settings.seed;
+        head.launch = launch;
+        head.dataXml = SaveText("Data.xml");
+        head.mapXml = SaveText("Map.xml");
+        tools.record = std::move(head);
     }
     if (options.headless) {
         // A headless run never leaves the process: store pages are only logged.
@@ -209,11 +291,11 @@ int RunApplication(const CommandLine& options) {
     engine::Engine engine(settings);
     // Headless runs have no sound device; the null device still keeps time for the game.
     if (!options.headless) engine.SetAudioDevice(engine::OpenAudioDevice());
-    RegisterGameScenes(engine, LaunchFrom(options));
+    RegisterGameScenes(engine, launch);
     engine.LoadScene("Start");
     std::unique_ptr<ConsoleSession> session;
     try {
-        session = std::make_unique<ConsoleSession>(engine, options);
+        session = std::make_unique<ConsoleSession>(engine, options, std::move(tools));
     } catch (const ScriptError& e) {
         engine::Log::Error(e.what());
         return 1;

@@ -26,6 +26,41 @@ bool ParseDouble(const std::string& text, double& out) {
     }
 }
 
+// "A-B" with 1 <= A <= B, or a single "N".
+bool ParseRange(const std::string& text, std::optional<std::pair<int, int>>& out) {
+    const size_t dash = text.find('-');
+    int first = 0;
+    int last = 0;
+    if (dash == std::string::npos) {
+        if (!ParseNumber(text, first)) return false;
+        last = first;
+    } else if (!ParseNumber(text.substr(0, dash), first) ||
+               !ParseNumber(text.substr(dash + 1), last)) {
+        return false;
+    }
+    if (first < 1 || last < first) return false;
+    out = std::pair{first, last};
+    return true;
+}
+
+// Options that make no sense together; empty when they fit.
+std::string Conflicts(const CommandLine& o) {
+    if (o.frames && o.seconds) return "give --frames or --seconds, not both";
+    if (o.levels && !o.autoplay) return "--levels is for --autoplay runs";
+    if (o.levels && o.level) return "give --level or --levels, not both";
+    if (o.levels && !o.mode.empty() && o.mode != "classic")
+        return "--levels plays classic levels; endless and pvp play their own chain";
+    if (!o.reportFile.empty() && !o.autoplay) return "--report is written by --autoplay runs";
+    if (!o.replayFile.empty()) {
+        // A replay is the recorded run and nothing else.
+        if (o.autoplay || !o.execFile.empty() || !o.recordFile.empty() || o.seed || o.level ||
+            o.levels || !o.mode.empty() || o.ship)
+            return "--replay takes its seed, level and input from the recording: give none of "
+                   "--autoplay, --exec, --record, --seed, --level, --levels, --mode, --ship";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<int64_t> CommandLine::TickLimit(double tickSeconds) const {
@@ -50,9 +85,11 @@ std::string CommandLine::Usage() {
            "  --speed N             ticks per displayed frame\n"
            "  --level N --mode classic|endless|pvp --ship 1|2|3\n"
            "                        start that level with that ship directly\n"
+           "  --levels A-B          with --autoplay: play classic levels A to B in one run\n"
            "  --record FILE         write the seed and every input event\n"
-           "  --replay FILE         play a recording back\n"
-           "  --report FILE         write a report of an autoplay run\n";
+           "  --replay FILE         play a recording back and check it ends the same\n"
+           "  --report FILE         write a report of an autoplay run\n"
+           "  --dump FILE           write the state dump when the run ends\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -79,6 +116,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--record", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }},
         {"--replay", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }},
         {"--report", [&](const std::string& v) { o.reportFile = v; return !v.empty(); }},
+        {"--dump", [&](const std::string& v) { o.dumpFile = v; return !v.empty(); }},
+        {"--levels", [&](const std::string& v) { return ParseRange(v, o.levels); }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -101,7 +140,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
-    if (o.frames && o.seconds) result.error = "give --frames or --seconds, not both";
+    result.error = Conflicts(o);
     return result;
 }
 

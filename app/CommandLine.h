@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -22,11 +23,14 @@ struct CommandLine {
     bool autoplay = false;
     int speed = 1;
     std::optional<int> level;
+    // --levels A-B: the bot plays classic levels A to B in one run.
+    std::optional<std::pair<int, int>> levels;
     std::string mode;
     std::optional<int> ship;
     std::string recordFile;
     std::string replayFile;
     std::string reportFile;
+    std::string dumpFile;  // the state dump written when the run ends
     bool help = false;
 
     // The number of ticks to run before quitting, if the run is bounded.

@@ -5,6 +5,8 @@
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -20,9 +22,23 @@ int WorldOf(int level) {
     return 1;
 }
 
+std::function<void(ModeGame, int, TypeCharacter)>& Observer() {
+    static std::function<void(ModeGame, int, TypeCharacter)> observer;
+    return observer;
+}
+
 }  // namespace
 
+void SetStartObserver(std::function<void(ModeGame mode, int level, TypeCharacter ship)> observer) {
+    Observer() = std::move(observer);
+}
+
 void StartLevel(ModeGame mode, int level, TypeCharacter ship) {
+    if (Observer()) Observer()(mode, level, ship);
+    StartLaunchLevel(mode, level, ship);
+}
+
+void StartLaunchLevel(ModeGame mode, int level, TypeCharacter ship) {
     GameManager& shell = *GameManager::Instance;
     shell._modeGame = mode;
     SelectLevelManager::typeCharacter = ship;

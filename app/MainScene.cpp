@@ -32,7 +32,7 @@ public:
     LaunchStart launch;
 
 protected:
-    void Start() override { StartLevel(launch.mode, launch.level, launch.ship); }
+    void Start() override { StartLaunchLevel(launch.mode, launch.level, launch.ship); }
 };
 
 void BuildMain(engine::Scene& scene, const std::optional<LaunchStart>& launch) {

@@ -35,6 +35,7 @@ void Bullet::Init(engine::Vector3 gun, int) {
 }
 
 void Bullet::InitBulletPlayer(const InfoSpawBulletPlayer& info, engine::Vector3 gun, int level) {
+    ++shipShotsFired;
     _isEnable = true;
     transform().SetPosition(gun + info.Pos);
     _damage = info.Damage + std::max(0.0f, (static_cast<float>(level) - kLevelBonusFrom) * kLevelBonus);
@@ -55,6 +56,8 @@ void Bullet::OnHit(engine::Transform* trn) {
 std::optional<float> Bullet::HitBy(engine::GameObject& other, engine::Transform* target) {
     Bullet* bullet = other.GetComponent<Bullet>();
     if (!bullet) return std::nullopt;
+    // Only the ship's projectiles are ever offered to enemies and bosses.
+    ++shipShotsHit;
     bullet->OnHit(target);
     return bullet->_damage;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,11 @@ public:
     float _speed = 0.0f;
     engine::SpriteRenderer* SpriteRender = nullptr;
     float _damage = 1.0f;
+
+    // Tallies of the ship's fire since launch, for run reports (readers take differences): the
+    // ship's projectiles started, and strikes on an enemy or a boss.
+    static inline int64_t shipShotsFired = 0;
+    static inline int64_t shipShotsHit = 0;
 
     // The index-first start; nothing in the base.
     virtual void Init(int id, engine::Vector3 pos);

@@ -94,6 +94,7 @@ void ConsoleRunner::Tick() {
     RunDue();
     for (const auto& hook : beforeTick_) hook();
     engine_.Tick();
+    for (const auto& hook : afterTick_) hook();
 }
 
 }  // namespace app

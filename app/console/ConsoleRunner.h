@@ -19,7 +19,7 @@ namespace app {
 // loops tick through it, so a script behaves the same headless or in a window: before each tick
 // the commands that are due run in order until one needs the tick to pass (a wait, a drag, a
 // click waiting for its release) or the queue is empty; then the before-tick hooks run, then
-// the engine ticks once.
+// the engine ticks once, then the after-tick hooks run.
 //
 // A script's commands stop at the first that fails: the error is "FILE:LINE: reason", the rest
 // of the script is dropped and failed() stays true. A typed command that fails is reported to
@@ -56,6 +56,8 @@ public:
     void SetGate(std::function<bool()> open) { gate_ = std::move(open); }
     // Runs every tick, after the commands and before the engine's tick, in the order added.
     void AddBeforeTick(std::function<void()> hook) { beforeTick_.push_back(std::move(hook)); }
+    // Runs every tick right after the engine's tick, in the order added.
+    void AddAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
     // Holds an action until the next command that does not gather, or until the tick, whichever
     // comes first; a later call replaces the action. Gathering commands use it so that
     // "mode endless" then "ship 3" start one run, not two.
@@ -77,6 +79,7 @@ private:
     Output output_;
     std::deque<Entry> queue_;
     std::vector<std::function<void()>> beforeTick_;
+    std::vector<std::function<void()>> afterTick_;
     std::function<bool()> gate_;
     std::function<void()> deferred_;
     std::string deferredPlace_;  // of the command that deferred it

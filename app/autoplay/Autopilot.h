@@ -1,0 +1,113 @@
+#pragma once
+
+#include "app/MainScene.h"
+#include "app/autoplay/FieldView.h"
+#include "app/autoplay/Pilot.h"
+#include "app/autoplay/RunReport.h"
+#include "core/Enums.h"
+#include "engine/math/Vector.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+class PanelUI;
+
+namespace app {
+
+// What the bot plays: the levels in order with one ship. In Endless and PvP the run is one chain
+// of endless levels, whatever the list says.
+struct AutoplayPlan {
+    ModeGame mode = ModeGame::Classic;
+    TypeCharacter ship = TypeCharacter::Character1;
+    std::vector<int> levels = {1};
+};
+
+// Flies the ship like a decent player, through the same input path as a finger: a touch goes
+// down once the ship is steerable, stays down and moves each tick toward the point the pilot
+// chose, no faster than a finger drags. It handles the panels as a player would: resumes a
+// pause, takes the continue offer once per level and declines it after that, and on the result
+// panels goes home to start the next level of the plan, or stops.
+//
+// It reads the scene and the game clock only, never the wall clock or an unseeded generator, so
+// a run is a function of the seed and the input.
+//
+// The first level is started by the launch options (LaunchStart); the bot starts the ones after
+// it itself with StartLevel, the way the play button does, which a recording notes.
+class Autopilot {
+public:
+    Autopilot(engine::Engine& engine, AutoplayPlan plan, PilotTuning tuning = {});
+
+    // Before each tick: reads the field, moves the finger, presses what a player would press.
+    void BeforeTick();
+
+    // Every level of the plan has ended.
+    bool done() const { return state_ == State::Done; }
+    // The levels played so far; a level still being played is listed as unfinished.
+    RunReport Report() const;
+
+    // The special shot's hook: the bot presses the desktop Special action when the field is
+    // dangerous and the ship has supers left. Nothing in the game answers that action until the
+    // special-shot button is built; then this is the one place to point at it.
+    void FireSpecial();
+
+    // The finger's offset from the ship when it goes down: below it, where a thumb would be.
+    static constexpr engine::Vector2 kFingerOffset{0.0f, -1.2f};
+    // Ticks a panel is looked at before it is pressed, as a player takes a moment.
+    static constexpr int kSettleTicks = 30;
+    // Ticks a result panel stays before the bot moves on, so its count-up is seen through.
+    static constexpr int kResultTicks = 90;
+    // The continue offer is taken this many times per level.
+    static constexpr int kRevivesPerLevel = 1;
+    // Game seconds after which a level that never ends is given up.
+    static constexpr double kLevelLimitSeconds = 20.0 * 60.0;
+    // Game seconds between two special shots.
+    static constexpr float kSpecialCooldown = 3.0f;
+
+private:
+    enum class State { WaitLanding, Flying, Result, GoingHome, Done };
+
+    PanelUI* VisiblePanel() const;
+    bool HandlePanel(PanelUI& panel);
+    bool Click(const std::string& path);
+    void Steer();
+    void Press(engine::Vector2 fieldPoint);
+    void MoveFinger(engine::Vector2 fieldPoint);
+    void Release();
+    void BeginLevel();
+    void EndLevel(bool won, std::string error = {});
+    void NextOrDone();
+    int DirectorLevel() const;
+
+    engine::Engine& engine_;
+    AutoplayPlan plan_;
+    PilotTuning tuning_;
+    FieldReader reader_;
+    FieldView view_;
+    State state_ = State::WaitLanding;
+    size_t planIndex_ = 0;
+    int stateTicks_ = 0;
+
+    bool held_ = false;
+    engine::Vector2 finger_;  // field point under the finger
+
+    const PanelUI* panel_ = nullptr;  // the panel being looked at
+    int panelTicks_ = 0;
+    std::string resultPanel_;  // the path of the result panel the bot goes home from
+
+    RunReport report_;
+    LevelReport current_;
+    bool playing_ = false;
+    double levelStart_ = 0.0;
+    int64_t firedAtStart_ = 0;
+    int64_t hitAtStart_ = 0;
+    bool wasAlive_ = true;
+    int directorLevel_ = 0;
+    float specialCooldown_ = 0.0f;
+};
+
+}  // namespace app
