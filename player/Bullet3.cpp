@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -32,14 +32,15 @@ void Bullet3::Init(const Player3::InfoSpawBulletPlayer3& settings, engine::Vecto
     _settings = settings;
     if (particleSystem) {
         const bool small = settings.TypeBullet3 == Player3::TypeBullet3::Type1;
-        particleSystem->SetTime(small ? kTrailTimeType1 : kTrailTimeType2);
-        const float size = small ? kTrailSizeType1 : kTrailSizeType2;
-        particleSystem->SetWidth(size, 0.0f);
+        engine::ParticleSettings trail = particleSystem->settings();
+        trail.minLifetime = trail.maxLifetime = small ? kTrailTimeType1 : kTrailTimeType2;
+        trail.startSize = small ? kTrailSizeType1 : kTrailSizeType2;
+        particleSystem->SetSettings(trail);
     }
     transform().SetAngle(settings.Quaternions[0]);
     if (SpriteRender) SpriteRender->SetSprite(settings.Sprite);
     transform().SetPosition(gun + settings.Pos);
-    // A pooled projectile would otherwise draw a streak from where it last flew.
+    // A pooled projectile would otherwise still show specks from where it last flew.
     if (particleSystem) particleSystem->Clear();
     _isEnable = true;
     gameObject().SetActive(true);

@@ -13,7 +13,6 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -58,8 +57,8 @@ const Look& LookOf(TypeCharacter kind) {
         {ShipArt::kExhaustCyan, {{0.0f, -0.6f, 0.0f}}, 1.0f, Color::Hex(0x6fe8ff), Color::Hex(0x8ff0ff)},
         {ShipArt::kExhaustViolet, {{-0.31f, -0.6f, 0.0f}, {0.31f, -0.6f, 0.0f}}, 0.95f,
          Color::Hex(0xb48aff), Color::Hex(0xc8a8ff)},
-        {ShipArt::kExhaustAmber, {{-0.085f, -0.56f, 0.0f}, {0.085f, -0.56f, 0.0f}}, 0.8f,
-         Color::Hex(0xffa040), Color::Hex(0xffc060)},
+        {ShipArt::kExhaustAmber, {{-0.085f, -0.6f, 0.0f}, {0.085f, -0.6f, 0.0f}}, 0.8f,
+         Color::Hex(0xff8a20), Color::Hex(0xffc060)},
     };
     return looks[static_cast<int>(kind)];
 }
@@ -150,13 +149,18 @@ engine::Prefab Bullet1Template(const Player1Tuning& t) {
 engine::Prefab Bullet3Template(const Player3Tuning& t, Color trailColour) {
     std::string sprite = FirstSprite(t._settings, &Player3::Settings::LevelsBulletPlayer3);
     return engine::Prefab("bullet player3", [tuning = t.bullet3, trailColour, sprite](GameObject& root) {
-        auto& trail = root.AddComponent<engine::TrailRenderer>(32);
+        engine::ParticleSettings specks;
+        specks.startColor = trailColour.WithAlpha(0.5f);
+        specks.endColor = Color::Hex(0xff3010, 0.0f);
+        specks.endSize = 0.0f;
+        specks.minSpeed = specks.maxSpeed = 0.0f;
+        specks.maxParticles = 16;
+        auto& trail = root.AddComponent<engine::ParticleBurst>(specks);
         trail.SetSortingOrder(kTrailOrder);
         trail.SetBlendMode(engine::BlendMode::Additive);
-        trail.SetColorGradient({{0.0f, Color::White().WithAlpha(0.9f)},
-                                {0.3f, trailColour.WithAlpha(0.7f)},
-                                {1.0f, trailColour.WithAlpha(0.0f)}});
-        trail.SetMinVertexDistance(0.04f);
+        auto& emitter = root.AddComponent<GlowFlicker>();
+        emitter.embers = &trail;
+        emitter.rate = 60.0f;
         auto& picture = Shot(root, tuning, sprite);
         auto& bullet = root.AddComponent<Bullet3>();
         bullet._speed = tuning._speed;
@@ -237,7 +241,7 @@ Character& BuildPlayer2(GameObject& ship, const Player2Tuning& t) {
         core.SetBranchChance(0.3f);
         core.SetWidth(0.07f);
         core.SetColor(Color::Hex(0xf4ecff));
-        core.SetGlowColor(Color::Hex(0x8a5cff, 0.5f));
+        core.SetGlowColor(Color::Hex(0x8a5cff, 0.3f));
         engine::LightningBolt& fine = Bolt(muzzle, target, "bolt fine");
         fine.SetGenerations(5);
         fine.SetChaos(0.12f);
@@ -245,7 +249,7 @@ Character& BuildPlayer2(GameObject& ship, const Player2Tuning& t) {
         fine.SetBranchChance(0.45f);
         fine.SetWidth(0.03f);
         fine.SetColor(Color::Hex(0xd8c8ff));
-        fine.SetGlowColor(Color::Hex(0x5a8cff, 0.35f));
+        fine.SetGlowColor(Color::Hex(0x5a8cff, 0.2f));
 
         GameObject& impact = body.scene().CreateObject("impact", &target.transform());
         auto& impactGlow = impact.AddComponent<engine::SpriteRenderer>(ShipArt::kBeamImpact);

@@ -244,18 +244,29 @@ void Interceptor(engine::ImagePainter& p) {
 
 // --- the heavy twin-hull gunship: two armoured pods bridged by a wing, a beam emitter between ---
 
+// One pod, given around x = 0, from its armoured prow down to its engine.
+const std::vector<Pt> kGunshipPod = {
+    {0.0, -0.8}, {0.08, -0.77}, {0.16, -0.58}, {0.18, -0.2}, {0.18, 0.68}, {0.14, 0.86},
+    {-0.14, 0.86}, {-0.18, 0.68}, {-0.18, -0.2}, {-0.16, -0.58}, {-0.08, -0.77}};
+
+std::vector<Pt> Shifted(const std::vector<Pt>& pts, double dx) {
+    std::vector<Pt> out = pts;
+    for (Pt& p : out) p.x += dx;
+    return out;
+}
+
 void GunshipParts(cairo_t* cr) {
-    // The pods.
     for (double side : {-1.0, 1.0}) {
-        RoundRect(cr, side * 0.52 - 0.16, -0.72, 0.32, 1.58, 0.15);
-        // Cannon barrels at their noses.
-        RoundRect(cr, side * 0.52 - 0.06, -0.92, 0.12, 0.3, 0.04);
+        Emit(cr, Shifted(kGunshipPod, side * 0.52));
+        // A long cannon barrel out of each prow.
+        RoundRect(cr, side * 0.52 - 0.04, -0.98, 0.08, 0.32, 0.03);
     }
     // The bridge wing, swept back at its outer edges.
     Mirrored(cr, {{0.0, -0.3}, {0.5, -0.2}, {0.88, 0.18}, {0.9, 0.52}, {0.62, 0.46}, {0.3, 0.5},
                   {0.0, 0.56}});
-    // The command module with the emitter in its nose.
-    Mirrored(cr, {{0.0, -0.86}, {0.12, -0.8}, {0.2, -0.6}, {0.22, 0.1}, {0.18, 0.62}, {0.0, 0.7}});
+    // The command module, its nose split into the two prongs of the beam emitter.
+    Mirrored(cr, {{0.0, -0.66}, {0.06, -0.72}, {0.1, -0.94}, {0.17, -0.9}, {0.22, -0.6},
+                  {0.24, 0.1}, {0.18, 0.62}, {0.0, 0.7}});
 }
 
 void Gunship(engine::ImagePainter& p) {
@@ -267,21 +278,29 @@ void Gunship(engine::ImagePainter& p) {
     cairo_save(cr);
     ClipTo(cr, parts);
     const Rgb accent = Hex(0x9b5cff), hot = Hex(0xe6c8ff);
-    // Armour plates on the pods, each with a darker seam.
+    // Armour plates on the pods, each with a darker seam and a row of rivets.
     for (double side : {-1.0, 1.0}) {
         double x = side * 0.52;
-        RoundRect(cr, x - 0.11, -0.55, 0.22, 0.5, 0.06);
+        RoundRect(cr, x - 0.11, -0.5, 0.22, 0.45, 0.06);
         Fill(cr, Hex(0x5a6274), 0.55);
-        RoundRect(cr, x - 0.11, 0.05, 0.22, 0.55, 0.06);
+        RoundRect(cr, x - 0.11, 0.05, 0.22, 0.58, 0.06);
         Fill(cr, Hex(0x5a6274), 0.45);
-        Line(cr, {{x - 0.14, -0.02}, {x + 0.14, -0.02}}, 0.02, Hex(0x1a1d28), 0.8);
-        // Violet warning bands.
-        cairo_rectangle(cr, x - 0.16, -0.66, 0.32, 0.06);
+        Line(cr, {{x - 0.18, -0.02}, {x + 0.18, -0.02}}, 0.02, Hex(0x1a1d28), 0.8);
+        for (int i = 0; i < 4; ++i) {
+            Ellipse(cr, x + side * 0.14, 0.12 + i * 0.14, 0.014, 0.014);
+            Fill(cr, Hex(0x20232e), 0.7);
+        }
+        // Violet warning bands behind the prows.
+        cairo_rectangle(cr, x - 0.2, -0.62, 0.4, 0.06);
         Fill(cr, accent);
-        // Barrel muzzles.
-        RoundRect(cr, x - 0.045, -0.93, 0.09, 0.07, 0.03);
+        // Barrel bands and muzzles.
+        cairo_rectangle(cr, x - 0.05, -0.8, 0.1, 0.03);
+        Fill(cr, Hex(0x20232e));
+        RoundRect(cr, x - 0.03, -0.99, 0.06, 0.05, 0.02);
         Fill(cr, Hex(0x15161c));
     }
+    // The prongs glow violet on their inner faces.
+    MirroredLine(cr, {{0.11, -0.9}, {0.13, -0.66}}, 0.025, accent, 0.9);
     // Wing stripes.
     BothSides(cr, {{0.68, 0.1}, {0.88, 0.18}, {0.9, 0.32}, {0.68, 0.26}});
     Fill(cr, accent);
@@ -289,13 +308,13 @@ void Gunship(engine::ImagePainter& p) {
     MirroredLine(cr, {{0.06, 0.3}, {0.16, 0.3}}, 0.015, Hex(0x1a1d28), 0.6);
     cairo_restore(cr);
     // The emitter: a violet core in a dark collar.
-    Ellipse(cr, 0.0, -0.68, 0.12, 0.12);
+    Ellipse(cr, 0.0, -0.7, 0.1, 0.1);
     Fill(cr, Hex(0x1a1230));
-    cairo_pattern_t* g = cairo_pattern_create_radial(0.0, -0.68, 0.0, 0.0, -0.68, 0.1);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0.0, -0.7, 0.0, 0.0, -0.7, 0.08);
     Stop(g, 0.0, Hex(0xffffff));
     Stop(g, 0.4, hot);
     Stop(g, 1.0, accent);
-    Ellipse(cr, 0.0, -0.68, 0.09, 0.09);
+    Ellipse(cr, 0.0, -0.7, 0.075, 0.075);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -303,19 +322,21 @@ void Gunship(engine::ImagePainter& p) {
     for (double side : {-1.0, 1.0}) Nozzle(cr, side * 0.52, 0.84, 0.12, Hex(0xc9a0ff));
 }
 
-// --- the swept-wing fighter: a wide crescent wing swept hard back, twin engines, gold tips ---
+// --- the swept-wing fighter: wings swept forward from far back, canards, twin engines, gold tips ---
 
 const std::vector<Pt> kFighterBody = {
-    {0.0, -0.9}, {0.07, -0.7}, {0.13, -0.36}, {0.17, 0.1}, {0.24, 0.5}, {0.24, 0.8}, {0.1, 0.84},
-    {0.0, 0.72}};
+    {0.0, -0.94}, {0.06, -0.76}, {0.1, -0.5}, {0.14, -0.2}, {0.16, 0.3}, {0.21, 0.6}, {0.21, 0.84},
+    {0.08, 0.9}, {0.0, 0.84}};
 const std::vector<Pt> kFighterWing = {
-    {0.14, -0.25}, {0.42, -0.02}, {0.72, 0.22}, {0.95, 0.46}, {0.93, 0.58}, {0.7, 0.46},
-    {0.5, 0.44}, {0.3, 0.56}, {0.2, 0.5}};
-const std::vector<Pt> kFighterTail = {{0.2, 0.5}, {0.42, 0.74}, {0.46, 0.88}, {0.22, 0.82}};
+    {0.15, 0.16}, {0.5, -0.04}, {0.88, -0.2}, {0.96, -0.12}, {0.9, 0.02}, {0.56, 0.36},
+    {0.3, 0.6}, {0.18, 0.64}};
+const std::vector<Pt> kFighterCanard = {{0.12, -0.44}, {0.36, -0.34}, {0.38, -0.24}, {0.14, -0.22}};
+const std::vector<Pt> kFighterTail = {{0.18, 0.56}, {0.44, 0.74}, {0.48, 0.88}, {0.2, 0.86}};
 
 void FighterParts(cairo_t* cr) {
     Mirrored(cr, kFighterBody);
     BothSides(cr, kFighterWing);
+    BothSides(cr, kFighterCanard);
     BothSides(cr, kFighterTail);
 }
 
@@ -329,16 +350,18 @@ void Fighter(engine::ImagePainter& p) {
     ClipTo(cr, parts);
     const Rgb gold = Hex(0xffc23a), pale = Hex(0xfff0c8);
     // Gold wing tips and a pale leading edge.
-    BothSides(cr, {{0.72, 0.22}, {0.95, 0.46}, {0.93, 0.58}, {0.72, 0.42}});
+    BothSides(cr, {{0.74, -0.14}, {0.88, -0.2}, {0.96, -0.12}, {0.9, 0.02}, {0.8, 0.1}});
     Fill(cr, gold);
-    BothSides(cr, {{0.14, -0.25}, {0.42, -0.02}, {0.72, 0.22}, {0.7, 0.27}, {0.4, 0.05}, {0.15, -0.14}});
+    BothSides(cr, {{0.15, 0.16}, {0.5, -0.04}, {0.76, -0.15}, {0.76, -0.09}, {0.5, 0.03}, {0.16, 0.24}});
     Fill(cr, pale, 0.85);
     // Dark metal centre spine.
     Mirrored(cr, {{0.0, -0.2}, {0.07, -0.1}, {0.09, 0.6}, {0.0, 0.66}});
     Fill(cr, Hex(0x3a0c14), 0.55);
-    // Chevrons on the wings.
-    MirroredLine(cr, {{0.34, 0.22}, {0.5, 0.3}, {0.62, 0.42}}, 0.03, gold, 0.9);
-    MirroredLine(cr, {{0.28, 0.36}, {0.42, 0.42}}, 0.015, Hex(0x2a0a10), 0.6);
+    // Chevrons along the wings.
+    MirroredLine(cr, {{0.3, 0.26}, {0.5, 0.14}, {0.7, 0.04}}, 0.03, gold, 0.9);
+    MirroredLine(cr, {{0.28, 0.42}, {0.46, 0.32}}, 0.015, Hex(0x2a0a10), 0.6);
+    BothSides(cr, {{0.26, -0.36}, {0.36, -0.34}, {0.38, -0.24}, {0.28, -0.24}});
+    Fill(cr, gold);
     // Tail tips.
     BothSides(cr, {{0.36, 0.7}, {0.42, 0.74}, {0.46, 0.88}, {0.36, 0.86}});
     Fill(cr, gold);
@@ -430,7 +453,8 @@ void Dart(engine::ImagePainter& p, Rgb colour, Rgb edge, double bulk) {
     cairo_stroke_preserve(cr);
     cairo_pattern_t* core = cairo_pattern_create_linear(0.0, -0.8, 0.0, 0.75);
     Stop(core, 0.0, Hex(0xffffff));
-    Stop(core, 0.45, Hex(0xffffff));
+    Stop(core, 0.3, Hex(0xffffff));
+    Stop(core, 0.65, colour);
     Stop(core, 1.0, colour);
     cairo_set_source(cr, core);
     cairo_fill(cr);
@@ -499,22 +523,22 @@ const std::vector<Art>& AllArt() {
         {ShipArt::kExhaustAmber, 40, 72, 160.0f,
          [](engine::ImagePainter& p) { Flame(p, Hex(0xfff0a0), Hex(0xff6a1a)); }},
         // The interceptor's shots, weakest first: cyan needles growing into a violet lance.
-        {"bullet/player1_1", 28, 84, 200.0f,
+        {"bullet/player1_1", 34, 92, 200.0f,
          [](engine::ImagePainter& p) { Bolt(p, Hex(0x4fe6ff), Hex(0x0a5a80), 0.26); }},
-        {"bullet/player1_2", 34, 96, 200.0f,
+        {"bullet/player1_2", 40, 104, 200.0f,
          [](engine::ImagePainter& p) { Bolt(p, Hex(0x3fa8ff), Hex(0x0a3a80), 0.3); }},
-        {"bullet/player1_3", 42, 112, 200.0f,
+        {"bullet/player1_3", 48, 120, 200.0f,
          [](engine::ImagePainter& p) { Bolt(p, Hex(0x7b86ff), Hex(0x1e1a80), 0.32); }},
-        {"bullet/player1_4", 52, 132, 200.0f,
+        {"bullet/player1_4", 58, 140, 200.0f,
          [](engine::ImagePainter& p) { Bolt(p, Hex(0xc46bff), Hex(0x4a0a80), 0.34); }},
         // The fighter's darts: amber and gold small ones, orange and crimson large ones.
-        {"bullet/player3_small_1", 30, 64, 200.0f,
+        {"bullet/player3_small_1", 36, 72, 200.0f,
          [](engine::ImagePainter& p) { Dart(p, Hex(0xffa030), Hex(0x7a2a00), 0.8); }},
-        {"bullet/player3_small_2", 32, 68, 200.0f,
+        {"bullet/player3_small_2", 38, 76, 200.0f,
          [](engine::ImagePainter& p) { Dart(p, Hex(0xffd84a), Hex(0x7a4a00), 0.85); }},
-        {"bullet/player3_large_1", 44, 84, 200.0f,
+        {"bullet/player3_large_1", 52, 96, 200.0f,
          [](engine::ImagePainter& p) { Dart(p, Hex(0xff6a2a), Hex(0x701400), 1.0); }},
-        {"bullet/player3_large_2", 50, 92, 200.0f,
+        {"bullet/player3_large_2", 58, 104, 200.0f,
          [](engine::ImagePainter& p) { Dart(p, Hex(0xff3a6a), Hex(0x6a0020), 1.05); }},
         {ShipArt::kBeamMuzzle, 64, 64, 160.0f,
          [](engine::ImagePainter& p) { Glow(p, Hex(0xa070ff)); }},
