@@ -62,6 +62,7 @@ protected:
     void Run(int ticks) {
         for (int i = 0; i < ticks; ++i) engine.Tick();
     }
+    static int Ticks(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
     // Ticks until `done` holds, at most `limit`; the number of ticks run.
     template <class F>
     int RunUntil(F done, int limit = 600) {
