@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/timer/TimerManager.h"
 #include "player/GunLevel.h"
 #include "player/PlayerController.h"
 
@@ -12,7 +13,7 @@ void Player1::Awake() {
     poolEffBullet = Pool<engine::ParticleBurst>(effBullet);
 }
 
-void Player1::Start() { timer_ = engine().timers().Interval(TimeAttack, [this] { OnTimer(); }); }
+void Player1::Start() { engine().timers().Interval(TimeAttack, [this] { OnTimer(); }); }
 
 void Player1::OnTimer() {
     // The timer runs on regardless; a tick that may not fire is skipped, so firing resumes at

@@ -4,7 +4,6 @@
 
 #include "core/Pool.h"
 #include "engine/scene/Prefab.h"
-#include "engine/timer/TimerManager.h"
 #include "player/Bullet.h"
 #include "player/Character.h"
 
@@ -39,6 +38,4 @@ protected:
 private:
     void OnTimer();
     void Volley();
-
-    engine::TimerHandle timer_;
 };

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/timer/TimerManager.h"
 #include "player/Bullet3.h"
 #include "player/GunLevel.h"
 #include "player/PlayerController.h"
@@ -13,9 +14,7 @@ void Player3::Awake() {
     poolEffBullet = Pool<engine::ParticleBurst>(effBullet);
 }
 
-void Player3::Start() { timer_ = engine().timers().Interval(_timeAttack, [this] { OnTimer(); }); }
-
-void Player3::Init(bool isEnable) { Character::Init(isEnable); }
+void Player3::Start() { engine().timers().Interval(_timeAttack, [this] { OnTimer(); }); }
 
 void Player3::OnTimer() {
     // As the first character's: a tick that may not fire is skipped, not saved up.

@@ -7,7 +7,6 @@
 #include "core/Pool.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Prefab.h"
-#include "engine/timer/TimerManager.h"
 #include "player/Character.h"
 
 namespace engine {
@@ -48,8 +47,6 @@ public:
     engine::Prefab bullet3;
     Pool<Bullet3> poolBullet3;
 
-    void Init(bool isEnable) override;
-
 protected:
     // Once, when the body is first shown: the projectile and hit-effect pools.
     void Awake() override;
@@ -59,6 +56,4 @@ protected:
 private:
     void OnTimer();
     void Volley();
-
-    engine::TimerHandle timer_;
 };
