@@ -52,7 +52,9 @@ void Player2::Attack(bool isAttack) {
 void Player2::Update() {
     if (PlayerController::_isAttack) {
         if (!audioSource->enabled()) audioSource->SetEnabled(true);
-        trnTarget->SetPosition(GetTarget());
+        // The frame still runs while a panel holds game time at 0; the beam must not go on
+        // striking a frozen field then.
+        if (engine().time().timeScale() > 0.0f) trnTarget->SetPosition(GetTarget());
     } else if (audioSource->enabled()) {
         audioSource->SetEnabled(false);
     }

@@ -53,7 +53,8 @@ public:
 protected:
     // Once, when the body is first shown: the hit-effect pool and the sound listeners.
     void Awake() override;
-    // Every frame while shown: beam sound on or off, and the strike while the ship fires.
+    // Every frame while shown: beam sound on or off, and the strike while the ship fires and
+    // game time runs.
     void Update() override;
     // Going to the background and coming back both follow the sound switch.
     void OnApplicationPause(bool paused) override;

@@ -112,6 +112,23 @@ TEST_F(BeamTest, RestsWhileTheShipHoldsFire) {
     EXPECT_FALSE(beam->audioSource->enabled());
 }
 
+// A panel holding game time at 0 holds the beam too: no damage is dealt in frozen frames.
+TEST_F(BeamTest, HoldsWhileGameTimeStands) {
+    Fly({0, -5, 0});
+    beam->Attack(true);
+    Enemy& enemy = MakeEnemy({0, 0, 0});
+    Run(2);
+    const float struck = enemy._health;
+    ASSERT_LT(struck, 100.0f);
+    engine.time().SetTimeScale(0.0f);
+    Run(30);
+    EXPECT_FLOAT_EQ(enemy._health, struck);
+    EXPECT_TRUE(beam->audioSource->enabled());
+    engine.time().SetTimeScale(1.0f);
+    Run(1);
+    EXPECT_NEAR(enemy._health, struck - 0.1f, 1e-4f);
+}
+
 // What each switch does to the bolts, the glows, the muzzle and the looping sound.
 TEST_F(BeamTest, SwitchesDriveBoltsGlowsAndSound) {
     auto boltsDrawing = [this] {
