@@ -2,6 +2,8 @@
 
 #include "app/AssetCheck.h"
 #include "app/MainScene.h"
+#include "app/console/ConsoleSession.h"
+#include "app/console/Script.h"
 #include "engine/Engine.h"
 #include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/platform/Browser.h"
@@ -32,7 +34,7 @@ constexpr int kHeadlessHeight = 1280;
 
 // Headless runs draw nothing while they tick; only the last frame is drawn, into a software
 // surface, for the screenshot. With --no-render there is no surface and no texture at all.
-int RunHeadless(engine::Engine& engine, const CommandLine& options) {
+int RunHeadless(engine::Engine& engine, const CommandLine& options, ConsoleSession& session) {
     std::unique_ptr<engine::OffscreenTarget> target;
     std::unique_ptr<engine::SdlRenderer> renderer;
     engine.SetViewport(engine::Viewport::Letterbox(kHeadlessWidth, kHeadlessHeight));
@@ -50,8 +52,8 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options) {
     }
     const auto limit = options.TickLimit(engine.time().tickSeconds());
     for (int64_t tick = 0; !engine.quitRequested() && (!limit || tick < *limit); ++tick)
-        engine.Tick();
-    int status = 0;
+        session.Tick();
+    int status = session.status();
     if (renderer) {
         if (!options.screenshot.empty()) {
             if (!renderer->WriteScreenshot(engine, options.screenshot)) status = 1;
@@ -82,7 +84,7 @@ void CapFrameRate(engine::Engine& engine, uint64_t frameStart, double frequency)
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 
-int RunWindowed(engine::Engine& engine, const CommandLine& options) {
+int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSession& session) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError() +
                            " (run with --headless to play without a display)");
@@ -114,6 +116,7 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options) {
             const uint64_t frameStart = SDL_GetPerformanceCounter();
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
+                if (session.HandleEvent(event)) continue;
                 if (event.type == SDL_QUIT) running = false;
                 devices.HandleEvent(event, engine.input(), engine.viewport());
                 if (event.type == SDL_WINDOWEVENT &&
@@ -143,7 +146,7 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options) {
             const double elapsed = static_cast<double>(now - last) / frequency;
             last = now;
             const int due = loop.TicksDue(elapsed) * options.speed;
-            for (int i = 0; i < due && (!limit || ticks < *limit); ++i, ++ticks) engine.Tick();
+            for (int i = 0; i < due && (!limit || ticks < *limit); ++i, ++ticks) session.Tick();
             if (limit && ticks >= *limit) running = false;
             // Moving to a screen of another density changes the pixels without a size event.
             if (window->RefreshOutputSize()) engine.SetViewport(window->viewport());
@@ -151,6 +154,7 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options) {
             SDL_RenderPresent(window->renderer());
             CapFrameRate(engine, frameStart, frequency);
         }
+        status = session.status();
         if (!options.screenshot.empty() && !renderer.WriteScreenshot(engine, options.screenshot))
             status = 1;
         engine.ApplicationQuit();
@@ -160,6 +164,21 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options) {
     }
     SDL_Quit();
     return status;
+}
+
+}  // namespace
+
+namespace {
+
+// --level, --mode and --ship: any of them starts play directly, the others taking their defaults.
+std::optional<LaunchStart> LaunchFrom(const CommandLine& options) {
+    if (!options.level && options.mode.empty() && !options.ship) return std::nullopt;
+    LaunchStart launch;
+    if (options.level) launch.level = *options.level;
+    if (options.mode == "endless") launch.mode = ModeGame::Endless;
+    if (options.mode == "pvp") launch.mode = ModeGame::PvP;
+    if (options.ship) launch.ship = static_cast<TypeCharacter>(*options.ship - 1);
+    return launch;
 }
 
 }  // namespace
@@ -190,9 +209,17 @@ int RunApplication(const CommandLine& options) {
     engine::Engine engine(settings);
     // Headless runs have no sound device; the null device still keeps time for the game.
     if (!options.headless) engine.SetAudioDevice(engine::OpenAudioDevice());
-    RegisterGameScenes(engine);
+    RegisterGameScenes(engine, LaunchFrom(options));
     engine.LoadScene("Start");
-    return options.headless ? RunHeadless(engine, options) : RunWindowed(engine, options);
+    std::unique_ptr<ConsoleSession> session;
+    try {
+        session = std::make_unique<ConsoleSession>(engine, options);
+    } catch (const ScriptError& e) {
+        engine::Log::Error(e.what());
+        return 1;
+    }
+    return options.headless ? RunHeadless(engine, options, *session)
+                            : RunWindowed(engine, options, *session);
 }
 
 }  // namespace app

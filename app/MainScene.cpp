@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/DemoShowcase.h"
+#include "app/DirectStart.h"
 
 #include "core/GameManager.h"
 #include "core/SceneGame.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "level/GamePlayManager.h"
+#include "level/PlayScreen.h"
 #include "ui/NoticeBanner.h"
 #include "ui/SelectLevelData.h"
 
@@ -22,7 +25,17 @@ void BuildStart(engine::Scene& scene) { scene.CreateObject("StartGame").AddCompo
 
 // The order matters: the shell first (it loads the save data and empties the switch listener
 // lists), then the sound manager, whose sources then follow the loaded switches.
-void BuildMain(engine::Scene& scene) {
+// Runs its start once the shell has shown its default screen: shell, store and sound manager are
+// made before it, so their first-frame steps come first.
+class LaunchStarter : public engine::Component {
+public:
+    LaunchStart launch;
+
+protected:
+    void Start() override { StartLevel(launch.mode, launch.level, launch.ship); }
+};
+
+void BuildMain(engine::Scene& scene, const std::optional<LaunchStart>& launch) {
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform().SetPosition({0, 0, -10});
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
@@ -36,7 +49,9 @@ void BuildMain(engine::Scene& scene) {
     for (int state = 0; state < 3; ++state) {
         engine::GameObject& screen = scene.CreateObject(names[state]);
         screen.SetActive(false);
-        SceneGame& s = screen.AddComponent<SceneGame>();
+        SceneGame& s = state == static_cast<int>(StateScene::GAMEPLAY)
+                           ? PlayScreen::Build(screen)
+                           : screen.AddComponent<SceneGame>();
         s._stageScene = static_cast<StateScene>(state);
         game._scenes.push_back(&s);
         if (s._stageScene == StateScene::HOME) DemoShowcase::Create(screen, camera);
@@ -46,13 +61,15 @@ void BuildMain(engine::Scene& scene) {
     overlay.AddComponent<engine::Canvas>().SetSortingOrder(100);
     overlay.AddComponent<engine::EventSystem>();
     NoticeBanner::Create(overlay);
+
+    if (launch) scene.CreateObject("LaunchStart").AddComponent<LaunchStarter>().launch = *launch;
 }
 
 }  // namespace
 
-void RegisterGameScenes(engine::Engine& engine) {
+void RegisterGameScenes(engine::Engine& engine, std::optional<LaunchStart> launch) {
     engine.RegisterScene("Start", BuildStart);
-    engine.RegisterScene("Main", BuildMain);
+    engine.RegisterScene("Main", [launch](engine::Scene& scene) { BuildMain(scene, launch); });
 }
 
 }  // namespace app

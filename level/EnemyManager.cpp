@@ -1,6 +1,8 @@
 #include "level/EnemyManager.h"
 
 #include "bosses/Boss.h"
+#include "bosses/HealthBar.h"
+#include "core/GameManager.h"
 #include "core/Extensions.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "level/EnemyTemplates.h"
+#include "player/BulletManager.h"
 
 #include <stdexcept>
 
@@ -22,6 +25,21 @@ void EnemyManager::Awake() {
     poolEnemy.Init();
     poolEnemyDie = Pool<EnemyEffectDie>(enemyDieTemplate);
     PlayFieldHooks::poolEnemyDie = [] { return instance()->poolEnemyDie.Spawn(); };
+    auto manager = [this](const char* name) {
+        engine::GameObject& o = engine().scene().CreateObject(name, &transform());
+        o.SetActive(false);
+        auto& m = o.AddComponent<BulletManager>();
+        m._bullet = EnemyTemplates::PlainEnemyBullet();
+        o.SetActive(true);
+        return &m;
+    };
+    GameManager::hideObject.AddListener([this](int) {
+        if (bossHealthBar) bossHealthBar->gameObject().SetActive(false);
+    });
+    BulletEnemy4Manager = manager("BulletEnemy4Manager");
+    BulletEnemy5Manager = manager("BulletEnemy5Manager");
+    BulletEnemy6Manager = manager("BulletEnemy6Manager");
+    BulletEnemy8Manager = manager("BulletEnemy8Manager");
 }
 
 Enemy* EnemyManager::PoolEnemyWithId(int id) { return Take(id); }
@@ -51,6 +69,8 @@ Boss* EnemyManager::SpawnBoss(DataInfoBoss info) {
         boss = engine().scene().Instantiate(templ).GetComponent<Boss>();
         if (!boss) throw std::logic_error("boss template '" + templ.name() + "' makes no Boss");
     }
+    if (!boss->healthBar) boss->healthBar = bossHealthBar;
+    if (boss->healthBar == bossHealthBar && bossHealthBar) bossHealthBar->gameObject().SetActive(true);
     boss->Init(info, {});
     return boss;
 }

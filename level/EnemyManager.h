@@ -18,6 +18,7 @@ class Transform;
 }
 
 class Boss;
+class HealthBar;
 class BulletManager;
 
 // Turns one wave into enemies: a stream along a waypoint path, a stream at a start cell, or a
@@ -38,12 +39,16 @@ public:
     engine::Prefab enemyDieTemplate;
     // Kind 1's attack effect and its pool join here with that kind's own class.
     Pool<EnemyEffectDie> poolEnemyDie;
-    // Shared by every enemy of kinds 4, 5, 6 and 8; the bullet managers are scene objects made
-    // with the enemy bullet classes, which are not built yet, so these stay empty until then.
+    // Shared by every enemy of kinds 4, 5, 6 and 8; children of the spawner, made when it wakes.
+    // They fire the plain projectile until those kinds bring their own bullet classes.
     BulletManager* BulletEnemy4Manager = nullptr;
     BulletManager* BulletEnemy5Manager = nullptr;
     BulletManager* BulletEnemy6Manager = nullptr;
     BulletManager* BulletEnemy8Manager = nullptr;
+
+    // The play screen's bar for a boss that brings none of its own: shown while a boss is on the
+    // field, hidden when the field is cleared (a boss's death clears it).
+    HealthBar* bossHealthBar = nullptr;
 
     // The play screen installs this to note that an enemy escaped at its path's end (its run's
     // clearAllEnemy becomes false).

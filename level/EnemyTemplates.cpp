@@ -1,10 +1,17 @@
 #include "level/EnemyTemplates.h"
 
+#include "bosses/Boss.h"
+#include "bosses/BossLook.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyEffectDie.h"
+#include "enemies/EnemyLook.h"
+#include "enemies/PlainEnemy.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureLibrary.h"
+#include "player/Bullet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -12,6 +19,7 @@
 
 namespace {
 constexpr int kBurstParticles = 8;
+constexpr float kPlainBulletRadius = 0.12f;
 }
 
 PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind) {
@@ -21,7 +29,8 @@ PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind) {
                                root.layer = engine::Physics::NameToLayer("Enemy");
                                root.AddComponent<engine::CircleCollider2D>(kBodyRadius).isTrigger =
                                    true;
-                               auto& enemy = root.AddComponent<Enemy>();
+                               EnemyLook::Dress(root, kind);
+                               auto& enemy = root.AddComponent<PlainEnemy>();
                                enemy._settings.Type = kind;
                                enemy.trnCenter =
                                    &root.scene().CreateObject("center", &root.transform()).transform();
@@ -38,7 +47,19 @@ std::vector<PoolEnemy<Enemy>::Template> EnemyTemplates::AllEnemies() {
     return all;
 }
 
-std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss) { return std::nullopt; }
+std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+    std::string name(ToString(kind));
+    return engine::Prefab(name, [kind](engine::GameObject& root) {
+        root.layer = engine::Physics::NameToLayer("Enemy");
+        root.AddComponent<engine::CircleCollider2D>(BossLook::kBodyRadius).isTrigger = true;
+        BossLook::Dress(root, kind);
+        auto& boss = root.AddComponent<Boss>();
+        boss._settings.Type = kind;
+        boss.trnCenter = &root.scene().CreateObject("center", &root.transform()).transform();
+        // Made by its first boss wave, which starts it at once.
+        root.SetActive(false);
+    });
+}
 
 bool EnemyTemplates::HasBossTemplate(TypeBoss kind) { return ForBoss(kind).has_value(); }
 
@@ -55,5 +76,17 @@ engine::Prefab EnemyTemplates::EffectDie() {
         engine::ParticleSettings look;
         look.emitOnEnable = kBurstParticles;
         burst.particle = &root.AddComponent<engine::ParticleBurst>(look);
+    });
+}
+
+engine::Prefab EnemyTemplates::PlainEnemyBullet() {
+    return engine::Prefab("plain enemy bullet", [](engine::GameObject& root) {
+        root.layer = engine::Physics::NameToLayer("Enemy");
+        root.AddComponent<engine::CircleCollider2D>(kPlainBulletRadius).isTrigger = true;
+        auto& bullet = root.AddComponent<Bullet>();
+        bullet.SpriteRender = &root.AddComponent<engine::SpriteRenderer>(engine::TextureLibrary::kDot);
+        bullet.SpriteRender->SetColor(engine::Color::Hex(0xff5a3a));
+        bullet.SpriteRender->SetSize({0.3f, 0.3f});
+        bullet.SpriteRender->SetSortingOrder(30);
     });
 }

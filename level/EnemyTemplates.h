@@ -10,9 +10,9 @@
 class Enemy;
 
 // The templates the spawner makes enemies, bosses and death bursts from, by kind. Every enemy kind
-// has a generic body for now (an Enemy with its kind set, a trigger circle on the layer "Enemy"
-// and a centre point); the kinds' own looks and attacks replace these one by one. A boss kind has
-// a template only once its boss class exists, and none does yet.
+// has a generic body for now (a PlainEnemy with its kind set, a trigger circle on the layer "Enemy"
+// and a centre point), every boss kind likewise (a Boss with its kind, a large trigger circle and
+// its centre); the kinds' own looks and attacks replace these one by one.
 class EnemyTemplates {
 public:
     static constexpr int kEnemyKinds = 26;
@@ -23,11 +23,14 @@ public:
     // Position = TypeEnemy value, as the spawner indexes them.
     static std::vector<PoolEnemy<Enemy>::Template> AllEnemies();
 
-    // Nothing for a kind whose boss class is not built; the level validator refuses such levels.
+    // Nothing for a kind without a template; the level validator refuses levels that use one.
     static std::optional<engine::Prefab> ForBoss(TypeBoss kind);
     static bool HasBossTemplate(TypeBoss kind);
     // Position = TypeBoss value; an empty prefab where a kind has no template.
     static std::vector<engine::Prefab> AllBosses();
+
+    // A plain projectile on the layer "Enemy", so that it destroys the ship it touches.
+    static engine::Prefab PlainEnemyBullet();
 
     // The burst shown where an enemy is shot down.
     static engine::Prefab EffectDie();

@@ -74,4 +74,7 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    // Going to the background during play opens the pause panel, so the player comes back to a
+    // paused game rather than a lost life.
+    void OnApplicationPause(bool paused) override;
 };

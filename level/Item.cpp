@@ -57,16 +57,16 @@ void Item::Update() {
 
 void Item::OnTriggerEnter2D(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    if (_settings.TypeBonus == TypeBonus::Upgrade)
-        SoundManager::instance()->SoundUpgrade();
-    else
-        SoundManager::instance()->SoundItem();
-    Apply();
+    Collect(_settings.TypeBonus);
     Hide();
 }
 
-void Item::Apply() {
-    switch (_settings.TypeBonus) {
+void Item::Collect(::TypeBonus type) {
+    if (type == TypeBonus::Upgrade)
+        SoundManager::instance()->SoundUpgrade();
+    else
+        SoundManager::instance()->SoundItem();
+    switch (type) {
         case TypeBonus::Pet1:
             if (ShipBonusHooks::ShowPet) ShipBonusHooks::ShowPet(0);
             break;
@@ -90,7 +90,7 @@ void Item::Apply() {
         case TypeBonus::Bullet3:
         case TypeBonus::Bullet4:
         case TypeBonus::Bullet5:
-            if (ShipBonusHooks::SetBulletBonus) ShipBonusHooks::SetBulletBonus(_settings.TypeBonus);
+            if (ShipBonusHooks::SetBulletBonus) ShipBonusHooks::SetBulletBonus(type);
             break;
     }
 }

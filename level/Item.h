@@ -61,6 +61,9 @@ public:
     void Init(int idBonus, engine::Vector3 pos);
     void Hide();
 
+    // What the ship gets from touching a pickup of that kind: its cue and its effect.
+    static void Collect(::TypeBonus type);
+
     static std::vector<std::string> DefaultSprites();
     // The pickup as the play screen pools it: trigger on the "Item" layer and its picture.
     static engine::Prefab Template();
@@ -70,7 +73,4 @@ protected:
     void Awake() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider& other) override;
-
-private:
-    void Apply();
 };

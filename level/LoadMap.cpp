@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -42,8 +43,12 @@ int LoadMap::EndlessCount() {
 }
 
 DataMap LoadMap::Asset() const {
-    if (Mode() != ModeGame::Classic)
-        return GameManager::Instance->dataMaps.at(static_cast<size_t>(_idMap - 1));
+    if (Mode() != ModeGame::Classic) {
+        const std::vector<DataMap>& maps = GameManager::Instance->dataMaps;
+        if (_idMap < 1 || _idMap > static_cast<int>(maps.size()))
+            throw LevelAssetError("MapsEndLess: no playable endless level " + std::to_string(_idMap));
+        return maps[static_cast<size_t>(_idMap - 1)];
+    }
     if (LoadClassicMap) return LoadClassicMap(_idMap);
     return LevelAssets(FolderSource(engine().settings().assetsDir)).LoadClassic(_idMap);
 }
@@ -51,7 +56,17 @@ DataMap LoadMap::Asset() const {
 void LoadMap::Init(int idLevel) {
     if (idLevel != -1) _idMap = idLevel;
     StopAllCoroutines();
-    StartCoroutine(LevelRoutine(Asset()));
+    DataMap map;
+    try {
+        map = Asset();
+    } catch (const LevelAssetError& e) {
+        // A level that cannot be played is told to the player instead of leaving an empty
+        // field that never ends.
+        engine::Log::Error(e.what());
+        if (LevelFailed) LevelFailed(e.what());
+        return;
+    }
+    StartCoroutine(LevelRoutine(std::move(map)));
 }
 
 void LoadMap::StopLoadMap() {

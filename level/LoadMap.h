@@ -8,6 +8,7 @@
 #include "level/DataMap.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,9 @@ public:
     // The play screen installs GamePlayManager.ChangePanel(COMPLETE) here; a level that ends with
     // it empty just ends.
     std::function<void()> ChangePanelComplete;
+    // The play screen installs its notice here: the level asset could not be loaded (the
+    // message names the file and the fault) and nothing was started.
+    std::function<void(const std::string& message)> LevelFailed;
     // Where a classic level comes from; empty reads "Maps/Map<n>" from the assets folder.
     std::function<DataMap(int idMap)> LoadClassicMap;
 

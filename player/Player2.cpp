@@ -33,12 +33,17 @@ void Player2::Awake() {
 
 void Player2::Init(bool isEnable) {
     Character::Init(isEnable);
-    if (!isEnable) {
-        for (engine::LightningBolt* bolt : _lighnings) bolt->SetManualMode(true);
-        for (engine::GameObject* effect : _effectsLighning) effect->SetActive(false);
-    }
     audioSource->SetEnabled(false);
-    Attack(false);
+    if (isEnable) {
+        // Shown for a new life: the beam waits for the delayed fire start.
+        Attack(false);
+        return;
+    }
+    // Hidden because another body flies: the beam goes off, but the ship's fire is that body's
+    // and must not be stopped here (a revive starts the flying body's fire before it hides the
+    // others).
+    for (engine::LightningBolt* bolt : _lighnings) bolt->SetManualMode(true);
+    for (engine::GameObject* effect : _effectsLighning) effect->SetActive(false);
 }
 
 void Player2::Attack(bool isAttack) {

@@ -44,7 +44,8 @@ public:
     // Damage per frame at the ship's gun level.
     float _damage() const;
 
-    // Shows or hides the body; either way the beam is off and the ship stops firing.
+    // Shows or hides the body with the beam off. Showing it also stops the ship's fire until the
+    // delayed fire start; hiding it leaves the ship's fire to the body that flies.
     void Init(bool isEnable) override;
     void Attack(bool isAttack) override;
     // Strikes what the beam finds this frame and returns where it struck.

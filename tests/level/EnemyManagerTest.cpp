@@ -223,11 +223,16 @@ TEST_F(EnemyManagerTest, SpawnBossMakesOneBossPerKindAndReusesIt) {
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->_health, 70.0f);
     EXPECT_EQ(spawner->lsBoss.at(0), first);
-    EXPECT_THROW(spawner->SpawnBoss({TypeBoss::boss2, 10}), std::logic_error)
-        << "boss2 has no class yet";
+    Boss* other = spawner->SpawnBoss({TypeBoss::boss2, 10});
+    EXPECT_NE(other, first);
+    EXPECT_EQ(other->_settings.Type, TypeBoss::boss2);
+    spawner->bossTemplates.at(3) = engine::Prefab();
+    EXPECT_THROW(spawner->SpawnBoss({TypeBoss::boss4, 10}), std::logic_error)
+        << "a kind without a template is a set-up fault";
 }
 
-TEST_F(EnemyManagerTest, TemplatesMakeEveryKindOnTheEnemyLayerAndNoBossYet) {
+TEST_F(EnemyManagerTest, TemplatesMakeEveryKindAndBossOnTheEnemyLayer) {
+    spawner->enemyTemplates = EnemyTemplates::AllEnemies();
     for (int k = 0; k < EnemyTemplates::kEnemyKinds; ++k) {
         SCOPED_TRACE(k);
         Enemy* e = spawner->PoolEnemyWithId(k);
@@ -241,8 +246,16 @@ TEST_F(EnemyManagerTest, TemplatesMakeEveryKindOnTheEnemyLayerAndNoBossYet) {
     }
     EXPECT_EQ(spawner->Enemy14Pool()->_settings.Type, TypeEnemy::enemy2);
     EXPECT_EQ(spawner->Enemy23Pool()->_settings.Type, TypeEnemy::enemy1);
-    for (int k = 0; k < EnemyTemplates::kBossKinds; ++k)
-        EXPECT_FALSE(EnemyTemplates::HasBossTemplate(static_cast<TypeBoss>(k)));
+    for (int k = 0; k < EnemyTemplates::kBossKinds; ++k) {
+        SCOPED_TRACE(k);
+        std::optional<engine::Prefab> templ = EnemyTemplates::ForBoss(static_cast<TypeBoss>(k));
+        ASSERT_TRUE(templ);
+        Boss* boss = engine.scene().Instantiate(*templ).GetComponent<Boss>();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->_settings.Type, static_cast<TypeBoss>(k));
+        EXPECT_EQ(boss->gameObject().layer, engine::Physics::NameToLayer("Enemy"));
+        EXPECT_NE(boss->trnCenter, nullptr);
+    }
 }
 
 TEST_F(EnemyManagerTest, ShotEnemiesBurstFromTheSpawnersPool) {

@@ -6,6 +6,8 @@
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -40,6 +42,17 @@ protected:
         PlayFieldHooks::Clear();
         GameManager::Instance = nullptr;
         spawner = EnemyManager::instance();
+        // The director's and spawner's tests watch them alone: enemies without a kind's own roam.
+        for (int k = 0; k < kEnemyKinds; ++k)
+            spawner->enemyTemplates.at(static_cast<size_t>(k)).prefab =
+                engine::Prefab("bare enemy", [k](engine::GameObject& root) {
+                    root.layer = engine::Physics::NameToLayer("Enemy");
+                    root.AddComponent<engine::CircleCollider2D>(0.5f).isTrigger = true;
+                    auto& enemy = root.AddComponent<Enemy>();
+                    enemy._settings.Type = static_cast<TypeEnemy>(k);
+                    enemy.trnCenter = &root.scene().CreateObject("center", &root.transform()).transform();
+                    root.SetActive(false);
+                });
         spawner->bossTemplates.at(0) = engine::Prefab("test boss", [](engine::GameObject& root) {
             auto& boss = root.AddComponent<Boss>();
             boss.trnCenter = &root.scene().CreateObject("center", &root.transform()).transform();

@@ -184,9 +184,9 @@ TEST_F(BeamTest, SwitchesDriveBoltsGlowsAndSound) {
     beam->Attack(true);
     beam->Init(false);
     {
-        SCOPED_TRACE("hidden");
+        SCOPED_TRACE("hidden while another body flies: the beam is off, the ship's fire is left");
         EXPECT_FALSE(beam->gameObject().activeSelf());
-        expect({false, false, false, true, false});
+        expect({true, false, false, true, false});
     }
 }
 

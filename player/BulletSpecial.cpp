@@ -1,0 +1,6 @@
+#include "player/BulletSpecial.h"
+
+void BulletSpecial::Init(int id) {
+    SetId(id);
+    SetCount(kStartShots);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Runs the whole game headless, the way `wingstorm --headless --exec FILE` does, in a folder of
+// its own for the save files, the script and what the script writes. "{dir}" in a script stands
+// for that folder.
+class ScenarioTest : public testing::Test {
+protected:
+    std::filesystem::path dir;
+    std::vector<std::string> errors;  // the run's logged errors
+
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "wingstorm-scenario-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+
+    void TearDown() override {
+        engine::Log::SetListener({});
+        engine::Log::SetQuiet(false);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    // The process's exit status. By default nothing is drawn; pass {} to draw the last frame.
+    int Play(std::string script, std::vector<std::string> extra = {"--no-render"}) {
+        for (size_t at = script.find("{dir}"); at != std::string::npos; at = script.find("{dir}"))
+            script.replace(at, 5, dir.string());
+        std::ofstream(Path("run.txt")) << script;
+        std::vector<std::string> args = {
+            "--headless", "--seed", "7", "--data-dir", Path("data"), "--exec", Path("run.txt")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        app::ParseResult parsed = app::ParseCommandLine(args);
+        EXPECT_EQ(parsed.error, "");
+        errors.clear();
+        engine::Log::SetQuiet(true);
+        engine::Log::SetListener(
+            [this](engine::Log::Level level, std::string_view line, const auto*) {
+                if (level == engine::Log::Level::Error) errors.emplace_back(line);
+            });
+        const int status = app::RunApplication(parsed.options);
+        engine::Log::SetListener({});
+        engine::Log::SetQuiet(false);
+        return status;
+    }
+
+    bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
+
+    nlohmann::ordered_json Dump(const std::string& name) const {
+        std::ifstream in(dir / name);
+        EXPECT_TRUE(in.good()) << "no dump " << name;
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::ordered_json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    }
+
+    std::string Errors() const {
+        std::string all;
+        for (const std::string& e : errors) all += e + "\n";
+        return all;
+    }
+};

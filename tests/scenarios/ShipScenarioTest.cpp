@@ -1,0 +1,104 @@
+#include "tests/scenarios/ScenarioFixture.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// 1280 canvas units span the field's 15 world units.
+constexpr float kFieldPerCanvas = 15.0f / 1280.0f;
+
+#define SKIP_WITHOUT_SHIP(dump)                                                             \
+    if ((dump)["ship"].is_null())                                                           \
+    GTEST_SKIP() << "the play screen has no ship yet (player/PlayerController): scenarios " \
+                    "of the ship wait for it"
+
+// The player picks level 1 with the second ship, waits out the fly-in and drags the ship to
+// the right; the ship keeps its offset from the finger and moves by the finger's way.
+TEST_F(ScenarioTest, TheChosenShipFliesInAndFollowsADrag) {
+    const int status = Play(
+        "level 1\nship 2\nwait 3\ndump {dir}/landed.json\n"
+        "drag 360 300 460 400 0.5\nwait 0.1\ndump {dir}/moved.json\n");
+    const json landed = Dump("landed.json");
+    SKIP_WITHOUT_SHIP(landed);
+    ASSERT_EQ(status, 0) << Errors();
+    const json& ship = landed["ship"];
+    EXPECT_EQ(ship["character"], "Character2");
+    EXPECT_TRUE(ship["steerable"].get<bool>());
+    EXPECT_TRUE(ship["alive"].get<bool>());
+    EXPECT_EQ(ship["_countBullet"], 1);
+
+    const json& from = ship["position"];
+    const json moved = Dump("moved.json");
+    const json& to = moved["ship"]["position"];
+    EXPECT_NEAR(to["x"].get<float>() - from["x"].get<float>(), 100 * kFieldPerCanvas, 0.01f);
+    EXPECT_NEAR(to["y"].get<float>() - from["y"].get<float>(), 100 * kFieldPerCanvas, 0.01f);
+}
+
+// An upgrade dropped on the ship is collected by touch; one given counts the same, and so do a
+// shield (5 s, replacing what was left) and a special shot.
+TEST_F(ScenarioTest, PickupsCollectedAndGivenStrengthenTheGun) {
+    const int status = Play(
+        "level 1\nship 1\nwait 3\ndump {dir}/landed.json\n"
+        "drop Upgrade 0 -4\nwait 0.5\ndump {dir}/collected.json\n"
+        "give Upgrade\ndump {dir}/given.json\n"
+        "give Shield\ngive Special\ndump {dir}/shielded.json\n");
+    const json landed = Dump("landed.json");
+    SKIP_WITHOUT_SHIP(landed);
+    ASSERT_EQ(status, 0) << Errors();
+    ASSERT_TRUE(std::abs(landed["ship"]["position"]["x"].get<float>()) < 0.01f)
+        << "the drop below assumes the ship landed at x = 0";
+    const json collected = Dump("collected.json");
+    EXPECT_EQ(collected["ship"]["_countBullet"], 2);
+    EXPECT_TRUE(collected["pickups"].empty()) << collected["pickups"];
+    EXPECT_EQ(Dump("given.json")["ship"]["_countBullet"], 3);
+    const json shielded = Dump("shielded.json");
+    EXPECT_TRUE(shielded["ship"]["shield"].get<bool>());
+    EXPECT_EQ(shielded["ship"]["shieldTimeLeft"], 5.0);
+    EXPECT_TRUE(shielded["ship"]["pickupFlash"].get<bool>());
+    EXPECT_EQ(shielded["specialShots"].get<int>(), landed["specialShots"].get<int>() + 1);
+}
+
+// Once the start-of-life shield is gone, an enemy on the ship destroys it and the defeat panel
+// is asked for 0.7 s later; with god mode on the same enemy does nothing.
+TEST_F(ScenarioTest, AnEnemyDestroysTheShipUnlessGodModeKeepsTheShield) {
+    const char* script =
+        "level 1\nwait 9\ndump {dir}/bare.json\n"
+        "spawn enemy3 0 -5\nwait 0.2\ndump {dir}/hit.json\nwait 1\ndump {dir}/after.json\n";
+    const int status = Play(script);
+    const json bare = Dump("bare.json");
+    SKIP_WITHOUT_SHIP(bare);
+    ASSERT_EQ(status, 0) << Errors();
+    ASSERT_FALSE(bare["ship"]["shield"].get<bool>()) << "the start-of-life shield should be over";
+    const json hit = Dump("hit.json");
+    EXPECT_FALSE(hit["ship"]["alive"].get<bool>());
+    EXPECT_NE(hit["lastPanelState"], "DEAFEAT");
+    EXPECT_EQ(Dump("after.json")["lastPanelState"], "DEAFEAT");
+
+    ASSERT_EQ(Play(std::string("god on\n") + script), 0) << Errors();
+    const json guarded = Dump("after.json");
+    EXPECT_TRUE(guarded["ship"]["alive"].get<bool>());
+    EXPECT_TRUE(guarded["ship"]["shield"].get<bool>());
+    EXPECT_NE(guarded["lastPanelState"], "DEAFEAT");
+}
+
+// The same script from the same seed ends in the same state in a window (ticks paced by the
+// clock, several a frame) as headless: the console ticks the game the same way in both loops.
+TEST_F(ScenarioTest, AScriptPlaysTheSameInAWindowAsHeadless) {
+    const std::string script =
+        "level 1\nship 3\nwait 2.5\ndrag 300 300 420 500 0.5\ndrop Upgrade 0 4\n"
+        "spawn enemy5 -1 3\nwait 1\ndump {dir}/state.json\nquit\n";
+    ASSERT_EQ(Play(script), 0) << Errors();
+    json headless = Dump("state.json");
+    std::filesystem::remove(dir / "state.json");
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(Play(script, {"--speed", "8"}), 0) << Errors();
+    json windowed = Dump("state.json");
+    EXPECT_EQ(headless, windowed);
+    EXPECT_FALSE(headless["enemies"].empty());
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "ui/PanelComplete.h"
+
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "engine/Engine.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "level/GamePlayManager.h"
+#include "ui/EffectComplete.h"
+#include "ui/SelectLevelData.h"
+
+void PanelComplete::OnEnable() {
+    SoundManager::instance()->PlaySoundComplete();
+    for (engine::Image* box : boxs) {
+        if (auto* button = box->gameObject().GetComponent<engine::Button>()) button->SetInteractable(true);
+        box->SetSprite(spritesBoxs[0]);
+        box->SetNativeSize();
+        box->SetColor(engine::Color::White());
+    }
+    if (openBox) openBox->SetActive(false);
+    OnComplete();
+}
+
+void PanelComplete::OnComplete() {
+    Root& root = GameManager::rootData;
+    root.CheckMaxLevel(root.Challenge.value().current_level + 1);
+    GamePlayManager* play = GamePlayManager::Instance();
+    coin = play->coin;
+    score = play->score;
+    const int count = play->countStart(txtStars, [this](bool alive, bool all, bool complete) {
+        const bool met[] = {alive, all, complete};
+        for (size_t i = 0; i < stars.size(); ++i)
+            if (stars[i]) stars[i]->SetSprite(spriteStars[met[i] ? 1 : 0]);
+    });
+    if (effectComplete) {
+        effectComplete->ea = count;
+        effectComplete->Init();
+    }
+    if (SelectLevelData* store = SelectLevelData::Instance) {
+        store->SetData(score, count, coin);
+        store->OpenNextLevel();
+    }
+    StartCoroutine(CountValue(0, coin, txtCoin, TEXT_COIN));
+    StartCoroutine(CountValue(0, score, txtScore, TEXT_SCORE));
+}
+
+void PanelComplete::OpenBox(engine::Image* img) {
+    SoundManager::instance()->PlaySoundCoin2();
+    for (engine::Image* box : boxs) {
+        if (auto* button = box->gameObject().GetComponent<engine::Button>()) button->SetInteractable(false);
+        if (box == img) continue;
+        engine()
+            .tweens()
+            .ColorTo(
+                box, [box] { return box->color(); }, [box](engine::Color c) { box->SetColor(c); },
+                engine::Color::White().WithAlpha(0.0f), kBoxFadeSeconds)
+            .SetRealTime(true);
+    }
+    const int reward = kRewardStep * engine().random().Range(1, 10);
+    if (txtValue) txtValue->SetText("+ " + std::to_string(reward));
+    if (openBox) {
+        // The opening effect is the boxes' sibling, laid out the same way.
+        auto* from = img->gameObject().GetComponent<engine::RectTransform>();
+        auto* to = openBox->GetComponent<engine::RectTransform>();
+        if (from && to) {
+            to->SetAnchors(from->anchorMin(), from->anchorMax());
+            to->SetAnchoredPosition(from->anchoredPosition());
+        }
+        openBox->SetActive(true);
+    }
+    if (txtValue) txtValue->gameObject().SetActive(true);
+    img->SetSprite(spritesBoxs[1]);
+    img->SetNativeSize();
+    if (txtValue) {
+        engine().tweens().Kill(txtValue);
+        txtValue->SetFontSize(kRewardFontSize);
+    }
+    coin += reward;
+    if (txtCoin) txtCoin->SetText(Format(TEXT_COIN, coin));
+    GameManager::AddCoin(reward);
+}

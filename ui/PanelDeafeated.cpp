@@ -1,0 +1,31 @@
+#include "ui/PanelDeafeated.h"
+
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "level/GamePlayManager.h"
+#include "ui/PanelMoreLive.h"
+
+void PanelDeafeated::OnEnable() {
+    const bool classic = GameManager::Instance->_modeGame == ModeGame::Classic;
+    if (!classic) {
+        GamePlayManager* play = GamePlayManager::Instance();
+        GameManager::AddCoin(play->coin);
+        GameManager::CheckHiScore(play->score);
+        StartCoroutine(CountCoins(play->coin));
+    } else if (txtCoin) {
+        txtCoin->SetText("");
+    }
+    SoundManager::instance()->PlaySoundGameOver();
+}
+
+engine::Routine PanelDeafeated::CountCoins(int coins) {
+    co_await engine::WaitForRoutine(StartCoroutine(CountValue(0, coins, txtCoin, TEXT_COIN)));
+    if (btnHome) btnHome->gameObject().SetActive(true);
+}
+
+void PanelDeafeated::OnClickMoreLive() {
+    if (panelMoreLive) panelMoreLive->Show();
+}
