@@ -179,3 +179,20 @@ TEST_F(ScenarioTest, ABossMakesItsEntrance) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the first screen, PLAY flies the selected level; winning it would move the selection on.
+TEST_F(ScenarioTest, PlayOnTheHomeScreenFliesTheSelectedLevel) {
+    ASSERT_EQ(Play("click play\n"
+                   "wait 3\n"
+                   "dump {dir}/flying.json\n"),
+              0)
+        << Errors();
+    const json flying = Dump("flying.json");
+    EXPECT_EQ(flying["screen"], "GAMEPLAY");
+    EXPECT_EQ(flying["level"]["number"], 1);
+    EXPECT_EQ(flying["ship"]["character"], "Character1");
+}
+
+}  // namespace
