@@ -1,8 +1,8 @@
 // Each ship at its top gun level firing for 60 s of game time at a field of 50 enemies (the
 // generic enemy templates, health 20, started again where they stood once shot down). Prints
 // ticks per second and heap allocations per tick after a 20 s warm-up, beside the sound cues per
-// tick: every volley and every kill plays one, and the shell's delayed release of the cue's source
-// (a timed routine) costs one allocation each.
+// tick (every volley and every kill plays one; the delayed release of each cue's source is a
+// timed routine, whose frame comes from the routine frame pool once warm).
 //
 //   gun_bench [--seconds S]
 #include <chrono>
@@ -141,10 +141,10 @@ int main(int argc, char** argv) {
         const double volleys = period > 0.0 ? seconds / period : 0.0;
         const double cuesPerTick = (volleys + kills) / ticks;
         const double perTick = static_cast<double>(allocations) / ticks;
-        std::printf("%s: %.0f ticks/s, %.3f allocations/tick, %.3f cues/tick, %.3f allocations/tick "
-                    "beside one per cue; %d kills (%.1f damage/s); pools grew by %zu to %zu, cue sources by %zu\n",
+        std::printf("%s: %.0f ticks/s, %.3f allocations/tick, %.3f cues/tick; %d kills (%.1f damage/s); "
+                    "pools grew by %zu to %zu, cue sources by %zu\n",
                     std::string(ToString(static_cast<TypeCharacter>(k))).c_str(), ticks / elapsed, perTick,
-                    cuesPerTick, perTick - cuesPerTick, kills, static_cast<double>(kills) * kHealth / seconds,
+                    cuesPerTick, kills, static_cast<double>(kills) * kHealth / seconds,
                     poolSizes() - sizesBefore, poolSizes(), cueSources() - sourcesBefore);
         PlayFieldHooks::Clear();
     }
