@@ -2,12 +2,16 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/path/PathLibrary.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/resource/DataError.h"
 #include "engine/resource/Resources.h"
 #include "level/EnemyTemplates.h"
 #include "level/LevelAssets.h"
+#include "player/GunTables.h"
+#include "player/ShipTemplate.h"
 
 namespace app {
 
@@ -29,6 +33,19 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir) {
     } catch (const std::exception&) {
         pathsLoaded = false;  // already listed above
     }
+    // The ship's own tuning and its gun tables.
+    try {
+        ShipTemplate::ReadTuning(resources.LoadJson(ShipTemplate::kTuningId),
+                                 resources.FileOf(ShipTemplate::kTuningId, ".json"));
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+    try {
+        GunTables::Load(resources);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+
     LevelCatalog catalog;
     catalog.isPathKnown = [&](std::string_view name) { return pathsLoaded && paths.Find(name) != nullptr; };
     catalog.hasBossTemplate = [](TypeBoss kind) { return EnemyTemplates::HasBossTemplate(kind); };

@@ -1,6 +1,9 @@
 #include "app/DemoShowcase.h"
 
-#include <cmath>
+#include "app/DirectStart.h"
+#include "ui/SelectLevelData.h"
+#include "ui/SelectLevelManager.h"
+
 
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
@@ -27,6 +30,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTextureLibrary.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace app {
 
@@ -196,7 +202,7 @@ DemoShowcase& DemoShowcase::Create(engine::GameObject& screen, engine::Camera& c
     engine::GameObject& tagline = scene.CreateObject("tagline", &ui.transform());
     Place(tagline, {0.5f, 1}, {680, 60}, {0, -260});
     auto& taglineText = tagline.AddComponent<engine::Text>();
-    taglineText.SetText("<i>engine showcase</i> - <color=#7fe7ff>tap PLAY</color>");
+    taglineText.SetText("<i>drag to fly</i> - <color=#7fe7ff>tap PLAY</color>");
     taglineText.SetFontSize(36);
     taglineText.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
 
@@ -212,12 +218,13 @@ DemoShowcase& DemoShowcase::Create(engine::GameObject& screen, engine::Camera& c
                                                                  std::move(art.rgba));
     }
     play.AddComponent<engine::Image>().SetSprite("demo/button");
-    DemoShowcase* self = &demo;
-    play.AddComponent<engine::Button>().AddListener([self, &particles] {
+    // Until the level-select screen exists, PLAY flies the level the progress store has
+    // selected (the next one after each win) with the chosen ship.
+    play.AddComponent<engine::Button>().AddListener([] {
         SoundManager::instance()->PlayAudioButton();
-        self->camera_->Shake(0.4f, 0.3f);
-        particles.transform().SetPosition({0, -1.5f, 0});
-        particles.Emit(48);
+        SelectLevelData* store = SelectLevelData::Instance;
+        const int level = store && store->root ? std::max(1, store->root->CurrentLevel) : 1;
+        StartLevel(ModeGame::Classic, level, SelectLevelManager::typeCharacter);
     });
     engine::GameObject& label = scene.CreateObject("label", &play.transform());
     auto& labelText = label.AddComponent<engine::Text>();

@@ -35,6 +35,10 @@ void SoundManager::Awake() {
     BaseSingleton<SoundManager>::Awake();
     if (destroyed()) return;
     ClickButton = Extensions::AddAudio(gameObject(), false, true);
+    // Every cue is synthesized now rather than at its first use, so the first kill of a run does
+    // not stall a frame on it.
+    for (const std::string& id : AllClipIds())
+        if (id.rfind("sounds/", 0) == 0) Sound(id);
 }
 
 const engine::AudioClip& SoundManager::Sound(const std::string& id) {

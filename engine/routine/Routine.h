@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/routine/RoutineFrames.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -44,6 +47,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        static void* operator new(std::size_t size) { return routine_frames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routine_frames::Free(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -28,6 +28,13 @@ TEST(AssetCheckTest, ListsOneLinePerFaultNamingTheFile) {
     EXPECT_TRUE(mentions("Maps/Map2.json"));
     EXPECT_FALSE(mentions("Maps/Map1.json")) << "a good level gives no line";
 
+    EXPECT_FALSE(mentions("guns.json"));
+    std::ofstream(root / "player/guns.json") << "{}";
+    std::ofstream(root / "player/ship.json") << "[]";
+    faults = app::CheckAssets(root.string());
+    EXPECT_TRUE(mentions("player/guns.json"));
+    EXPECT_TRUE(mentions("player/ship.json"));
+
     std::ofstream(root / "paths/broken.json") << R"({"version": 1, "paths": [{"name": "X", "start": [0, 0], "points": []}]})";
     faults = app::CheckAssets(root.string());
     EXPECT_TRUE(mentions("broken.json"));

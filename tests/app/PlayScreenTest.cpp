@@ -77,7 +77,10 @@ protected:
 TEST_F(PlayScreenTest, ALevelStartedDirectlyPlaysItsWavesUnderTheHud) {
     app::StartLevel(ModeGame::Classic, 1, TypeCharacter::Character1);
     EXPECT_EQ(GameManager::_sceneActivate, StateScene::GAMEPLAY);
-    Run(8.0f);
+    // The ship holds fire once it has flown in, so the first wave is still on the field.
+    Run(2.5f);
+    PlayerController::_isAttack = false;
+    Run(5.5f);
     EXPECT_GT(Enemy::countEnemies, 0);
     GamePlayManager* play = GamePlayManager::Instance();
     EXPECT_EQ(play->txtLevel->text(), "Level: 1");

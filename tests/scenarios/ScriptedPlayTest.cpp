@@ -172,8 +172,27 @@ TEST_F(ScenarioTest, ABossMakesItsEntrance) {
     const json boss = Dump("boss.json")["boss"];
     ASSERT_FALSE(boss.is_null());
     EXPECT_EQ(boss["kind"], "boss2");
-    EXPECT_EQ(boss["health"], 600.0);
+    // The ship has been firing at it since it came in.
+    EXPECT_LE(boss["health"].get<float>(), 600.0f);
+    EXPECT_GT(boss["health"].get<float>(), 500.0f);
     EXPECT_EQ(boss["maxHealth"], 600);
+}
+
+}  // namespace
+
+namespace {
+
+// From the first screen, PLAY flies the selected level; winning it would move the selection on.
+TEST_F(ScenarioTest, PlayOnTheHomeScreenFliesTheSelectedLevel) {
+    ASSERT_EQ(Play("click play\n"
+                   "wait 3\n"
+                   "dump {dir}/flying.json\n"),
+              0)
+        << Errors();
+    const json flying = Dump("flying.json");
+    EXPECT_EQ(flying["screen"], "GAMEPLAY");
+    EXPECT_EQ(flying["level"]["number"], 1);
+    EXPECT_EQ(flying["ship"]["character"], "Character1");
 }
 
 }  // namespace

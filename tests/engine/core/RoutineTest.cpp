@@ -7,6 +7,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/timer/TimerManager.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -143,6 +144,27 @@ TEST_F(RoutineTest, StoppingReusedSlotsNeverResumesAStaleRoutine) {
     }
     EXPECT_EQ(host.steps.size(), 5u);
     EXPECT_EQ(engine.routines().count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A game starts short routines all through play (a delayed release per sound cue): once a
+// routine of a size has run and ended, starting more of them takes nothing from the heap.
+TEST_F(RoutineTest, WarmRoutinesStartWithoutAllocating) {
+    if (!testsupport::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+    auto round = [&] {
+        for (int i = 0; i < 20; ++i) host.StartCoroutine(host.Child());
+        Run(7);
+    };
+    round();
+    host.steps.clear();
+    host.steps.reserve(64);
+    const long long before = testsupport::AllocationCount();
+    round();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
+    EXPECT_EQ(host.steps.size(), 20u);
 }
 
 }  // namespace

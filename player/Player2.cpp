@@ -1,0 +1,87 @@
+#include "player/Player2.h"
+
+#include "bosses/Boss.h"
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "enemies/Enemy.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/LightningBolt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "player/GunLevel.h"
+#include "player/PlayerController.h"
+
+float Player2::_damage() const {
+    return DamageLevels[static_cast<size_t>(GunLevel(static_cast<int>(DamageLevels.size())))];
+}
+
+void Player2::Awake() {
+    poolEffBullet = Pool<engine::ParticleBurst>(effBullet);
+    GameManager::audioSetting.AddListener([this](bool on) { audioSource->SetEnabled(on); });
+    GameManager::soundSetting.AddListener([this](bool on) { audioSource->SetMute(!on); });
+    // Without a loaded save (a field built on its own) the sound manager's switch stands in.
+    const bool sound = GameManager::rootData.Info ? GameManager::rootData.Info->Sound()
+                                                  : SoundManager::stateSound;
+    audioSource->SetMute(!sound);
+    GameManager::hideObject.AddListener([this](int) {
+        for (engine::LightningBolt* bolt : _lighnings) bolt->Clear();
+        gun->SetActive(false);
+    });
+}
+
+void Player2::Init(bool isEnable) {
+    Character::Init(isEnable);
+    audioSource->SetEnabled(false);
+    if (isEnable) {
+        // Shown for a new life: the beam waits for the delayed fire start.
+        Attack(false);
+        return;
+    }
+    // Hidden because another body flies: the beam goes off, but the ship's fire is that body's
+    // and must not be stopped here (a revive starts the flying body's fire before it hides the
+    // others).
+    for (engine::LightningBolt* bolt : _lighnings) bolt->SetManualMode(true);
+    for (engine::GameObject* effect : _effectsLighning) effect->SetActive(false);
+}
+
+void Player2::Attack(bool isAttack) {
+    Character::Attack(isAttack);
+    for (engine::LightningBolt* bolt : _lighnings) bolt->SetManualMode(!isAttack);
+    for (engine::GameObject* effect : _effectsLighning) effect->SetActive(isAttack);
+    if (isAttack) gun->SetActive(true);
+    audioSource->SetEnabled(isAttack);
+}
+
+void Player2::Update() {
+    if (PlayerController::_isAttack) {
+        if (!audioSource->enabled()) audioSource->SetEnabled(true);
+        // The frame still runs while a panel holds game time at 0; the beam must not go on
+        // striking a frozen field then.
+        if (engine().time().timeScale() > 0.0f) trnTarget->SetPosition(GetTarget());
+    } else if (audioSource->enabled()) {
+        audioSource->SetEnabled(false);
+    }
+}
+
+engine::Vector3 Player2::GetTarget() {
+    // The body sits at the ship's origin, so its x is the ship's.
+    const float x = transform().position().x;
+    rayhit2d = engine().physics().BoxCast({x, kBoxCentreY}, {kBoxWidth, kBoxHeight}, 0.0f,
+                                          {0.0f, 0.0f}, 0.0f, _mask);
+    if (rayhit2d) {
+        engine::GameObject& found = rayhit2d.collider->gameObject();
+        if (Enemy* enemy = found.GetComponent<Enemy>()) {
+            enemy->OnHit(_damage());
+            return enemy->trnCenter->position();
+        }
+        if (Boss* boss = found.GetComponent<Boss>()) {
+            boss->OnHit(_damage());
+            return boss->trnCenter->position();
+        }
+    }
+    return {x, kMissY, 0.0f};
+}
+
+void Player2::OnApplicationPause(bool) { audioSource->SetMute(!SoundManager::stateSound); }
