@@ -28,6 +28,7 @@ float Bullet3::Nlerp(float fromDegrees, float toDegrees, float t) {
 }
 
 void Bullet3::Init(const Player3::InfoSpawBulletPlayer3& settings, engine::Vector3 gun) {
+    ++shipShotsFired;
     _damage = settings.Damage;
     _settings = settings;
     if (particleSystem) {

@@ -10,6 +10,7 @@
 #include "engine/render/LightningBolt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "player/Bullet.h"
 #include "player/GunLevel.h"
 #include "player/PlayerController.h"
 
@@ -68,15 +69,19 @@ void Player2::Update() {
 engine::Vector3 Player2::GetTarget() {
     // The body sits at the ship's origin, so its x is the ship's.
     const float x = transform().position().x;
+    // Each frame of the beam counts as one shot for run reports, and a strike as one hit.
+    ++Bullet::shipShotsFired;
     rayhit2d = engine().physics().BoxCast({x, kBoxCentreY}, {kBoxWidth, kBoxHeight}, 0.0f,
                                           {0.0f, 0.0f}, 0.0f, _mask);
     if (rayhit2d) {
         engine::GameObject& found = rayhit2d.collider->gameObject();
         if (Enemy* enemy = found.GetComponent<Enemy>()) {
+            ++Bullet::shipShotsHit;
             enemy->OnHit(_damage());
             return enemy->trnCenter->position();
         }
         if (Boss* boss = found.GetComponent<Boss>()) {
+            ++Bullet::shipShotsHit;
             boss->OnHit(_damage());
             return boss->trnCenter->position();
         }

@@ -46,8 +46,19 @@ Autopilot::Autopilot(engine::Engine& engine, AutoplayPlan plan, PilotTuning tuni
 
 RunReport Autopilot::Report() const {
     RunReport r = report_;
-    if (playing_) r.levels.push_back(current_);
+    if (playing_) r.levels.push_back(Tally(current_));
     return r;
+}
+
+LevelReport Autopilot::Tally(LevelReport level) const {
+    level.seconds = engine_.time().time() - levelStart_;
+    if (GamePlayManager* play = PlayScreen(engine_)) {
+        level.score = play->score;
+        level.coins = play->coin;
+    }
+    level.shotsFired = Bullet::shipShotsFired - firedAtStart_;
+    level.shotsHit = Bullet::shipShotsHit - hitAtStart_;
+    return level;
 }
 
 PanelUI* Autopilot::VisiblePanel() const {
@@ -129,18 +140,10 @@ void Autopilot::BeginLevel() {
 
 void Autopilot::EndLevel(bool won, std::string error) {
     if (!playing_) return;
-    GamePlayManager* play = PlayScreen(engine_);
     current_.finished = error.empty();
     current_.won = won;
     current_.error = std::move(error);
-    current_.seconds = engine_.time().time() - levelStart_;
-    if (play) {
-        current_.score = play->score;
-        current_.coins = play->coin;
-    }
-    current_.shotsFired = Bullet::shipShotsFired - firedAtStart_;
-    current_.shotsHit = Bullet::shipShotsHit - hitAtStart_;
-    report_.levels.push_back(current_);
+    report_.levels.push_back(Tally(current_));
     playing_ = false;
 }
 

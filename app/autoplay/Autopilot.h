@@ -80,6 +80,8 @@ private:
     void Release();
     void BeginLevel();
     void EndLevel(bool won, std::string error = {});
+    // The level with its figures as they stand now.
+    LevelReport Tally(LevelReport level) const;
     void NextOrDone();
     int DirectorLevel() const;
 
