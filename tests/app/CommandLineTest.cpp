@@ -32,8 +32,42 @@ TEST(CommandLineTest, RefusesBadOptionsWithAReason) {
         {{"--ship", "4"}, "bad value '4' for option '--ship'"},
         {{"--mode", "arcade"}, "bad value 'arcade' for option '--mode'"},
         {{"--frames", "1", "--seconds", "1"}, "give --frames or --seconds, not both"},
+        {{"--autoplay", "--levels", "3-2"}, "bad value '3-2' for option '--levels'"},
+        {{"--autoplay", "--levels", "0-2"}, "bad value '0-2' for option '--levels'"},
+        {{"--autoplay", "--levels", "1-"}, "bad value '1-' for option '--levels'"},
+        {{"--levels", "1-3"}, "--levels is for --autoplay runs"},
+        {{"--autoplay", "--levels", "1-3", "--level", "2"}, "give --level or --levels, not both"},
+        {{"--autoplay", "--levels", "1-3", "--mode", "endless"},
+         "--levels plays classic levels; endless and pvp play their own chain"},
+        {{"--report", "r.json"}, "--report is written by --autoplay runs"},
     };
     for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
+}
+
+TEST(CommandLineTest, ALevelRangeIsOneOrMoreLevelsInOrder) {
+    auto range = app::ParseCommandLine({"--autoplay", "--levels", "2-5"});
+    ASSERT_EQ(range.error, "");
+    EXPECT_EQ(*range.options.levels, (std::pair{2, 5}));
+    auto single = app::ParseCommandLine({"--autoplay", "--levels", "4"});
+    ASSERT_EQ(single.error, "");
+    EXPECT_EQ(*single.options.levels, (std::pair{4, 4}));
+}
+
+// A replay is the recorded run: whatever would change the run is refused beside it.
+TEST(CommandLineTest, AReplayTakesNoOptionThatChangesTheRun) {
+    for (const char* option : {"--autoplay", "--seed=1", "--level=2", "--mode=pvp", "--ship=2",
+                               "--exec=x.txt", "--record=r.json", "--levels=1-2"}) {
+        std::string word = option;
+        std::vector<std::string> args = {"--replay", "run.json"};
+        const size_t eq = word.find('=');
+        args.push_back(word.substr(0, eq));
+        if (eq != std::string::npos) args.push_back(word.substr(eq + 1));
+        if (word == "--levels=1-2") args.push_back("--autoplay");
+        EXPECT_NE(app::ParseCommandLine(args).error.find("--replay takes"), std::string::npos)
+            << option;
+    }
+    EXPECT_EQ(app::ParseCommandLine({"--replay", "run.json", "--headless", "--dump", "d.json"}).error,
+              "");
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "app/autoplay/Pilot.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::FieldView;
+using app::PilotDecision;
+using Goal = app::PilotDecision::Goal;
+using engine::Vector2;
+
+FieldView ShipAt(Vector2 at) {
+    FieldView v;
+    v.shipPresent = v.shipAlive = v.shipSteerable = true;
+    v.ship = at;
+    return v;
+}
+
+app::Target Enemy(Vector2 at, bool boss = false) {
+    app::Target t;
+    t.centre = at;
+    t.boss = boss;
+    return t;
+}
+
+TEST(PilotTest, GoalsComeInThePriorityOfAPlayer) {
+    struct Case {
+        const char* what;
+        FieldView view;
+        Goal goal;
+        Vector2 point;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"an empty field: back to the ship's usual place", ShipAt({1, -3}), Goal::Home,
+                     {0, -4.5f}});
+    {
+        FieldView v = ShipAt({0, -4});
+        v.targets = {Enemy({2, 3})};
+        cases.push_back({"under an enemy, at the gap kept below it", v, Goal::Target, {2, -1.5f}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
+        v.targets = {Enemy({2, 7.0f})};
+        cases.push_back({"never higher than the ship likes to fly", v, Goal::Target, {2, 2}});
+    }
+    {
+        FieldView v = ShipAt({0, 0});
+        v.targets = {Enemy({2, -1})};
+        cases.push_back({"an enemy below the ship cannot be shot", v, Goal::Home, {0, -4.5f}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
+        v.targets = {Enemy({-2, 1}), Enemy({3, 5}, true)};
+        cases.push_back({"the boss before a lower enemy", v, Goal::Target, {3, 0.5f}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
+        v.targets = {Enemy({-2, 4}), Enemy({2, 1})};
+        cases.push_back({"the lowest enemy first", v, Goal::Target, {2, -3.5f}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
+        v.targets = {Enemy({2, 3})};
+        v.pickups = {{-3, 2}};
+        v.coins = {{0.5f, -3.5f}};
+        cases.push_back({"a pickup before anything", v, Goal::Pickup, {-3, 2}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
+        v.targets = {Enemy({2, 3})};
+        v.coins = {{3, 4}, {1, -3}};
+        cases.push_back({"the coin within reach, not the far one", v, Goal::Coin, {1, -3}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
+        v.targets = {Enemy({2, 3})};
+        v.coins = {{3, 4}};
+        cases.push_back({"a coin out of reach is left", v, Goal::Target, {2, -1.5f}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
+        v.pickups = {{0, 9}};
+        cases.push_back({"a pickup not yet on screen is not chased", v, Goal::Home, {0, -4.5f}});
+    }
+    for (const Case& c : cases) {
+        const PilotDecision d = app::ChooseGoal(c.view);
+        EXPECT_EQ(d.goal, c.goal) << c.what;
+        EXPECT_NEAR(d.goalPoint.x, c.point.x, 1e-4f) << c.what;
+        EXPECT_NEAR(d.goalPoint.y, c.point.y, 1e-4f) << c.what;
+    }
+}
+
+// A shot falling on the ship, from straight above or slanting in, is stepped out of; staying
+// put would have been a hit.
+TEST(PilotTest, StepsOutOfTheWayOfAShot) {
+    struct Case {
+        Vector2 ship, shot, velocity;
+    } cases[] = {
+        {{0, -4}, {0, -1.5f}, {0, -8}},
+        {{1, -4}, {-1, -2}, {4, -4}},
+        // At the right edge the way out is to the left.
+        {{3.5f, -4}, {3.5f, -1.5f}, {0, -8}},
+        // An enemy body coming down is as deadly.
+        {{0, -4}, {0.2f, -2.5f}, {0, -5}},
+    };
+    for (const Case& c : cases) {
+        FieldView v = ShipAt(c.ship);
+        app::Threat threat;
+        threat.position = c.shot;
+        threat.velocity = c.velocity;
+        threat.radius = 0.2f;
+        threat.projectile = true;
+        v.threats = {threat};
+        SCOPED_TRACE(testing::Message() << "shot at " << c.shot.x << "," << c.shot.y);
+        EXPECT_GE(app::DangerOfMove(v, v.ship), 500.0f) << "staying would not be hit";
+        const PilotDecision d = app::Decide(v);
+        EXPECT_LT(app::DangerOfMove(v, d.steer), 100.0f);
+        EXPECT_LE(d.steer.x, 3.5f);
+        EXPECT_GE(d.steer.x, -3.5f);
+    }
+}
+
+// With nothing on the way, the ship heads for its goal; a shot far off changes nothing.
+TEST(PilotTest, GoesStraightForTheGoalWhenNothingThreatens) {
+    FieldView v = ShipAt({0, -4});
+    v.targets = {Enemy({1, 3})};
+    app::Threat far;
+    far.position = {-3.5f, 6};
+    far.velocity = {0, -2};
+    v.threats = {far};
+    const PilotDecision d = app::Decide(v);
+    EXPECT_EQ(d.goal, Goal::Target);
+    EXPECT_FLOAT_EQ(d.danger, 0.0f);
+    EXPECT_NEAR(d.steer.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(d.steer.y, -1.5f, 1e-4f);
+}
+
+}  // namespace
