@@ -15,7 +15,7 @@
 #include "level/GamePlayManager.h"
 #include "level/Item.h"
 #include "level/LoadMap.h"
-#include "player/BulletSpecial.h"
+#include "player/SuperButton.h"
 #include "player/Character.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"

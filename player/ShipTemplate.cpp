@@ -24,7 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "player/BulletSpecial.h"
+#include "player/SuperButton.h"
 #include "player/CharacterTemplates.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"

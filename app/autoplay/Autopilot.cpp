@@ -12,7 +12,7 @@
 #include "level/GamePlayManager.h"
 #include "level/LoadMap.h"
 #include "player/Bullet.h"
-#include "player/BulletSpecial.h"
+#include "player/SuperButton.h"
 #include "player/PlayerController.h"
 #include "ui/PanelUI.h"
 

@@ -17,7 +17,7 @@
 #include "level/Item.h"
 #include "level/LoadMap.h"
 #include "player/Bullet.h"
-#include "player/BulletSpecial.h"
+#include "player/SuperButton.h"
 #include "player/PlayerController.h"
 #include "ui/PanelUI.h"
 #include "ui/SelectLevelData.h"

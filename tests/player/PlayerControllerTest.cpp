@@ -4,7 +4,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "level/GamePlayManager.h"
 #include "level/LoadMap.h"
-#include "player/BulletSpecial.h"
+#include "player/SuperButton.h"
 #include "player/Character.h"
 #include "tests/player/PlayerControllerFixture.h"
 #include "ui/PanelUI.h"

@@ -1,4 +1,4 @@
-#include "player/BulletSpecial.h"
+#include "player/SuperButton.h"
 
 void BulletSpecial::Init(int id) {
     SetId(id);

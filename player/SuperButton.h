@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-// The special-shot button: how many supers the flying character has left.
+// The special-shot button (class BulletSpecial): how many supers the flying character has left.
 class BulletSpecial : public engine::Component {
 public:
     static constexpr int kStartShots = 3;
