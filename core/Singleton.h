@@ -13,15 +13,19 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 
-// The type's own name without its namespaces, as the log lines show it.
-template <class T>
-std::string TypeName() {
+// A type's own name without its namespaces, as the log lines and state dumps show it.
+inline std::string TypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
     size_t cut = name.rfind("::", name.find('<'));
     return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+template <class T>
+std::string TypeName() {
+    return TypeName(typeid(T));
 }
 
 // Find-or-create access to the one instance of a manager component.

@@ -330,15 +330,22 @@ void Replayer::BeforeTick() {
 
 bool Replayer::done() const { return engine_.time().frameCount() >= recording_.ticks; }
 
+namespace {
+
+// "<pointer>: <left> != <right>", the root written "/".
+std::string Mismatch(const std::string& pointer, const std::string& left, const std::string& right) {
+    std::string out = pointer.empty() ? "/" : pointer;
+    out += ": ";
+    out += left;
+    out += " != ";
+    out += right;
+    return out;
+}
+
+}  // namespace
+
 std::string FirstDifference(const Json& a, const Json& b, const std::string& pointer) {
-    if (a.type() != b.type() && !(a.is_number() && b.is_number())) {
-        std::string out = pointer.empty() ? "/" : pointer;
-        out += ": ";
-        out += a.dump();
-        out += " != ";
-        out += b.dump();
-        return out;
-    }
+    if (a.type() != b.type() && !(a.is_number() && b.is_number())) return Mismatch(pointer, a.dump(), b.dump());
     if (a.is_object()) {
         for (auto it = a.begin(); it != a.end(); ++it) {
             const std::string at = engine::JsonPointerAppend(pointer, it.key());
@@ -358,23 +365,11 @@ std::string FirstDifference(const Json& a, const Json& b, const std::string& poi
             std::string d = FirstDifference(a[i], b[i], engine::JsonPointerAppend(pointer, i));
             if (!d.empty()) return d;
         }
-        if (a.size() != b.size()) {
-            std::string out = pointer.empty() ? "/" : pointer;
-            out += ": ";
-            out += std::to_string(a.size());
-            out += " entries != ";
-            out += std::to_string(b.size());
-            return out;
-        }
+        if (a.size() != b.size())
+            return Mismatch(pointer, std::to_string(a.size()) + " entries", std::to_string(b.size()));
         return {};
     }
-    if (a == b) return {};
-    std::string out = pointer.empty() ? "/" : pointer;
-    out += ": ";
-    out += a.dump();
-    out += " != ";
-    out += b.dump();
-    return out;
+    return a == b ? std::string() : Mismatch(pointer, a.dump(), b.dump());
 }
 
 }  // namespace app

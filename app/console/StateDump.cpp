@@ -4,6 +4,7 @@
 #include "bosses/BossWarning.h"
 #include "core/Enums.h"
 #include "core/GameManager.h"
+#include "core/Singleton.h"
 #include "core/SoundManager.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -23,10 +24,7 @@
 #include "ui/SelectLevelData.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <map>
-#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -62,16 +60,6 @@ T* First(engine::Engine& engine) {
 }
 
 // The class a projectile was made as ("Bullet", "BulletPlayer1", ...).
-std::string ClassName(const Bullet& bullet) {
-    const char* mangled = typeid(bullet).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && plain ? plain.get() : mangled;
-    size_t cut = name.rfind("::");
-    return cut == std::string::npos ? name : name.substr(cut + 2);
-}
-
 Json Panels(engine::Engine& engine) {
     Json list = Json::array();
     for (PanelUI* panel : Live<PanelUI>(engine)) {
@@ -129,7 +117,7 @@ Json Enemies(engine::Engine& engine) {
 Json Bullets(engine::Engine& engine) {
     std::map<std::string, Json> byClass;
     for (Bullet* b : Live<Bullet>(engine)) {
-        Json& list = byClass[ClassName(*b)];
+        Json& list = byClass[TypeName(typeid(*b))];
         if (list.is_null()) list = Json::array();
         list.push_back(Point(b->transform().position()));
     }
