@@ -23,14 +23,18 @@ constexpr float kPlainBulletRadius = 0.12f;
 }
 
 PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind) {
+    return ForEnemy(kind, [](engine::GameObject& body) -> Enemy& { return body.AddComponent<PlainEnemy>(); });
+}
+
+PoolEnemy<Enemy>::Template EnemyTemplates::ForEnemy(TypeEnemy kind, EnemyClass enemyClass) {
     std::string name(ToString(kind));
     return {engine::Prefab(name,
-                           [kind](engine::GameObject& root) {
+                           [kind, enemyClass](engine::GameObject& root) {
                                root.layer = engine::Physics::NameToLayer("Enemy");
                                root.AddComponent<engine::CircleCollider2D>(kBodyRadius).isTrigger =
                                    true;
                                EnemyLook::Dress(root, kind);
-                               auto& enemy = root.AddComponent<PlainEnemy>();
+                               Enemy& enemy = enemyClass(root);
                                enemy._settings.Type = kind;
                                enemy.trnCenter =
                                    &root.scene().CreateObject("center", &root.transform()).transform();

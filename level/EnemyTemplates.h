@@ -4,8 +4,13 @@
 #include "core/PoolEnemy.h"
 #include "engine/scene/Prefab.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 class Enemy;
 
@@ -19,7 +24,12 @@ public:
     static constexpr int kBossKinds = 7;
     static constexpr float kBodyRadius = 0.5f;
 
+    // Adds the enemy class to a body; the kinds without their own class get a PlainEnemy.
+    using EnemyClass = std::function<Enemy&(engine::GameObject& body)>;
+
     static PoolEnemy<Enemy>::Template ForEnemy(TypeEnemy kind);
+    // The generic body around another enemy class (tests use the bare base).
+    static PoolEnemy<Enemy>::Template ForEnemy(TypeEnemy kind, EnemyClass enemyClass);
     // Position = TypeEnemy value, as the spawner indexes them.
     static std::vector<PoolEnemy<Enemy>::Template> AllEnemies();
 

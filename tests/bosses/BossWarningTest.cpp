@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "tests/support/BossWarningParts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,8 @@ protected:
     BossWarning* warning = nullptr;
 
     void SetUp() override {
-        engine::GameObject& o = engine.scene().CreateObject("warning");
-        o.SetActive(false);
-        auto& w = o.AddComponent<BossWarning>();
-        auto image = [&](const char* name) {
-            return &engine.scene().CreateObject(name, &o.transform()).AddComponent<engine::Image>();
-        };
-        w.imgWarning1 = image("stripe1");
-        w.imgWarning2 = image("stripe2");
-        w.imgWarning = image("sign");
-        w.canvasGroup = &o.AddComponent<engine::CanvasGroup>();
-        w.canvasGroup->SetAlpha(0.0f);
-        warning = &w;
+        warning = &testsupport::MakeBossWarning(engine.scene());
+        warning->canvasGroup->SetAlpha(0.0f);
     }
     void Run(int ticks) {
         for (int i = 0; i < ticks; ++i) engine.Tick();

@@ -6,14 +6,14 @@
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "level/DataMap.h"
 #include "level/EnemyManager.h"
+#include "level/EnemyTemplates.h"
 #include "level/LoadMap.h"
+#include "tests/support/BossWarningParts.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +44,9 @@ protected:
         spawner = EnemyManager::instance();
         // The director's and spawner's tests watch them alone: enemies without a kind's own roam.
         for (int k = 0; k < kEnemyKinds; ++k)
-            spawner->enemyTemplates.at(static_cast<size_t>(k)).prefab =
-                engine::Prefab("bare enemy", [k](engine::GameObject& root) {
-                    root.layer = engine::Physics::NameToLayer("Enemy");
-                    root.AddComponent<engine::CircleCollider2D>(0.5f).isTrigger = true;
-                    auto& enemy = root.AddComponent<Enemy>();
-                    enemy._settings.Type = static_cast<TypeEnemy>(k);
-                    enemy.trnCenter = &root.scene().CreateObject("center", &root.transform()).transform();
-                    root.SetActive(false);
-                });
+            spawner->enemyTemplates.at(static_cast<size_t>(k)) = EnemyTemplates::ForEnemy(
+                static_cast<TypeEnemy>(k),
+                [](engine::GameObject& body) -> Enemy& { return body.AddComponent<Enemy>(); });
         spawner->bossTemplates.at(0) = engine::Prefab("test boss", [](engine::GameObject& root) {
             auto& boss = root.AddComponent<Boss>();
             boss.trnCenter = &root.scene().CreateObject("center", &root.transform()).transform();
@@ -81,19 +75,7 @@ protected:
         GameManager::Instance = shell;
     }
 
-    BossWarning& MakeWarning() {
-        engine::GameObject& o = engine.scene().CreateObject("warning");
-        o.SetActive(false);
-        auto& w = o.AddComponent<BossWarning>();
-        auto image = [&](const char* name) {
-            return &engine.scene().CreateObject(name, &o.transform()).AddComponent<engine::Image>();
-        };
-        w.imgWarning1 = image("stripe1");
-        w.imgWarning2 = image("stripe2");
-        w.imgWarning = image("sign");
-        w.canvasGroup = &o.AddComponent<engine::CanvasGroup>();
-        return w;
-    }
+    BossWarning& MakeWarning() { return testsupport::MakeBossWarning(engine.scene()); }
 
 public:
     static DataMap Level(std::vector<WaveData> waves, std::string name = "tiny") {
