@@ -321,10 +321,15 @@ GunCatalog CatalogOf(engine::Engine& engine) {
 
 void CharacterTemplates::RegisterArt(engine::TextureLibrary& textures) { ShipArt::Register(textures); }
 
-Character& CharacterTemplates::Build(TypeCharacter kind, engine::GameObject& ship) {
+GunTables CharacterTemplates::LoadTables() {
     engine::Engine& engine = engine::Engine::Current();
+    // The tables name pictures, which must be registered to be checked.
     RegisterArt(engine.renderWorld().textures());
-    return Build(kind, ship, GunTables::Load(engine.resources(), CatalogOf(engine)));
+    return GunTables::Load(engine.resources(), CatalogOf(engine));
+}
+
+Character& CharacterTemplates::Build(TypeCharacter kind, engine::GameObject& ship) {
+    return Build(kind, ship, LoadTables());
 }
 
 Character& CharacterTemplates::Build(TypeCharacter kind, engine::GameObject& ship, const GunTables& tables) {

@@ -26,6 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "player/SuperButton.h"
 #include "player/CharacterTemplates.h"
+#include "player/GunTables.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
 
@@ -540,9 +541,10 @@ engine::Prefab ShipTemplate::Ship() {
         ship._bulletSpecial = &root.AddComponent<BulletSpecial>();
         ship.curvePlayer = tuning.curvePlayer;
         ship._bulletPlayer2View = &BeamView(root);
+        const GunTables tables = CharacterTemplates::LoadTables();
         for (int i = 0; i < PlayerController::kCharacters; ++i)
             ship.characters[static_cast<size_t>(i)] =
-                &CharacterTemplates::Build(static_cast<TypeCharacter>(i), root);
+                &CharacterTemplates::Build(static_cast<TypeCharacter>(i), root, tables);
         ship.effectShield = &Shield(root, ship);
         ship.effectItem = &PickupFlash(root);
         ship.effDie = &Explosion(root);

@@ -26,6 +26,7 @@
 #include "player/Bullet3.h"
 #include "player/Character.h"
 #include "player/CharacterTemplates.h"
+#include "player/GunTables.h"
 #include "player/Player1.h"
 #include "player/Player3.h"
 #include "player/PlayerController.h"
@@ -98,8 +99,10 @@ int main(int argc, char** argv) {
         engine::GameObject& shipObject = engine.scene().CreateObject("ship");
         shipObject.tag = "Player";
         auto& ship = shipObject.AddComponent<PlayerController>();
+        const GunTables tables = CharacterTemplates::LoadTables();
         for (int c = 0; c < 3; ++c)
-            ship.characters[static_cast<size_t>(c)] = &CharacterTemplates::Build(static_cast<TypeCharacter>(c), shipObject);
+            ship.characters[static_cast<size_t>(c)] =
+                &CharacterTemplates::Build(static_cast<TypeCharacter>(c), shipObject, tables);
         ship._typeCharacter = static_cast<TypeCharacter>(k);
         ship._countBullet = 99;
         shipObject.transform().SetPosition({0.0f, -5.0f, 0.0f});
