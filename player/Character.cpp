@@ -12,10 +12,7 @@ void Character::Attack(bool isAttack) { PlayerController::_isAttack = isAttack; 
 
 void Character::SpawmEffect(engine::Vector3 position) {
     engine::ParticleBurst* effect = poolEffBullet.Spawn();
-    // The pool activates before we can place it, so the burst it emitted on activation is
-    // dropped and emitted again where the projectile struck.
     effect->transform().SetPosition(position);
-    effect->Clear();
-    effect->Emit(effect->settings().emitOnEnable);
+    effect->Restart();
     engine().timers().After(kHitEffectSeconds, [effect] { effect->gameObject().SetActive(false); });
 }

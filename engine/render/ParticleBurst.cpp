@@ -31,6 +31,11 @@ void ParticleBurst::OnEnable() {
     if (settings_.emitOnEnable > 0) Emit(settings_.emitOnEnable);
 }
 
+void ParticleBurst::Restart() {
+    particles_.clear();
+    if (settings_.emitOnEnable > 0) Emit(settings_.emitOnEnable);
+}
+
 void ParticleBurst::Emit(int count) {
     const Transform& t = transform();
     const Vector2 origin = t.position().xy();

@@ -44,6 +44,9 @@ class ParticleBurst : public Renderable {
 
     void Emit(int count);
     void Clear() { particles_.clear(); }
+    // Drops the live particles and makes the activation burst again where the object now stands:
+    // a pool activates an object before its user places it, and the burst must start there.
+    void Restart();
     int aliveCount() const { return static_cast<int>(particles_.size()); }
     bool alive() const { return !particles_.empty(); }
 

@@ -367,4 +367,21 @@ TEST_F(EnemyTest, DeathBurstTakesTheEnemyColourAndLeavesAfterItsTime) {
     EXPECT_FALSE(burst.gameObject().activeSelf());
 }
 
+// The pool hands a burst out already active, so it has burst once where it stood before; the
+// burst the player sees is the one where the enemy died, and only that one.
+TEST_F(EnemyTest, DeathBurstGoesOffWhereTheEnemyDied) {
+    for (engine::Vector2 at : {engine::Vector2{2.0f, -1.0f}, engine::Vector2{-3.0f, 4.0f}}) {
+        Enemy& e = MakeEnemy(1);
+        e.Init(false);
+        e.transform().SetPosition({at.x, at.y, 0.0f});
+        e.OnHit(1.0f);
+        EnemyEffectDie* shown = nullptr;
+        for (EnemyEffectDie* b : burstPool->list)
+            if (b->gameObject().activeSelf() && b->transform().position().xy() == at) shown = b;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->particle->aliveCount(), shown->particle->settings().emitOnEnable);
+        for (const auto& p : shown->particle->particles()) EXPECT_EQ(p.position, at);
+    }
+}
+
 }  // namespace
