@@ -46,6 +46,9 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir) {
         faults.push_back(e.what());
     }
 
+    // The enemy kinds' templates, their skeletons and the enemies' bullet templates.
+    for (std::string& line : EnemyTemplates::Check(assetsDir)) faults.push_back(std::move(line));
+
     LevelCatalog catalog;
     catalog.isPathKnown = [&](std::string_view name) { return pathsLoaded && paths.Find(name) != nullptr; };
     catalog.hasBossTemplate = [](TypeBoss kind) { return EnemyTemplates::HasBossTemplate(kind); };

@@ -3,6 +3,7 @@
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
+#include "enemies/HitFlash.h"
 #include "enemies/StageStep.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -74,7 +75,10 @@ void Boss::OnHit(float damage) {
     if (_health == 0.0f) return;
     _health = std::max(_health - damage, 0.0f);
     ShowHealth();
-    if (_health == 0.0f) SetDie();
+    if (_health == 0.0f)
+        SetDie();
+    else if (hitFlash)
+        hitFlash->Flash();
 }
 
 void Boss::SetDie() {

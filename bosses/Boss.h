@@ -14,6 +14,7 @@ class Transform;
 }  // namespace engine
 
 class HealthBar;
+class HitFlash;
 
 // Base of the seven bosses. One instance per kind lives for the whole play screen and is brought
 // in again by every boss wave of its kind. Its skeleton drives it: ChangeStage plays an animation
@@ -38,6 +39,8 @@ public:
     int _countLoop = 1;
     HealthBar* healthBar = nullptr;
     engine::Transform* trnCenter = nullptr;
+    // The body's flash on every hit that does not kill it.
+    HitFlash* hitFlash = nullptr;
 
     // Kinds with shields override this and call the base when the shot gets through. They bring
     // OnHit(Transform*) back with `using Boss::OnHit;`.

@@ -42,6 +42,11 @@ void SkeletonRenderer::Draw(DrawContext& context) {
                                     m.Apply({w / 2, h / 2}), m.Apply({-w / 2, h / 2})};
         if (r.sprite != kNoSprite) {
             context.Sprite(r.sprite, corners, posed.color, blendMode());
+            if (overlay_.a > 0.0f) {
+                const float a = overlay_.a * posed.color.a;
+                const Color add(overlay_.r * a, overlay_.g * a, overlay_.b * a, posed.color.a);
+                context.Sprite(r.sprite, corners, add, BlendMode::Additive);
+            }
         } else {
             const Color magenta(1.0f, 0.0f, 1.0f, posed.color.a);
             const Color colors[4] = {magenta, magenta, magenta, magenta};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -18,6 +19,11 @@ class SkeletonRenderer final : public Renderable {
 public:
     SkeletonRenderer() = default;
 
+    // A colour added over every part, in the part's shape: a white overlay at alpha a brightens the
+    // whole skeleton by a (a hit flash). Alpha 0, the default, draws nothing extra.
+    Color overlay() const { return overlay_; }
+    void SetOverlay(Color overlay) { overlay_ = overlay; }
+
     void Draw(DrawContext& context) override;
 
 private:
@@ -28,6 +34,7 @@ private:
         bool warned = false;
     };
     SkeletonAnimation* skeleton_ = nullptr;
+    Color overlay_ = Color::Clear();
     Resolved& ResolvedFor(const PartData* part);
     std::vector<Resolved> resolved_;  // one per part seen, found by its data
 };
