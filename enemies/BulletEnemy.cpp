@@ -26,6 +26,7 @@ engine::Vector2 BulletEnemy::ShipOrPet(int id) {
 void BulletEnemy::StartAt(engine::Vector3 gun, int id) {
     Bullet::Init(gun, id);
     measured_ = false;
+    ++shotsFired;
 }
 
 void BulletEnemy::Aim(engine::Vector2 target, float turn) {

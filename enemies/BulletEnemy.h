@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 
 #include "engine/math/Vector.h"
 #include "player/Bullet.h"
@@ -13,6 +13,9 @@ class BulletEnemy : public Bullet {
 public:
     // Below this height a falling shot can never come back into view.
     static constexpr float kBottom = -10.0f;
+
+    // Enemy projectiles started since launch, for run reports and tests (readers take differences).
+    static inline int64_t shotsFired = 0;
 
     // Direction of travel in the bullet's own axes; its local down once started.
     engine::Vector3 arrow{0.0f, -1.0f, 0.0f};
