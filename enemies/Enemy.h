@@ -142,6 +142,9 @@ protected:
     // When a life on the field ends: SetDie, or the hide signal taking the enemy off the field.
     // Kinds cancel what they had scheduled, so nothing of a dead enemy acts in its next life.
     virtual void OnLifeEnd() {}
+    // Listens to the clear-field signal. Kinds that have a creation step of their own call this
+    // one first.
+    void Awake() override;
     void Start() override;
     void OnTriggerEnter2D(engine::Collider& other) override;
     void OnCollisionEnter2D(engine::Collider& other) override;

@@ -10,7 +10,10 @@ void Enemy2::Configure(EnemyTemplateReader& reader) {
     bullet = reader.Bullet("bullet");
 }
 
-void Enemy2::Awake() { poolBullet = Pool<Bullet>(bullet); }
+void Enemy2::Awake() {
+    EnemyKind::Awake();
+    poolBullet = Pool<Bullet>(bullet);
+}
 
 bool Enemy2::Armed() { return isAttack; }
 

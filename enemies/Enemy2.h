@@ -24,6 +24,7 @@ public:
     void Configure(EnemyTemplateReader& reader) override;
 
 protected:
+    // When it is created: the base's creation step, then its own pools.
     void Awake() override;
     // Whether this start arms the shot: the path spawner's choice (kind 3 tosses a coin).
     virtual bool Armed();

@@ -8,7 +8,10 @@ void Enemy21::Configure(EnemyTemplateReader& reader) {
     bullet = reader.Bullet("bullet");
 }
 
-void Enemy21::Awake() { poolBullet = Pool<Bullet>(bullet); }
+void Enemy21::Awake() {
+    EnemyKind::Awake();
+    poolBullet = Pool<Bullet>(bullet);
+}
 
 void Enemy21::Init(bool movePath) {
     Enemy::Init(movePath);

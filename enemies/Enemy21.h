@@ -22,6 +22,7 @@ public:
     void Attack();
 
 protected:
+    // When it is created: the base's creation step, then its own pools.
     void Awake() override;
 
 private:

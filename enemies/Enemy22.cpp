@@ -8,7 +8,10 @@ void Enemy22::Configure(EnemyTemplateReader& reader) {
     bullet = reader.Bullet("bullet");
 }
 
-void Enemy22::Awake() { poolBullet = Pool<Bullet>(bullet); }
+void Enemy22::Awake() {
+    EnemyKind::Awake();
+    poolBullet = Pool<Bullet>(bullet);
+}
 
 void Enemy22::Init(bool movePath) {
     Enemy::Init(movePath);

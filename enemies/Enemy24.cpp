@@ -11,6 +11,7 @@ void Enemy24::Configure(EnemyTemplateReader& reader) {
 }
 
 void Enemy24::Awake() {
+    EnemyKind::Awake();
     poolBullet = Pool<BulletEnemy24>(bullet);
     poolBullet2 = Pool<Bullet>(bullet2);
 }

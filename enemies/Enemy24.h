@@ -30,6 +30,7 @@ public:
     void Configure(EnemyTemplateReader& reader) override;
 
 protected:
+    // When it is created: the base's creation step, then its own pools.
     void Awake() override;
 
 private:

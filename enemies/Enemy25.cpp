@@ -11,7 +11,10 @@ void Enemy25::Configure(EnemyTemplateReader& reader) {
     trnGunRight = &reader.Point("trnGunRight");
 }
 
-void Enemy25::Awake() { poolBullet = Pool<BulletEnemy25>(bullet); }
+void Enemy25::Awake() {
+    EnemyKind::Awake();
+    poolBullet = Pool<BulletEnemy25>(bullet);
+}
 
 void Enemy25::Init(bool movePath) {
     Enemy::Init(movePath);

@@ -15,6 +15,7 @@ void Enemy26::Configure(EnemyTemplateReader& reader) {
 }
 
 void Enemy26::Awake() {
+    EnemyKind::Awake();
     poolBullet = Pool<BulletEnemy25>(bullet);
     poolBullet2 = Pool<Bullet>(bullet2);
 }

@@ -10,7 +10,10 @@ void Enemy9::Configure(EnemyTemplateReader& reader) {
     bullet = reader.Bullet("bullet");
 }
 
-void Enemy9::Awake() { poolBullet = Pool<Bullet>(bullet); }
+void Enemy9::Awake() {
+    EnemyKind::Awake();
+    poolBullet = Pool<Bullet>(bullet);
+}
 
 void Enemy9::OnPath() {
     if (isAttack) Schedule(engine().random().Range(kMinFirst, kMaxFirst));

@@ -9,7 +9,10 @@ void EnemyVolley::Configure(EnemyTemplateReader& reader) {
     bullet = reader.Bullet("bullet");
 }
 
-void EnemyVolley::Awake() { poolBullet = Pool<Bullet>(bullet); }
+void EnemyVolley::Awake() {
+    EnemyKind::Awake();
+    poolBullet = Pool<Bullet>(bullet);
+}
 
 void EnemyVolley::Init(bool movePath) {
     Enemy::Init(movePath);

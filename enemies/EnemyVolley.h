@@ -20,6 +20,7 @@ public:
     void Configure(EnemyTemplateReader& reader) override;
 
 protected:
+    // When it is created: the base's creation step, then its own pools.
     void Awake() override;
     void Idle();
     // The move is over.

@@ -88,7 +88,13 @@ TEST_F(EnemyKindsTest, EveryKindCyclesThroughItsStatesForTwentySecondsAndCanBeSh
         e.OnHit(1000.0f);
         EXPECT_FALSE(e.gameObject().activeSelf());
         EXPECT_EQ(Enemy::countEnemies, live - 1);
+        // Started again, the clear-field signal takes it off with everything it sent out.
+        EXPECT_EQ(&Free(c.kind), &e);
+        Run(0.5f);
         GameManager::hideObject.Raise(0);
+        EXPECT_FALSE(e.gameObject().activeSelf());
+        EXPECT_TRUE(LiveEnemies().empty());
+        EXPECT_TRUE(Live().empty());
         Run(0.1f);
     }
 }
