@@ -24,85 +24,86 @@ def move(x, y, seconds):
 #   wing: (x, y, flap degrees) of the right wing's root; the left one mirrors it.
 #   core: (x, y) of its eye or heart; glow: (x, y) of the attack's charge glow.
 #   attack: (seconds, [(time, event name), ...]) of its looping attack animation.
+#   scale: the whole body's size, for the kinds whose parts are drawn small.
 KINDS = {
     1: dict(color="#ff5a3a", wing=(0.1, 0.05, 10), core=(0, -0.1), glow=(0, -0.1), tell="#ffd24a",
-            radius=0.4, move=FREE, states={"STATE_IDLE": "idle", "STATE_MOVE": "move", "STATE_ANGRY": "angry"}),
+            radius=0.5, move=FREE, states={"STATE_IDLE": "idle", "STATE_MOVE": "move", "STATE_ANGRY": "angry"}),
     2: dict(color="#a070ff", wing=(0.34, -0.03, 8), core=(0, 0.05), glow=(0, -0.2), tell="#7dffea",
-            radius=0.4, move=FREE, states={"STATE_IDLE": "idle"}, bullets={"bullet": "BulletEnemy2"}),
-    3: dict(color="#40d8c8", wing=(0.18, 0.2, 14), core=(0, -0.13), glow=(0, -0.2), tell="#fff07a",
-            radius=0.38, move=FREE, states={"STATE_IDLE": "idle"}, bullets={"bullet": "BulletEnemy2"}),
+            radius=0.5, move=FREE, states={"STATE_IDLE": "idle"}, bullets={"bullet": "BulletEnemy2"}),
+    3: dict(scale=1.25, color="#40d8c8", wing=(0.18, 0.2, 14), core=(0, -0.13), glow=(0, -0.2), tell="#fff07a",
+            radius=0.5, move=FREE, states={"STATE_IDLE": "idle"}, bullets={"bullet": "BulletEnemy2"}),
     4: dict(color="#4a9aff", wing=(0.26, 0.15, 8), core=(0, 0.12), glow=(0, -0.55), tell="#ffb23a",
-            radius=0.42, move=FREE, attack=(1.0, [(0.5, "shot")]),
+            radius=0.5, move=FREE, attack=(1.0, [(0.5, "shot")]),
             states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"}, points={"trnGun": [0, -0.55]}),
     5: dict(color="#e04a6a", wing=(0.12, 0.12, 22), core=(0, 0.05), glow=(0, -0.35), tell="#ffe04a",
-            radius=0.36, move=FREE, attack=(0.8, [(0.45, "shot")]),
+            radius=0.5, move=FREE, attack=(0.8, [(0.45, "shot")]),
             states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"}, points={"trnGun": [0, -0.35]}),
     6: dict(color="#6ad040", wing=(0.3, 0.0, 9), core=(0, 0.1), glow=(0, -0.4), tell="#ff4ad2",
-            radius=0.44, move=FREE, attack=(1.0, [(0.5, "shot")]),
+            radius=0.5, move=FREE, attack=(1.0, [(0.5, "shot")]),
             states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"},
             points={"trnGun1": [-0.33, -0.46], "trnGun2": [0.33, -0.46]}),
     7: dict(color="#c0c8d8", wing=(0.16, 0.3, 7), core=(0, 0.1), glow=(0, -0.55), tell="#ff3a3a",
-            radius=0.38, move=FREE, states={"STATE_IDLE": "idle", "STATE_ATTACK1": "lunge", "STATE_ATTACK2": "return"}),
+            radius=0.5, move=FREE, states={"STATE_IDLE": "idle", "STATE_ATTACK1": "lunge", "STATE_ATTACK2": "return"}),
     8: dict(color="#f0c040", wing=(0.05, 0.05, 14), core=(0, -0.3), glow=(0, -0.4), tell="#5a9bff",
-            radius=0.4, move=FREE, attack=(0.7, [(0.4, "drop")]),
+            radius=0.5, move=FREE, attack=(0.7, [(0.4, "drop")]),
             states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"}, points={"trnGun": [0, -0.42]}),
-    9: dict(color="#5ab8ff", wing=(0.38, 0.0, 0), core=(0, 0), glow=(0, 0), tell="#fff07a",
-            radius=0.4, move=FREE, states={"STATE_IDLE": "idle"}, bullets={"bullet": "BulletEnemy2"}, spinWings=True),
+    9: dict(scale=1.1, color="#5ab8ff", wing=(0.38, 0.0, 0), core=(0, 0), glow=(0, 0), tell="#fff07a",
+            radius=0.5, move=FREE, states={"STATE_IDLE": "idle"}, bullets={"bullet": "BulletEnemy2"}, spinWings=True),
     10: dict(color="#ff70c8", wing=(0.2, -0.05, 12), core=(0, 0.12), glow=(0, -0.1), tell="#b6ff5a",
-             radius=0.38, move=FREE, states={"STATE_IDLE": "idle"}, bullets={"bullet": "BulletEnemy2"}, hanging=True),
-    11: dict(color="#c08050", wing=None, core=(0, 0), glow=(0, 0), tell="#ff3a2a",
-             radius=0.42, move=FREE, states={"STATE_IDLE": "idle"}, spinBody=True),
+             radius=0.5, move=FREE, states={"STATE_IDLE": "idle"}, bullets={"bullet": "BulletEnemy2"}, hanging=True),
+    11: dict(scale=1.1, color="#c08050", wing=None, core=(0, 0), glow=(0, 0), tell="#ff3a2a",
+             radius=0.5, move=FREE, states={"STATE_IDLE": "idle"}, spinBody=True),
     12: dict(color="#a8e040", wing=(0.15, 0.0, 10), core=(0, -0.22), glow=(0, -0.45), tell="#ff4a8a",
-             radius=0.4, move=FREE, attack=(1.0, [(0.1, "swing"), (0.35, "slash_left"), (0.7, "slash_right")]),
+             radius=0.5, move=FREE, attack=(1.0, [(0.1, "swing"), (0.35, "slash_left"), (0.7, "slash_right")]),
              states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack", "EVENT_ATTACK1": "slash_left",
                      "EVENT_ATTACK2": "slash_right"},
              points={"trnGun1": [-0.5, -0.42], "trnGun2": [0.5, -0.42]}, bullets={"bullet": "BulletEnemy12"},
              swing=True),
     13: dict(color="#ff9a4a", wing=(0.17, 0.15, 12), core=(0, 0.28), glow=(0, -0.5), tell="#7dd8ff",
-             radius=0.38, move=FREE, attack=(0.9, [(0.5, "ink")]),
+             radius=0.5, move=FREE, attack=(0.9, [(0.5, "ink")]),
              states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"}, points={"trnGun": [0, -0.5]},
              bullets={"bullet": "BulletEnemy13"}),
     14: dict(color="#9a8ae0", wing=(0.32, 0.05, 4), core=(0, 0.16), glow=(0, -0.2), tell="#7dff9a",
-             radius=0.42, move=FREE, burst=1.0, states={"STATE_IDLE": "idle"},
+             radius=0.5, move=FREE, burst=1.0, states={"STATE_IDLE": "idle"},
              points={"trnLeft": [-0.19, -0.2], "trnRight": [0.19, -0.2]}),
     15: dict(color="#ff4a3a", wing=(0.22, 0.1, 6), core=(0, 0.05), glow=(0, -0.32), tell="#ffd24a",
-             radius=0.4, mini=True, move=move((-3, 3), (0, 4), (2.5, 4)), states={"STATE_IDLE": "idle"},
+             radius=0.5, mini=True, move=move((-3, 3), (0, 4), (2.5, 4)), states={"STATE_IDLE": "idle"},
              points={"trnGun": [0, -0.32]}, bullets={"bullet": "BulletEnemy15"}),
     16: dict(color="#4a7aff", wing=(0.3, 0.02, 5), core=(0, 0.12), glow=(0, -0.22), tell="#ff7ad2",
-             radius=0.42, mini=True, move=move((-2, 2), (0, 4), (2.5, 4)), states={"STATE_IDLE": "idle"},
+             radius=0.5, mini=True, move=move((-2, 2), (0, 4), (2.5, 4)), states={"STATE_IDLE": "idle"},
              points={"trnGun": [0, -0.22]}, bullets={"bullet": "BulletEnemy16"}),
     17: dict(color="#ffb830", wing=(0.3, 0.05, 20), core=(0, 0), glow=(0, 0), tell="#ff5a3a",
-             radius=0.4, mini=True, move=move((-2, 2), (-1, 4), (2.5, 4)), states={"STATE_IDLE": "idle"},
+             radius=0.5, mini=True, move=move((-2, 2), (-1, 4), (2.5, 4)), states={"STATE_IDLE": "idle"},
              bullets={"bullet": "BulletEnemy17"}, buzz=True),
     18: dict(color="#b060ff", wing=(0.15, -0.28, 10), core=(0, -0.03), glow=(0, -0.03), tell="#ff3a6a",
-             radius=0.38, mini=True, move=move((-2, 2), (-1, 4), (0.8, 4)), states={"STATE_IDLE": "idle"},
+             radius=0.5, mini=True, move=move((-2, 2), (-1, 4), (0.8, 4)), states={"STATE_IDLE": "idle"},
              bullets={"bullet": "BulletEnemy18"}, hanging=True),
     19: dict(color="#40c070", wing=None, core=(0, 0.13), glow=(0, -0.35), tell="#ffe04a",
-             radius=0.42, mini=True, move=move((-2, 2), (0, 4), (2, 3)), states={"STATE_IDLE": "idle"},
+             radius=0.5, mini=True, move=move((-2, 2), (0, 4), (2, 3)), states={"STATE_IDLE": "idle"},
              bullets={"bullet": "BulletEnemy19"}, heads=True),
     20: dict(color="#e0e8f8", wing=(0.3, -0.2, 5), core=(0, 0.0), glow=(0, 0.0), tell="#ff2a3a",
-             radius=0.38, mini=True, move=move((-2, 2), (-1, 4), (2.5, 4)), states={"STATE_IDLE": "idle"},
+             radius=0.5, mini=True, move=move((-2, 2), (-1, 4), (2.5, 4)), states={"STATE_IDLE": "idle"},
              bullets={"bullet": "BulletEnemy20"}),
     21: dict(color="#80d0ff", wing=(0.1, 0.1, 9), core=(0, 0.0), glow=(0, -0.2), tell="#ff5ad0",
-             radius=0.36, mini=True, move=move((-2, 2), (-1, 4), (2, 3)), attack=(1.2, [(0.4, "shot"), (0.7, "shot"), (1.0, "shot")]),
+             radius=0.5, mini=True, move=move((-2, 2), (-1, 4), (2, 3)), attack=(1.2, [(0.4, "shot"), (0.7, "shot"), (1.0, "shot")]),
              states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"}, bullets={"bullet": "BulletEnemy21"}),
     22: dict(color="#a0b050", wing=(0.16, 0.0, 3), core=(0, -0.3), glow=(0, 0.0), tell="#ff8a1a",
-             radius=0.4, mini=True, move=move((-2, 2), (-1, 4), (1, 2)), attack=(0.8, [(0.5, "drop")]),
+             radius=0.5, mini=True, move=move((-2, 2), (-1, 4), (1, 2)), attack=(0.8, [(0.5, "drop")]),
              states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"}, bullets={"bullet": "BulletEnemy22"}),
-    23: dict(color="#d06040", wing=(0.34, 0.0, 16), core=(0, -0.05), glow=(0, -0.05), tell="#ffea6a",
-             radius=0.42, move=move((-2.5, 2.5), (-3, 4), (2.5, 4)), launch=True,
+    23: dict(scale=1.3, color="#d06040", wing=(0.34, 0.0, 16), core=(0, -0.05), glow=(0, -0.05), tell="#ffea6a",
+             radius=0.5, move=move((-2.5, 2.5), (-3, 4), (2.5, 4)), launch=True,
              states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"}),
     24: dict(color="#ff50c0", wing=None, core=(0, 0), glow=(0, -0.38), tell="#7affea",
-             radius=0.38, move=move((-3, 3), (-1, 4), (2.5, 4)), attack=(0.6, [(0.3, "shot")]),
+             radius=0.5, move=move((-3, 3), (-1, 4), (2.5, 4)), attack=(0.6, [(0.3, "shot")]),
              states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack"}, points={"trnGun": [0, -0.38]},
              bullets={"bullet": "BulletEnemy24", "bullet2": "Enemy24Shot"}, blades=True),
-    25: dict(color="#30d0a0", wing=(0.06, 0.16, 14), core=(0, -0.27), glow=(0, -0.27), tell="#ffb23a",
-             radius=0.38, move=move((-3, 3), (-1, 4), (3, 5)), attack=(0.8, [(0.2, "gun_left"), (0.6, "gun_right")]),
+    25: dict(scale=1.4, color="#30d0a0", wing=(0.06, 0.16, 14), core=(0, -0.27), glow=(0, -0.27), tell="#ffb23a",
+             radius=0.5, move=move((-3, 3), (-1, 4), (3, 5)), attack=(0.8, [(0.2, "gun_left"), (0.6, "gun_right")]),
              states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack", "EVENT_GUN1": "gun_left"},
              points={"trnGunLeft": [-0.15, -0.28], "trnGunRight": [0.15, -0.28]},
              bullets={"bullet": "BulletEnemy25"}, wing2=True, buzz=True),
-    26: dict(color="#ffd030", wing=(0.12, 0.12, 16), core=(0, -0.19), glow=(0, 0.0), tell="#ff3a2a",
-             radius=0.38, move=move((-3, 3), (-1, 4), (3, 5)), attack=(0.8, [(0.2, "volley"), (0.6, "volley")]),
+    26: dict(scale=1.2, color="#ffd030", wing=(0.12, 0.12, 16), core=(0, -0.19), glow=(0, 0.0), tell="#ff3a2a",
+             radius=0.5, move=move((-3, 3), (-1, 4), (3, 5)), attack=(0.8, [(0.2, "volley"), (0.6, "volley")]),
              states={"STATE_IDLE": "idle", "STATE_ATTACK": "attack", "STATE_ATTACK_2": "sting"},
              points={"trnGunLeft": [-0.3, -0.05], "trnGunRight": [0.3, -0.05]},
              bullets={"bullet": "BulletEnemy25", "bullet2": "Enemy26Shot"}, buzz=True),
@@ -120,7 +121,11 @@ def idle_seconds(n):
 def skeleton(n, k):
     name = f"enemy{n}"
     art = lambda part: f"enemy/{name}/{part}"
-    bones = [{"name": "root"}, {"name": "body", "parent": "root"}]
+    size = k.get("scale", 1.0)
+    root = {"name": "root"}
+    if size != 1.0:
+        root.update({"scaleX": size, "scaleY": size})
+    bones = [root, {"name": "body", "parent": "root"}]
     parts = []
     wing = k.get("wing")
     if wing:
@@ -322,11 +327,14 @@ def template(n, k):
          "miniBoss": bool(k.get("mini"))}
     if k.get("mini"):
         t["healthBar"] = {"at": [0, 0.62], "width": 0.9}
-    t["tell"] = {"at": list(k["glow"]), "color": k["tell"], "size": 0.9}
+    # Points ride on the enemy's object, not on its skeleton: they follow the body's size by hand.
+    size = k.get("scale", 1.0)
+    at = lambda p: [r(p[0] * size), r(p[1] * size)]
+    t["tell"] = {"at": at(k["glow"]), "color": k["tell"], "size": 0.9}
     t["move"] = k["move"]
     t["settings"] = k["states"]
     if k.get("points"):
-        t["points"] = k["points"]
+        t["points"] = {name: at(p) for name, p in k["points"].items()}
     if k.get("bullets"):
         t["bullets"] = k["bullets"]
     return t
