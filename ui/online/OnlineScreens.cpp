@@ -122,10 +122,10 @@ ButtonLeaderboardPvP& Row(engine::UiTextureLibrary& textures, GameObject& conten
     row.txtRank->SetFontStyle(engine::FontStyle::Bold);
     row.img = &Picture(o, "avatar", OnlineArt::kAvatar, {0, 0.5f}, {100, 100}, {152, -2});
     // Names come from outside the game: shown as they are, never read as markup.
-    row.txtUserName = &LeftLabel(o, "name", "", 32, {0, 0.5f}, {250, 44}, {345, 16});
+    row.txtUserName = &LeftLabel(o, "name", "", 32, {0, 0.5f}, {250, 44}, {347, 16});
     row.txtUserName->SetRichText(false);
     row.txtUserName->SetFontStyle(engine::FontStyle::Bold);
-    row.txtOnline = &LeftLabel(o, "online", "online", 24, {0, 0.5f}, {120, 34}, {265, -24},
+    row.txtOnline = &LeftLabel(o, "online", "online", 24, {0, 0.5f}, {120, 34}, {310, -24},
                                Color::Hex(0x8df06a));
     Picture(row.txtOnline->gameObject(), "dot", OnlineArt::kDotOnline, {0, 0.5f}, {22, 22}, {-14, 0});
     row.txtScore = &PanelArt::Label(o, "score", "", 34, {1, 0.5f}, {150, 50}, {-90, 0});
@@ -166,7 +166,7 @@ void BuildLeaderboard(OnlineScreens& screens, engine::UiTextureLibrary& textures
 
     GameObject& view = scene.CreateObject("rows", &card.transform());
     PanelArt::Place(view, {0.5f, 1}, kRowsView, {0, -280 - kRowsView.y / 2});
-    view.AddComponent<engine::Image>(Color::Hex(0x140a2e, 0.85f));
+    view.AddComponent<engine::Image>(Color::Hex(0x1a1040));
     view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.SetAxes(false, true);
