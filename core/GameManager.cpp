@@ -17,11 +17,6 @@
 #include "engine/ui/Image.h"
 #include "level/LevelAssets.h"
 
-namespace {
-// How Data.xml came to be in memory; decides whether it may be written.
-ProgressOrigin dataOrigin = ProgressOrigin::Read;
-}  // namespace
-
 void GameManager::Awake() {
     if (engine::Camera* camera = engine::Camera::main()) camera->SetAspect(0.5625f);
     Info::AudioSink() = &SoundManager::SetAudio;
@@ -55,6 +50,8 @@ void GameManager::ChangeScene(StateScene state, std::function<void()> callback) 
             screen->Hide();
     }
     SoundManager::instance()->PlayAudioBG(state);
+    // Whatever the screen left behind reaches the disk now, not at the next pause or quit.
+    Save();
 }
 
 void GameManager::ChangeModeGame(ModeGame mode) {
@@ -62,7 +59,7 @@ void GameManager::ChangeModeGame(ModeGame mode) {
     ChangeScene(StateScene::SELECTLEVEL);
 }
 
-void GameManager::AddCoin(int n) { rootData.Info.value().coin += n; }
+void GameManager::AddCoin(int n) { rootData.Info.value().coin = SaturatedAdd(rootData.Info->coin, n); }
 
 void GameManager::CheckHiScore(int score) {
     bool classic = Instance && Instance->_modeGame == ModeGame::Classic;
@@ -70,18 +67,32 @@ void GameManager::CheckHiScore(int score) {
     if (score > best) best = score;
 }
 
+GameManager::~GameManager() {
+    if (Instance == this) Instance = nullptr;
+    if (openedProgress_) ProgressFiles::Close();
+}
+
 void GameManager::LoadData() {
+    // The folder is this run's before anything is read from it.
+    ProgressFiles::Open();
+    openedProgress_ = true;
     path = engine::DataFolder::File("Data.xml");
     auto defaults = [this] {
         std::string text = engine().resources().LoadText("Data");
         engine::Log::Info(text);
         return save_xml::Read(text, "Data");
     };
-    rootData = LoadProgressFile<Root>(path, save_xml::Read, defaults, dataOrigin);
-    if (dataOrigin != ProgressOrigin::Read) Save();
+    ProgressOrigin origin = ProgressOrigin::Read;
+    rootData = LoadProgressFile<Root>(path, save_xml::Read, defaults, origin);
+    ProgressFiles::Add("Data.xml", [] { return save_xml::Write(rootData); }, origin, this);
+    if (origin != ProgressOrigin::Read) Save();
 }
 
-void GameManager::Save() { SaveProgressFile(path, save_xml::Write(rootData), dataOrigin); }
+void GameManager::Save() { ProgressFiles::SaveAll(); }
+
+void GameManager::SaveProgress() {
+    if (Instance) Instance->Save();
+}
 
 void GameManager::LoadAllMaps() {
     LevelAssets assets(FolderSource(engine().settings().assetsDir));
@@ -130,7 +141,10 @@ engine::Image* ShowSwitch(engine::Button& button, const std::vector<std::string>
 
 void GameManager::Settings::SetSound(engine::Button& button, bool isChange) {
     Info& info = rootData.Info.value();
-    if (isChange) info.SetSound(!info.Sound());
+    if (isChange) {
+        info.SetSound(!info.Sound());
+        SaveProgress();
+    }
     if (engine::Image* picture = ShowSwitch(button, SpritesOnOffSoundMusic, info.Sound()))
         picture->SetNativeSize();
     soundSetting.Raise(info.Sound());
@@ -138,20 +152,29 @@ void GameManager::Settings::SetSound(engine::Button& button, bool isChange) {
 
 void GameManager::Settings::SetMusic(engine::Button& button, bool isChange) {
     Info& info = rootData.Info.value();
-    if (isChange) info.SetMusic(!info.Music());
+    if (isChange) {
+        info.SetMusic(!info.Music());
+        SaveProgress();
+    }
     if (engine::Image* picture = ShowSwitch(button, SpritesOnOffSoundMusic, info.Music()))
         picture->SetNativeSize();
 }
 
 void GameManager::Settings::SetSound1(engine::Button& button, bool isChange) {
     Info& info = rootData.Info.value();
-    if (isChange) info.SetSound(!info.Sound());
+    if (isChange) {
+        info.SetSound(!info.Sound());
+        SaveProgress();
+    }
     ShowSwitch(button, SpritesOnOffSound1, info.Sound());
 }
 
 void GameManager::Settings::SetMusic1(engine::Button& button, bool isChange) {
     Info& info = rootData.Info.value();
-    if (isChange) info.SetMusic(!info.Music());
+    if (isChange) {
+        info.SetMusic(!info.Music());
+        SaveProgress();
+    }
     ShowSwitch(button, SpritesOnOffMusic1, info.Music());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ enum class ProgressOrigin {
     Blocked,     // the file could not be read nor moved aside: it must never be written over
 };
 
-// What the player must be told: progress that could not be read and was kept aside. The home
-// screen shows these messages.
+// What the player must be told about the progress files: one that could not be read and was
+// kept aside, progress that could not be saved, a second copy of the game that saves nothing.
+// The notice banner shows each message as it comes, over every screen.
 std::vector<std::string>& ProgressNotices();
 
 // Reads a progress file with parse(text, path). A missing file gives the defaults; a file that
@@ -55,5 +57,39 @@ Record LoadProgressFile(const std::string& path, Parse parse, Defaults defaults,
     return defaults();
 }
 
-// Writes a progress file safely; a failure is logged, never reported as success.
-bool SaveProgressFile(const std::string& path, const std::string& text, ProgressOrigin origin);
+// The game's progress files ("Data.xml" and "Map.xml"), kept as one store: a save writes every
+// file whose content changed, together (engine::WriteFilesTogether), so that a crash never
+// leaves one file ahead of the other; one that cannot be made is reported, never passed off as
+// done. docs/save-files.md tells the whole story.
+//
+// The shell opens the store for its run before it reads a file and closes it when it goes; the
+// owners of the files add them once they are loaded. A file that could not be read nor kept
+// aside (Blocked) is never written.
+class ProgressFiles {
+public:
+    static constexpr const char* kLockName = "wingstorm.lock";
+    static constexpr const char* kJournalName = "progress.journal";
+
+    // Takes the data folder's lock. When another copy of the game holds it, this run saves
+    // nothing and the player is told; otherwise what a write cut short left is finished or
+    // removed.
+    static void Open();
+    // Lets the folder go: the lock, and every file added.
+    static void Close();
+
+    // A file of the store, in the data folder: `text` makes its content, `origin` says how it
+    // was loaded. The owner token removes it again.
+    static void Add(const std::string& name, std::function<std::string()> text, ProgressOrigin origin,
+                    const void* owner);
+    static void Remove(const void* owner);
+
+    // Writes what changed since the files were read or last written. False when something
+    // could not be written, or must not be (another copy holds the folder): the old files are
+    // kept, the player is told once, and the failure is remembered for the run's exit status.
+    static bool SaveAll();
+
+    // Another copy of the game holds the folder: nothing is written.
+    static bool readOnly();
+    // Every change this run asked to save reached the disk.
+    static bool allSaved();
+};

@@ -57,6 +57,8 @@ void PanelComplete::OnComplete() {
         GameManager::AddCoin(coin);
         GameManager::CheckHiScore(score);
     }
+    // The result is on disk before the player sees it counted.
+    GameManager::SaveProgress();
     StartCoroutine(CountValue(0, coin, txtCoin, TEXT_COIN));
     StartCoroutine(CountValue(0, score, txtScore, TEXT_SCORE));
 }
@@ -95,4 +97,5 @@ void PanelComplete::OpenBox(engine::Image* img) {
     coin += reward;
     if (txtCoin) txtCoin->SetText(Format(TEXT_COIN, coin));
     GameManager::AddCoin(reward);
+    GameManager::SaveProgress();
 }

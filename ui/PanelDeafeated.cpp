@@ -14,6 +14,7 @@ void PanelDeafeated::OnEnable() {
         GamePlayManager* play = GamePlayManager::Instance();
         GameManager::AddCoin(play->coin);
         GameManager::CheckHiScore(play->score);
+        GameManager::SaveProgress();
         StartCoroutine(CountCoins(play->coin));
     } else if (txtCoin) {
         txtCoin->SetText("");
