@@ -293,8 +293,11 @@ int RunApplication(const CommandLine& options) {
     if (options.seed) settings.seed = *options.seed;
     if (!options.assetsDir.empty()) settings.assetsDir = options.assetsDir;
     if (options.checkAssets) {
-        std::vector<std::string> faults = CheckAssets(settings.assetsDir);
+        std::vector<std::string> advice;
+        std::vector<std::string> faults = CheckAssets(settings.assetsDir, &advice);
         for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
+        // Advice does not fail the check: the game plays those levels as written.
+        for (const std::string& note : advice) std::printf("note: %s\n", note.c_str());
         if (faults.empty()) std::printf("every asset is fit\n");
         return faults.empty() ? 0 : 1;
     }

@@ -15,7 +15,7 @@
 
 namespace app {
 
-std::vector<std::string> CheckAssets(const std::string& assetsDir) {
+std::vector<std::string> CheckAssets(const std::string& assetsDir, std::vector<std::string>* advice) {
     std::vector<std::string> faults;
     try {
         engine::LayerMatrix::Load(assetsDir + "/physics/layers.json");
@@ -50,7 +50,7 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir) {
     catalog.isPathKnown = [&](std::string_view name) { return pathsLoaded && paths.Find(name) != nullptr; };
     catalog.hasBossTemplate = [](TypeBoss kind) { return EnemyTemplates::HasBossTemplate(kind); };
     LevelAssets levels(FolderSource(assetsDir));
-    for (std::string& line : CheckLevelAssets(levels, catalog)) faults.push_back(std::move(line));
+    for (std::string& line : CheckLevelAssets(levels, catalog, advice)) faults.push_back(std::move(line));
     return faults;
 }
 

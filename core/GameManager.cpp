@@ -10,6 +10,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/resource/DataError.h"
 #include "engine/render/Camera.h"
 #include "engine/resource/Resources.h"
 #include "engine/timer/TimerManager.h"
@@ -96,7 +97,20 @@ void GameManager::SaveProgress() {
 
 void GameManager::LoadAllMaps() {
     LevelAssets assets(FolderSource(engine().settings().assetsDir));
-    std::vector<LevelAsset> endless = assets.LoadEndless();
+    std::vector<std::string> refused;
+    std::vector<LevelAsset> endless;
+    try {
+        const LevelCatalog catalog = PlayCatalog();
+        endless = assets.LoadEndless(refused, &catalog);
+    } catch (const engine::DataError& e) {
+        // The paths cannot be read: no level can be checked, and none is played blind.
+        refused.push_back(e.what());
+    }
+    // One broken asset costs the run that asset, not the game: the others are played.
+    for (const std::string& fault : refused) {
+        engine::Log::Error(fault);
+        PlayerNotices().push_back("An endless level is broken and was left out: " + fault);
+    }
     OrderEndless(endless);
     dataMaps.clear();
     for (LevelAsset& asset : endless) dataMaps.push_back(std::move(asset.map));

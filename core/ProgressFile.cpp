@@ -6,11 +6,6 @@
 #include "engine/platform/FileIO.h"
 #include "engine/platform/FileLock.h"
 
-std::vector<std::string>& ProgressNotices() {
-    static std::vector<std::string> notices;
-    return notices;
-}
-
 namespace {
 
 struct StoredFile {
@@ -40,7 +35,7 @@ Store& TheStore() {
 void Tell(Store& store, const std::string& fault, const std::string& message) {
     if (store.toldFault == fault) return;
     store.toldFault = fault;
-    ProgressNotices().push_back(message);
+    PlayerNotices().push_back(message);
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ void ProgressFiles::Open() {
         store.readOnly = true;
         engine::Log::Warning("another copy of the game is using " + engine::DataFolder::Path() +
                              "; this one will not save");
-        ProgressNotices().push_back(
+        PlayerNotices().push_back(
             "Another copy of Wingstorm is using this save folder. This copy will not save your "
             "progress.");
         return;

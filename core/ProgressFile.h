@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerNotices.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Log.h"
 
@@ -16,10 +17,6 @@ enum class ProgressOrigin {
     Blocked,     // the file could not be read nor moved aside: it must never be written over
 };
 
-// What the player must be told about the progress files: one that could not be read and was
-// kept aside, progress that could not be saved, a second copy of the game that saves nothing.
-// The notice banner shows each message as it comes, over every screen.
-std::vector<std::string>& ProgressNotices();
 
 // Reads a progress file with parse(text, path). A missing file gives the defaults; a file that
 // cannot be read or parsed is never overwritten and never silently replaced: it is kept aside
@@ -44,13 +41,13 @@ Record LoadProgressFile(const std::string& path, Parse parse, Defaults defaults,
     try {
         std::string aside = engine::KeepAside(path, "unreadable");
         engine::Log::Error("progress could not be read (" + fault + "); kept aside as " + aside);
-        ProgressNotices().push_back("Saved progress could not be read. It was kept aside as " +
+        PlayerNotices().push_back("Saved progress could not be read. It was kept aside as " +
                                     aside + " and the game starts afresh.");
         origin = ProgressOrigin::KeptAside;
     } catch (const std::exception& e) {
         engine::Log::Error("progress could not be read (" + fault + ") nor kept aside (" + e.what() +
                            "); it will not be written over");
-        ProgressNotices().push_back("Saved progress could not be read. It was left untouched; "
+        PlayerNotices().push_back("Saved progress could not be read. It was left untouched; "
                                     "nothing will be saved this time.");
         origin = ProgressOrigin::Blocked;
     }

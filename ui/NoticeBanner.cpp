@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ProgressFile.h"
+#include "core/PlayerNotices.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -42,7 +42,7 @@ NoticeBanner& NoticeBanner::Create(engine::GameObject& canvas) {
 }
 
 void NoticeBanner::Update() {
-    std::vector<std::string>& notices = ProgressNotices();
+    std::vector<std::string>& notices = PlayerNotices();
     if (!notices.empty()) {
         // Messages that come while one is shown join it.
         std::string message = banner_->activeSelf() ? text_->text() : std::string();

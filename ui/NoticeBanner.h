@@ -7,9 +7,9 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// Shows the messages the player must read about their progress (a file that could not be read,
-// progress that could not be saved, a second copy that saves nothing) over every screen, as
-// they come, for a while each time, then hides itself. It lives on an object that stays active
+// Shows the messages the player must read (PlayerNotices: a save file that could not be read,
+// progress that could not be saved, a second copy that saves nothing, a broken endless level
+// left out) over every screen, as they come, for a while each time, then hides itself. It lives on an object that stays active
 // so it sees messages that come later; the banner itself is its child "notice".
 class NoticeBanner : public engine::Component {
 public:

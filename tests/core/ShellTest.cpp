@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::DataFolder::Init(data.path());
-        ProgressNotices().clear();
+        PlayerNotices().clear();
     }
     void TearDown() override { engine::Log::SetQuiet(false); }
 
