@@ -25,6 +25,9 @@ void PanelComplete::OnEnable() {
         box->SetColor(engine::Color::White());
     }
     if (openBox) openBox->SetActive(false);
+    // A new completion starts with closed boxes only: no reward of the last one over them.
+    if (txtValue) txtValue->gameObject().SetActive(false);
+    if (txtPickBox) txtPickBox->gameObject().SetActive(true);
     OnComplete();
 }
 
@@ -88,6 +91,7 @@ void PanelComplete::OpenBox(engine::Image* img) {
         openBox->SetActive(true);
     }
     if (txtValue) txtValue->gameObject().SetActive(true);
+    if (txtPickBox) txtPickBox->gameObject().SetActive(false);
     img->SetSprite(spritesBoxs[1]);
     img->SetNativeSize();
     if (txtValue) {
