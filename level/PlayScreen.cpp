@@ -31,6 +31,7 @@
 #include "ui/PanelMoreLive.h"
 #include "ui/PanelLevelError.h"
 #include "ui/PanelPause.h"
+#include "ui/online/PvPOverlay.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -322,6 +323,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
 
     spawner.bossHealthBar = &MakeBossBar(bar);
+    play.goPvP = &PvPOverlay::Build(bar).gameObject();
     play.loadMap->bossWarning = &MakeWarning(hud);
     play.panelsGamePlay.push_back(&MakePause(canvas, hud));
     play.panelsGamePlay.push_back(&MakeComplete(canvas, hud));
