@@ -1,15 +1,18 @@
 #include "bosses/Boss.h"
 
+#include "bosses/BossWreck.h"
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/StageStep.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SkeletonRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/timer/TimerManager.h"
 #include "engine/tween/TweenManager.h"
+#include "player/PlayerController.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,6 +29,18 @@ void Boss::Start() {
             if (_event) _event(e.name);
         });
     }
+}
+
+void Boss::Update() {
+    if (flashLeft_ <= 0.0f || !flashRenderer) return;
+    flashLeft_ = std::max(0.0f, flashLeft_ - engine().time().deltaTime());
+    const float share = flashSeconds > 0.0f ? flashLeft_ / flashSeconds : 0.0f;
+    flashRenderer->SetColor(flashColor.WithAlpha(flashColor.a * share));
+}
+
+engine::Vector3 Boss::ShipPosition() {
+    PlayerController* ship = PlayerController::instance();
+    return ship ? ship->transform().position() : engine::Vector3{0.0f, -5.0f, 0.0f};
 }
 
 void Boss::OnComplete() { RunArmedStep(_callback, _countLoop); }
@@ -54,6 +69,13 @@ void Boss::Init(DataInfoBoss info, std::function<void()> action) {
     gameObject().SetActive(true);
     _health = static_cast<float>(info.Health);
     _settings.Health = info.Health;
+    if (healthBar && healthBarColors) {
+        healthBar->colorStart = healthBarColors->first;
+        healthBar->colorEnd = healthBarColors->second;
+    }
+    currentAttack = "none";
+    flashLeft_ = 0.0f;
+    if (flashRenderer) flashRenderer->SetColor(flashColor.WithAlpha(0.0f));
     ShowHealth();
     transform().SetPosition({kEntryX, 0.0f, 0.0f});
     engine().tweens().MoveX(transform(), 0.0f, kEntrySeconds).OnComplete([action] {
@@ -66,6 +88,8 @@ void Boss::OnTriggerEnter2D(engine::Collider& other) { OnHit(&other.transform())
 
 void Boss::OnHit(engine::Transform* other) {
     if (!other || !PlayFieldHooks::bulletHit) return;
+    // A shot that touches two of the body's colliders in one step is spent by the first.
+    if (!other->gameObject().activeInHierarchy()) return;
     std::optional<float> damage = PlayFieldHooks::bulletHit(other->gameObject(), trnCenter);
     if (damage) OnHit(*damage);
 }
@@ -74,10 +98,14 @@ void Boss::OnHit(float damage) {
     if (_health == 0.0f) return;
     _health = std::max(_health - damage, 0.0f);
     ShowHealth();
+    if (damage > 0.0f) flashLeft_ = flashSeconds;
     if (_health == 0.0f) SetDie();
 }
 
 void Boss::SetDie() {
+    // The wreck takes the body's pose before the field is cleared.
+    if (wreck) wreck->Begin(*this);
+    currentAttack = "none";
     engine::Transform& center = trnCenter ? *trnCenter : transform();
     if (PlayFieldHooks::EffectBossDie) PlayFieldHooks::EffectBossDie(center.position());
     GameManager::hideObject.Raise(0);

@@ -2,11 +2,16 @@
 
 #include "bosses/Boss.h"
 #include "bosses/BossLook.h"
+#include "bosses/BossRegistry.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyEffectDie.h"
 #include "enemies/EnemyLook.h"
 #include "enemies/PlainEnemy.h"
+#include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/skeleton/SkeletonSystem.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,6 +57,17 @@ std::vector<PoolEnemy<Enemy>::Template> EnemyTemplates::AllEnemies() {
 }
 
 std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+    if (static_cast<size_t>(ToInt(kind)) < BossRegistry::Kinds().size()) {
+        engine::Engine& engine = engine::Engine::Current();
+        try {
+            return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
+        } catch (const std::exception& e) {
+            // A level with this boss is refused by the validator; the others play on.
+            engine::Log::Error(e.what());
+            return std::nullopt;
+        }
+    }
+    // The kinds whose own class has not come yet keep the generic hull.
     std::string name(ToString(kind));
     return engine::Prefab(name, [kind](engine::GameObject& root) {
         root.layer = engine::Physics::NameToLayer("Enemy");
