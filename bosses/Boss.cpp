@@ -50,6 +50,7 @@ void Boss::ChangeStage(const std::string& animation, bool isLoop, std::function<
     _countLoop = 0;
     _settings.skeAni->state().SetAnimation(0, animation, isLoop);
     _callback = std::move(callback);
+    ShowCharges(animation);
 }
 
 void Boss::ChangeStage(const std::string& animation, int countLoop,
@@ -58,6 +59,18 @@ void Boss::ChangeStage(const std::string& animation, int countLoop,
     _settings.skeAni->state().SetAnimation(0, animation, true);
     _countLoop = countLoop;
     _callback = std::move(callback);
+    ShowCharges(animation);
+}
+
+void Boss::ShowCharges(const std::string& animation) {
+    for (auto& [name, effects] : charges) {
+        if (name != animation) continue;
+        // Shown afresh, so a tell still fading from the last play starts again.
+        for (engine::GameObject* effect : effects) {
+            effect->SetActive(false);
+            effect->SetActive(true);
+        }
+    }
 }
 
 void Boss::ShowHealth() {

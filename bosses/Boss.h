@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Collider;
+class GameObject;
 class SkeletonAnimation;
 class SkeletonRenderer;
 class Transform;
@@ -54,6 +56,8 @@ public:
     float flashSeconds = 0.12f;
     std::optional<std::pair<engine::Color, engine::Color>> healthBarColors;
     BossWreck* wreck = nullptr;
+    // The effects shown each time an animation begins: the tell of the attack it plays.
+    std::vector<std::pair<std::string, std::vector<engine::GameObject*>>> charges;
 
     // What the boss is doing, for the state dump and the autoplay bot: its kind names the attack
     // it has begun ("rain", "laser", "charge", ...), or "none" between attacks.
@@ -88,6 +92,7 @@ protected:
 private:
     void OnComplete();
     void ShowHealth();
+    void ShowCharges(const std::string& animation);
 
     float flashLeft_ = 0.0f;
 };

@@ -240,6 +240,25 @@ void BossFile::ReadBody(JsonFields& top, engine::SkeletonLibrary& skeletons) {
         }
     }
 
+    if (top.Has("charges")) {
+        JsonFields charges = top.Object("charges");
+        const Json& all = top.Require("charges");
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            const std::string at = charges.PointerTo(it.key());
+            charges.Find(it.key().c_str());
+            if (!b.skeleton->FindAnimation(it.key())) Fail(fileName_, at, "the skeleton has no animation '" + it.key() + "'");
+            if (!it->is_array()) Fail(fileName_, at, "expected a list of effect names");
+            std::vector<std::string> names;
+            for (size_t i = 0; i < it->size(); ++i) {
+                const Json& name = (*it)[i];
+                if (!name.is_string() || !b.effects.count(name.get<std::string>()))
+                    Fail(fileName_, engine::JsonPointerAppend(at, i), "expected the name of one of \"effects\"");
+                names.push_back(name.get<std::string>());
+            }
+            b.charges.emplace(it.key(), std::move(names));
+        }
+    }
+
     if (top.Has("wreck")) {
         JsonFields w = top.Object("wreck");
         b.wreck.seconds = w.Number("seconds", b.wreck.seconds, 0.1f, 10.0f);

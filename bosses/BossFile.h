@@ -122,6 +122,8 @@ struct BossBody {
     float flashSeconds = 0.12f;
     std::vector<BossPoint> points;  // parents before children
     std::map<std::string, BossEffectDef, std::less<>> effects;
+    // By animation: the effects shown each time it begins (the tell of that attack).
+    std::map<std::string, std::vector<std::string>, std::less<>> charges;
     BossWreckLook wreck;
 };
 

@@ -458,6 +458,169 @@ void Register(engine::TextureLibrary& textures) {
 
 }  // namespace boss1
 
+
+// --- Boss 2, the forgemaster: a crimson armoured crab of a machine with two long arms that end in
+// glowing claws, a visor of molten light and a bomb bay in its belly ---
+
+namespace boss2 {
+
+using namespace art;
+
+const Metal kArmour{Hex(0xff9a7a), Hex(0xc2362f), Hex(0x5a1010), Hex(0x240404), Hex(0xffd0b0)};
+const Metal kIron{Hex(0x9a8a88), Hex(0x5a4846), Hex(0x2a1e1e), Hex(0x100808), Hex(0xe0c8c0)};
+const Rgb kMolten = Hex(0xffb020);
+const Rgb kHot = Hex(0xffe14a);
+
+void Shell(cairo_t* cr) {
+    auto shell = [cr] {
+        Mirror(cr, {{0.0, 1.15}, {0.55, 1.1}, {1.2, 0.8}, {1.62, 0.25}, {1.55, -0.3}, {1.15, -0.75},
+                    {0.6, -1.05}, {0.0, -1.12}});
+    };
+    Plate(cr, shell, kArmour);
+    cairo_save(cr);
+    Clip(cr, shell);
+    // Ribs of the carapace, lit along their upper edges.
+    for (int i = 0; i < 4; ++i) {
+        const double y = 0.75 - i * 0.42;
+        StrokeBoth(cr, {{0.15, y}, {0.8, y - 0.12}, {1.5, y - 0.42}}, 0.07, kArmour.dark, 0.55);
+        StrokeBoth(cr, {{0.15, y + 0.05}, {0.8, y - 0.07}, {1.5, y - 0.37}}, 0.03, kArmour.light, 0.5);
+    }
+    Mirror(cr, {{0.0, 1.15}, {0.28, 1.12}, {0.34, -0.6}, {0.0, -1.12}});
+    Fill(cr, kIron.mid, 0.85);
+    Rivets(cr, {0.0, 0.95}, {0.0, -0.4}, 6, 0.04, kArmour.light);
+    cairo_restore(cr);
+    // Heat vents along the back.
+    for (int i = -2; i <= 2; ++i) {
+        Oval(cr, i * 0.32, 0.88 - std::abs(i) * 0.08, 0.09, 0.05);
+        Fill(cr, kMolten, 0.9);
+    }
+}
+
+void Pauldron(cairo_t* cr) {
+    auto plate = [cr] { Poly(cr, {{-0.5, 0.35}, {0.1, 0.48}, {0.55, 0.2}, {0.5, -0.3}, {-0.1, -0.42}, {-0.55, -0.1}}); };
+    Plate(cr, plate, kArmour, 0.8);
+    Stroke(cr, {{-0.4, 0.25}, {0.1, 0.36}, {0.45, 0.14}}, 0.05, Hex(0xffd0b0), 0.8);
+    Poly(cr, {{0.25, 0.3}, {0.55, 0.62}, {0.45, 0.22}});
+    Fill(cr, kIron.light);
+}
+
+// An arm hanging from its shoulder at the top of the picture.
+void Arm(cairo_t* cr) {
+    auto arm = [cr] {
+        Mirror(cr, {{0.0, 0.7}, {0.2, 0.66}, {0.26, 0.2}, {0.16, -0.65}, {0.0, -0.7}});
+    };
+    Plate(cr, arm, kIron, 0.7);
+    for (double y : {0.35, 0.0, -0.35}) {
+        Stroke(cr, {{-0.2, y}, {0.2, y}}, 0.05, kIron.dark, 0.8);
+        Stroke(cr, {{-0.18, y + 0.04}, {0.18, y + 0.04}}, 0.02, kIron.light, 0.5);
+    }
+    Stroke(cr, {{0.0, 0.6}, {0.0, -0.6}}, 0.06, kMolten, 0.7);
+}
+
+// A claw facing down: three fingers around a glowing palm that the shots leave from.
+void Hand(cairo_t* cr) {
+    auto claw = [cr] {
+        Oval(cr, 0.0, 0.1, 0.32, 0.3);
+        Both(cr, {{0.18, 0.05}, {0.42, -0.15}, {0.36, -0.46}, {0.26, -0.2}, {0.12, -0.08}});
+        Mirror(cr, {{0.0, -0.1}, {0.08, -0.2}, {0.06, -0.48}, {0.0, -0.52}});
+    };
+    Plate(cr, claw, kArmour, 0.6);
+    Glow(cr, 0.0, -0.05, 0.28, kHot);
+    Oval(cr, 0.0, -0.05, 0.09, 0.09);
+    Fill(cr, Hex(0xffffff));
+}
+
+void Visor(cairo_t* cr) {
+    Mirror(cr, {{0.0, 0.2}, {0.55, 0.16}, {0.68, 0.0}, {0.5, -0.16}, {0.0, -0.2}});
+    Fill(cr, Hex(0x1a0404));
+    cairo_pattern_t* g = cairo_pattern_create_linear(-0.6, 0, 0.6, 0);
+    Stop(g, 0.0, kMolten, 0.6);
+    Stop(g, 0.5, kHot);
+    Stop(g, 1.0, kMolten, 0.6);
+    Mirror(cr, {{0.0, 0.1}, {0.5, 0.08}, {0.58, 0.0}, {0.45, -0.08}, {0.0, -0.1}});
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Stroke(cr, {{-0.4, 0.03}, {0.4, 0.03}}, 0.03, Hex(0xffffff), 0.8);
+}
+
+void Bay(cairo_t* cr) {
+    auto bay = [cr] { Mirror(cr, {{0.0, 0.3}, {0.42, 0.28}, {0.5, -0.05}, {0.3, -0.3}, {0.0, -0.34}}); };
+    Plate(cr, bay, kIron, 0.6);
+    Oval(cr, 0.0, -0.05, 0.26, 0.18);
+    Fill(cr, Hex(0x100404));
+    Glow(cr, 0.0, -0.05, 0.2, kMolten, 0.8);
+}
+
+void Fireball(cairo_t* cr) {
+    for (int i = 0; i < 8; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * kPi / 4);
+        Mirror(cr, {{0.0, 0.24}, {0.07, 0.08}, {0.0, 0.0}});
+        Fill(cr, kMolten, 0.8);
+        cairo_restore(cr);
+    }
+    Glow(cr, 0, 0, 0.18, Hex(0xff7020));
+    Oval(cr, 0, 0, 0.07, 0.07);
+    Fill(cr, Hex(0xffffff));
+}
+
+// A bolt flying head first down its own axis.
+void Bolt(cairo_t* cr) {
+    cairo_pattern_t* tail = cairo_pattern_create_linear(0, 0.4, 0, -0.2);
+    Stop(tail, 0.0, kMolten, 0.0);
+    Stop(tail, 1.0, kHot, 0.95);
+    Mirror(cr, {{0.0, 0.42}, {0.08, 0.1}, {0.12, -0.18}, {0.0, -0.3}});
+    cairo_set_source(cr, tail);
+    cairo_fill(cr);
+    cairo_pattern_destroy(tail);
+    Glow(cr, 0, -0.15, 0.16, Hex(0xff6010));
+}
+
+void Bomb(cairo_t* cr) {
+    auto bomb = [cr] {
+        Oval(cr, 0, -0.02, 0.3, 0.32);
+        Mirror(cr, {{0.0, 0.42}, {0.14, 0.4}, {0.14, 0.22}, {0.0, 0.22}});
+    };
+    Plate(cr, bomb, kIron, 0.4);
+    for (double a : {-0.6, 0.0, 0.6}) {
+        Stroke(cr, {{0.28 * std::sin(a), 0.28 * std::cos(a) - 0.02}, {0.3 * std::sin(a), -0.3}}, 0.03,
+               kIron.dark, 0.7);
+    }
+    Glow(cr, 0.0, -0.05, 0.16, kHot, 0.9);
+}
+
+// The fragments: two kinds of molten shard.
+void ShardA(cairo_t* cr) {
+    Poly(cr, {{0.0, 0.28}, {0.16, 0.05}, {0.08, -0.26}, {-0.14, -0.12}, {-0.18, 0.12}});
+    Fill(cr, kMolten);
+    Poly(cr, {{0.0, 0.16}, {0.08, 0.02}, {0.02, -0.14}, {-0.08, -0.06}});
+    Fill(cr, kHot);
+}
+
+void ShardB(cairo_t* cr) {
+    Mirror(cr, {{0.0, 0.3}, {0.1, 0.1}, {0.26, 0.0}, {0.1, -0.1}, {0.0, -0.3}});
+    Fill(cr, Hex(0xff6a20));
+    Oval(cr, 0, 0, 0.08, 0.08);
+    Fill(cr, kHot);
+}
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss2/shell", 3.5f, 2.5f, Shell});
+    art::Register(textures, {"boss2/pauldron", 1.3f, 1.4f, Pauldron});
+    art::Register(textures, {"boss2/arm", 0.7f, 1.5f, Arm});
+    art::Register(textures, {"boss2/hand", 1.0f, 1.1f, Hand});
+    art::Register(textures, {"boss2/visor", 1.5f, 0.5f, Visor});
+    art::Register(textures, {"boss2/bay", 1.1f, 0.8f, Bay});
+    art::Register(textures, {"boss2/fireball", 0.56f, 0.56f, Fireball});
+    art::Register(textures, {"boss2/bolt", 0.34f, 0.9f, Bolt});
+    art::Register(textures, {"boss2/bomb", 0.72f, 0.9f, Bomb});
+    art::Register(textures, {"boss2/shardA", 0.44f, 0.6f, ShardA});
+    art::Register(textures, {"boss2/shardB", 0.56f, 0.64f, ShardB});
+}
+
+}  // namespace boss2
+
 void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/glow", 1.28f, 1.28f, art::SoftGlow});
     art::Register(textures, {"boss/shield", 2.56f, 2.56f, [](cairo_t* cr) {
@@ -467,6 +630,7 @@ void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/spark", 0.64f, 0.64f, art::Spark});
     art::Register(textures, {"boss/orb", 0.64f, 0.64f, [](cairo_t* cr) { art::PlasmaBall(cr, 0.3); }});
     boss1::Register(textures);
+    boss2::Register(textures);
 }
 
 }  // namespace

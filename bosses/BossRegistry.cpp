@@ -2,6 +2,7 @@
 
 #include "bosses/Boss.h"
 #include "bosses/Boss1.h"
+#include "bosses/Boss2.h"
 #include "bosses/BossFile.h"
 #include "bosses/BossWreck.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -14,6 +15,7 @@
 const std::vector<BossKindPrepare>& BossRegistry::Kinds() {
     static const std::vector<BossKindPrepare> kinds = {
         &Boss1::Prepare,
+        &Boss2::Prepare,
     };
     return kinds;
 }
@@ -43,6 +45,11 @@ BossRegistry::Loaded BossRegistry::Load(const engine::Resources& resources,
         flash.SetBlendMode(engine::BlendMode::Additive);
         flash.SetColor(body->flashColor.WithAlpha(0.0f));
         boss.flashRenderer = &flash;
+        for (const auto& [animation, effects] : body->charges) {
+            std::vector<engine::GameObject*> shown;
+            for (const std::string& effect : effects) shown.push_back(&parts.Effect(effect));
+            boss.charges.emplace_back(animation, std::move(shown));
+        }
 
         engine::GameObject& wreck = root.scene().CreateObject(root.name() + " wreck");
         wreck.SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/tween/TweenManager.h"
 #include "level/EnemyManager.h"
 #include "player/Bullet.h"
 #include "player/PlayerController.h"
@@ -52,6 +53,13 @@ protected:
         T* typed = dynamic_cast<T*>(boss);
         EXPECT_NE(typed, nullptr);
         return *typed;
+    }
+
+    // Stops the boss's own cycle where it stands: no move, and an animation that loops with no
+    // step armed and no events, so a test drives the attacks itself.
+    void Hold(Boss& boss, const std::string& quietAnimation) {
+        engine.tweens().Kill(&boss.transform());
+        boss.ChangeStage(quietAnimation, true, {});
     }
 
     static std::string Playing(const Boss& boss) {
