@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Log.h"
+#include "engine/resource/Resources.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/physics/Physics.h"
@@ -58,9 +59,16 @@ std::vector<PoolEnemy<Enemy>::Template> EnemyTemplates::AllEnemies() {
 
 std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
     if (static_cast<size_t>(ToInt(kind)) < BossRegistry::Kinds().size()) {
-        engine::Engine& engine = engine::Engine::Current();
         try {
-            return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
+            if (engine::Engine::HasCurrent()) {
+                engine::Engine& engine = engine::Engine::Current();
+                return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
+            }
+            // Asked outside a running game: the shipped assets.
+            const std::string assets = engine::EngineSettings{}.assetsDir;
+            engine::Resources resources(assets);
+            engine::SkeletonLibrary skeletons(assets);
+            return BossRegistry::Load(resources, skeletons, kind).prefab;
         } catch (const std::exception& e) {
             // A level with this boss is refused by the validator; the others play on.
             engine::Log::Error(e.what());
