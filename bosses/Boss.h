@@ -82,7 +82,9 @@ public:
     void ChangeStage(const std::string& animation, int countLoop, std::function<void()> callback);
 
 protected:
-    // Before the first frame: the clear-field listener and the skeleton's listeners.
+    // Listens to the clear-field signal. Kinds with a creation step of their own call this first.
+    void Awake() override;
+    // Before the first frame: the skeleton's listeners.
     void Start() override;
     // Every frame while fighting: the hit flash fading. Kinds that add a step call this too.
     void Update() override;

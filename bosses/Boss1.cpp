@@ -66,6 +66,7 @@ BossKindSetup Boss1::Prepare(BossFile& file) {
 }
 
 void Boss1::Awake() {
+    Boss::Awake();
     poolBullet1 = Pool<BulletBoss1>(bulletBoss1);
     _event = [this](const std::string& name) { EventAttackCallback(name); };
     if (effectAttack) effectAttack->SetActive(false);

@@ -215,6 +215,7 @@ BossKindSetup Boss2::Prepare(BossFile& file) {
 }
 
 void Boss2::Awake() {
+    Boss::Awake();
     _event = [this](const std::string& name) { EventAttackCallback(name); };
     poolBullet1 = Pool<BulletBoss2_1>(bullet1);
     poolBullet2 = Pool<BulletBoss2_2>(bullet2);
