@@ -17,8 +17,8 @@ struct Proxy {
 };
 
 // Finds every pair of proxies on layers that touch whose shapes overlap. A uniform grid of
-// square cells, hashed so that no bound on the field is needed, is rebuilt from scratch at each
-// call: colliders are teleported every step anyway, so there is nothing to keep up. A cell's
+// square cells (hashed when the proxies stand far apart, so that no bound on the field is
+// needed) is rebuilt from scratch at each call: colliders are teleported every step anyway, so there is nothing to keep up. A cell's
 // proxies are grouped by layer, and only the groups of layer pairs that can touch are ever
 // tested: an Enemy crowd never meets itself. Pairs come out in no particular order; each once.
 //
@@ -57,6 +57,7 @@ public:
 private:
     struct Cells {
         int32_t x0, y0, x1, y1;
+        bool takesPart;
         bool inGrid;
     };
     // One cell a proxy covers. The first-column and first-row flags let a pair be reported from
@@ -71,6 +72,9 @@ private:
     static constexpr uint32_t kFirstColumn = 1u << 8;
     static constexpr uint32_t kFirstRow = 1u << 9;
 
+    uint32_t SmallCount(int layer) const { return smallCount_[static_cast<size_t>(layer)]; }
+    // Of two touching layers, the one whose cells the other asks (the one with more proxies).
+    int Asked(int a, int b) const { return SmallCount(a) <= SmallCount(b) ? b : a; }
     int32_t CellOf(float v) const;
     uint32_t Bucket(int32_t x, int32_t y, int layer) const;
     void Build(const std::vector<Proxy>& proxies, const LayerMatrix& layers);
@@ -82,6 +86,14 @@ private:
 
     float cellSize_;
     float inverseCell_;
+    // Dense buckets: a rectangle of cells per layer in use; else hashed under the mask.
+    bool dense_ = true;
+    int32_t gridX_ = 0;
+    int32_t gridY_ = 0;
+    uint32_t gridWidth_ = 0;
+    uint32_t gridHeight_ = 0;
+    std::array<uint32_t, LayerMatrix::kMaxLayers> slotOf_{};
+    LayerMask asked_;  // the layers with cells
     uint32_t tableMask_ = 0;
     std::vector<Cells> cells_;       // by proxy
     std::vector<uint32_t> byLayer_;  // proxies taking part, grouped by layer

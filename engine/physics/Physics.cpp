@@ -123,6 +123,8 @@ void Physics::FindBegins() {
     // The pairs overlapping now, by key; colliders of one object tree act as one compound shape,
     // which never touches itself.
     now_.clear();
+    if (now_.capacity() < found_.size()) now_.reserve(found_.size() + found_.size() / 2);
+    if (pending_.capacity() < found_.size()) pending_.reserve(found_.size() + found_.size() / 2);
     for (const BroadPhase::Pair& pair : found_) {
         Collider* a = live_[pair.a];
         Collider* b = live_[pair.b];
