@@ -12,6 +12,7 @@
 #include "level/LevelAssets.h"
 #include "player/GunTables.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTables.h"
 
 namespace app {
 
@@ -42,6 +43,11 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir) {
     }
     try {
         GunTables::Load(resources);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+    try {
+        SuperTables::Load(resources);
     } catch (const std::exception& e) {
         faults.push_back(e.what());
     }

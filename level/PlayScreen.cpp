@@ -23,7 +23,9 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/PlayerController.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTemplates.h"
 #include "ui/EffectComplete.h"
 #include "ui/PanelArt.h"
 #include "ui/PanelComplete.h"
@@ -281,7 +283,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
 
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
-    scene.Instantiate(ShipTemplate::Ship(), &screen.transform());
+    auto& ship = *scene.Instantiate(ShipTemplate::Ship(), &screen.transform()).GetComponent<PlayerController>();
 
     auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());
@@ -319,6 +321,8 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     PanelArt::Place(pause, {1, 1}, {96, 96}, {-60, -130});
     pause.AddComponent<engine::Image>().SetSprite(PanelArt::kPauseIcon);
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
+
+    ship._bulletSpecial = &SuperTemplates::Build(canvas, bar, screen, &ship.transform());
 
     spawner.bossHealthBar = &MakeBossBar(bar);
     play.loadMap->bossWarning = &MakeWarning(hud);

@@ -1,13 +1,13 @@
 #include "player/EffectGlow.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "player/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -32,6 +32,7 @@ void EffectGlow::OnEnable() {
 
 void EffectGlow::Update() {
     age_ += engine().time().deltaTime();
+    if (flashLoops && flashSeconds > 0.0f && age_ >= flashSeconds) age_ -= flashSeconds;
     Apply();
     if (hideWhenDone && flashSeconds > 0.0f && age_ >= flashSeconds) gameObject().SetActive(false);
 }
@@ -43,7 +44,7 @@ void EffectGlow::Apply() {
         const float t = std::min(age_ / flashSeconds, 1.0f);
         const float out = 1.0f - (1.0f - t) * (1.0f - t);
         scale = baseScale + (flashScaleTo - baseScale) * out;
-        alpha *= 1.0f - t;
+        if (flashFades) alpha *= 1.0f - t;
     }
     if (pulseHz > 0.0f) {
         const float wave = std::sin(age_ * pulseHz * 2.0f * kPi);

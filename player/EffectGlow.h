@@ -29,6 +29,10 @@ public:
     // A flash: over flashSeconds the scale runs from baseScale to flashScaleTo and the alpha to 0.
     float flashSeconds = 0.0f;
     float flashScaleTo = 1.0f;
+    // The alpha fades with the flash (a flash of light); off, the flash only grows (a charge).
+    bool flashFades = true;
+    // The flash starts again each time it ends (rings closing in on a charge, again and again).
+    bool flashLoops = false;
     // A flash that has faded takes its object back (a muzzle flash shown once per shot).
     bool hideWhenDone = false;
     // The shield bubble blinks through its last seconds so players see it is about to go.

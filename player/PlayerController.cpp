@@ -78,7 +78,9 @@ void PlayerController::Awake() {
         SetEffectItem();
     };
     ShipBonusHooks::SetShieldBonus = [this] { SetShieldBonus(); };
-    ShipBonusHooks::AddSpecial = [this] { _bulletSpecial->SetCount(_bulletSpecial->Count() + 1); };
+    ShipBonusHooks::AddSpecial = [this] {
+        if (_bulletSpecial) _bulletSpecial->SetCount(_bulletSpecial->Count() + 1);
+    };
     ShipBonusHooks::SetBulletBonus = [this](TypeBonus t) {
         GetCharacter()->Attack(false);
         SetBulletBonus(t);
@@ -125,7 +127,7 @@ bool PlayerController::ResetState() {
 void PlayerController::Default() {
     if (!ResetState()) return;
     transform().SetPosition({0.0f, kFlyInStartY, 0.0f});
-    _bulletSpecial->Init(static_cast<int>(_typeCharacter));
+    if (_bulletSpecial) _bulletSpecial->Init(static_cast<int>(_typeCharacter));
     GetCharacter()->Attack(false);
     // An unfinished fly-in of an earlier life must never complete after this reset.
     engine().tweens().Kill(&transform());
@@ -135,7 +137,7 @@ void PlayerController::Default() {
 
 void PlayerController::Revive() {
     if (!ResetState()) return;
-    _bulletSpecial->Init(static_cast<int>(_typeCharacter));
+    if (_bulletSpecial) _bulletSpecial->Init(static_cast<int>(_typeCharacter));
     GetCharacter()->Attack(false);
     engine().tweens().Kill(&transform());
     gameObject().SetActive(true);

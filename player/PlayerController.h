@@ -51,6 +51,8 @@ public:
     float _timeEffectBonus = 0.0f;
     float _timeEffectShield = 0.0f;
     bool _shield = false;
+    // The special-shot button of the play screen's heads-up display, which wires it; a ship on a
+    // field without one (tests, benchmarks) has none.
     BulletSpecial* _bulletSpecial = nullptr;
     engine::GameObject* _bulletPlayer2View = nullptr;
     // The ship is steerable: the fly-in is over.

@@ -24,7 +24,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "player/SuperButton.h"
 #include "player/CharacterTemplates.h"
 #include "player/EffectGlow.h"
 #include "player/GunTables.h"
@@ -474,7 +473,6 @@ engine::Prefab ShipTemplate::Ship() {
 
         auto& ship = root.AddComponent<PlayerController>();
         root.AddComponent<PlayerMove>().keyboardSpeed = tuning.keyboardSpeed;
-        ship._bulletSpecial = &root.AddComponent<BulletSpecial>();
         ship.curvePlayer = tuning.curvePlayer;
         ship._bulletPlayer2View = &BeamView(root);
         const GunTables tables = CharacterTemplates::LoadTables();

@@ -1,11 +1,5 @@
 #include "player/TuningReader.h"
 
-#include <algorithm>
-#include <cmath>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderWorld.h"
@@ -14,10 +8,18 @@
 #include "engine/resource/JsonPointer.h"
 #include "engine/resource/Resources.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
 TuningCatalog TuningCatalog::Of(engine::Engine& engine) {
     TuningCatalog catalog;
     engine::TextureLibrary* textures = &engine.renderWorld().textures();
-    catalog.isSprite = [textures](std::string_view id) { return textures->Find(id) != engine::kNoSprite; };
+    catalog.isSprite = [textures](std::string_view id) {
+        return textures->Find(id) != engine::kNoSprite;
+    };
     catalog.isLayer = [](std::string_view name) { return engine::Physics::NameToLayer(name) >= 0; };
     engine::Resources* resources = &engine.resources();
     catalog.isClip = [resources](std::string_view id) { return resources->Exists(id, ".json"); };
@@ -51,8 +53,8 @@ void TuningReader::Fail(const std::string& at, const std::string& fault) const {
     throw engine::DataError(file_, at, fault);
 }
 
-const TuningReader::Json& TuningReader::Object(const Json& j, const std::string& at,
-                                               std::initializer_list<std::string_view> known) const {
+const TuningReader::Json& TuningReader::Object(
+    const Json& j, const std::string& at, std::initializer_list<std::string_view> known) const {
     if (!j.is_object()) Fail(at, "must be an object, not " + Describe(j));
     for (const auto& [key, value] : j.items()) {
         if (std::find(known.begin(), known.end(), key) != known.end()) continue;
@@ -78,10 +80,12 @@ const TuningReader::Json* TuningReader::Optional(const Json& object, std::string
     return it == object.end() ? nullptr : &*it;
 }
 
-const TuningReader::Json& TuningReader::Array(const Json& j, const std::string& at, size_t minSize) const {
+const TuningReader::Json& TuningReader::Array(const Json& j, const std::string& at,
+                                              size_t minSize) const {
     if (!j.is_array()) Fail(at, "must be an array, not " + Describe(j));
     if (j.size() < minSize)
-        Fail(at, "must hold at least " + std::to_string(minSize) + " entries, not " + std::to_string(j.size()));
+        Fail(at, "must hold at least " + std::to_string(minSize) + " entries, not " +
+                     std::to_string(j.size()));
     return j;
 }
 
@@ -100,8 +104,8 @@ float TuningReader::Number(const Json& j, const std::string& at, float min, floa
     return static_cast<float>(v);
 }
 
-float TuningReader::Number(const Json& object, const std::string& at, std::string_view key, float min,
-                           float max) const {
+float TuningReader::Number(const Json& object, const std::string& at, std::string_view key,
+                           float min, float max) const {
     return Number(Required(object, at, key), engine::JsonPointerAppend(at, key), min, max);
 }
 
@@ -109,8 +113,8 @@ int TuningReader::Integer(const Json& j, const std::string& at, int min, int max
     if (!j.is_number_integer()) Fail(at, "must be a whole number, not " + Describe(j));
     const long long v = j.get<long long>();
     if (v < min || v > max)
-        Fail(at, "must be between " + std::to_string(min) + " and " + std::to_string(max) + ", not " +
-                     std::to_string(v));
+        Fail(at, "must be between " + std::to_string(min) + " and " + std::to_string(max) +
+                     ", not " + std::to_string(v));
     return static_cast<int>(v);
 }
 
@@ -133,7 +137,8 @@ engine::Vector3 TuningReader::Point(const Json& j, const std::string& at) const 
     engine::Vector3 p;
     p.x = Number(j[0], engine::JsonPointerAppend(at, size_t{0}), -kReach, kReach);
     p.y = Number(j[1], engine::JsonPointerAppend(at, size_t{1}), -kReach, kReach);
-    if (j.size() == 3) p.z = Number(j[2], engine::JsonPointerAppend(at, size_t{2}), -kReach, kReach);
+    if (j.size() == 3)
+        p.z = Number(j[2], engine::JsonPointerAppend(at, size_t{2}), -kReach, kReach);
     return p;
 }
 
@@ -141,20 +146,23 @@ engine::Color TuningReader::Colour(const Json& j, const std::string& at) const {
     if (!j.is_array() || j.size() < 3 || j.size() > 4)
         Fail(at, "must be [r, g, b] or [r, g, b, a] from 0 to 1, not " + Describe(j));
     float c[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < j.size(); ++i) c[i] = Number(j[i], engine::JsonPointerAppend(at, i), 0.0f, 1.0f);
+    for (size_t i = 0; i < j.size(); ++i)
+        c[i] = Number(j[i], engine::JsonPointerAppend(at, i), 0.0f, 1.0f);
     return {c[0], c[1], c[2], c[3]};
 }
 
 std::string TuningReader::Clip(const Json& j, const std::string& at) const {
     std::string id = Text(j, at);
     if (!engine::Resources::IsIdentifier(id))
-        Fail(at, "\"" + id + "\" is not an asset identifier (letters, digits and '_' joined by '/')");
+        Fail(at,
+             "\"" + id + "\" is not an asset identifier (letters, digits and '_' joined by '/')");
     if (catalog_.isClip && !catalog_.isClip(id)) Fail(at, "no sound is named \"" + id + "\"");
     return id;
 }
 
 std::string TuningReader::Layer(const Json& j, const std::string& at) const {
     std::string name = Text(j, at);
-    if (catalog_.isLayer && !catalog_.isLayer(name)) Fail(at, "no physics layer is named \"" + name + "\"");
+    if (catalog_.isLayer && !catalog_.isLayer(name))
+        Fail(at, "no physics layer is named \"" + name + "\"");
     return name;
 }

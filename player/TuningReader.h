@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "engine/math/Color.h"
-#include "engine/math/Vector.h"
 
 namespace engine {
 class Engine;
@@ -33,7 +33,8 @@ class TuningReader {
 public:
     using Json = nlohmann::json;
 
-    TuningReader(const std::string& file, const TuningCatalog& catalog) : file_(file), catalog_(catalog) {}
+    TuningReader(const std::string& file, const TuningCatalog& catalog)
+        : file_(file), catalog_(catalog) {}
 
     [[noreturn]] void Fail(const std::string& at, const std::string& fault) const;
 
