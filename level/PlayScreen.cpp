@@ -23,6 +23,7 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/PetTemplates.h"
 #include "player/PlayerController.h"
 #include "player/ShipTemplate.h"
 #include "player/SuperTemplates.h"
@@ -280,6 +281,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     play.itemTemplate = Item::Template();
     play.coinTemplate = Coin::Template();
     play.scoreTemplate = Score::Template();
+    play.bulletPet2Template = PetTemplates::IceEffect();
 
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();

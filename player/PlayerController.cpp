@@ -17,6 +17,7 @@
 #include "level/LoadMap.h"
 #include "player/SuperButton.h"
 #include "player/Character.h"
+#include "player/Pet.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
 
@@ -106,6 +107,8 @@ void PlayerController::ShowCharacters() {
     if (_bulletPlayer2View) _bulletPlayer2View->SetActive(_typeCharacter == TypeCharacter::Character2);
     for (size_t i = 0; i < characters.size(); ++i)
         if (characters[i]) characters[i]->Init(i == static_cast<size_t>(_typeCharacter));
+    for (Pet* pet : pets)
+        if (pet) pet->Hide();
 }
 
 bool PlayerController::ResetState() {
@@ -197,7 +200,10 @@ void PlayerController::SetShieldBonus() {
 
 void PlayerController::SetBulletBonus([[maybe_unused]] TypeBonus t) { SetEffectItem(); }
 
-void PlayerController::ShowPet([[maybe_unused]] int id) {}
+void PlayerController::ShowPet(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= pets.size() || !pets[static_cast<size_t>(id)]) return;
+    pets[static_cast<size_t>(id)]->Init();
+}
 
 void PlayerController::SetDie() {
     GetCharacter()->Attack(false);

@@ -26,6 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "player/CharacterTemplates.h"
 #include "player/EffectGlow.h"
+#include "player/PetTemplates.h"
 #include "player/GunTables.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
@@ -479,6 +480,7 @@ engine::Prefab ShipTemplate::Ship() {
         for (int i = 0; i < PlayerController::kCharacters; ++i)
             ship.characters[static_cast<size_t>(i)] =
                 &CharacterTemplates::Build(static_cast<TypeCharacter>(i), root, tables);
+        ship.pets = PetTemplates::Build(root);
         ship.effectShield = &Shield(root, ship);
         ship.effectItem = &PickupFlash(root);
         ship.effDie = &Explosion(root);

@@ -23,6 +23,7 @@ TuningCatalog TuningCatalog::Of(engine::Engine& engine) {
     catalog.isLayer = [](std::string_view name) { return engine::Physics::NameToLayer(name) >= 0; };
     engine::Resources* resources = &engine.resources();
     catalog.isClip = [resources](std::string_view id) { return resources->Exists(id, ".json"); };
+    catalog.isAsset = catalog.isClip;
     return catalog;
 }
 
@@ -157,6 +158,14 @@ std::string TuningReader::Clip(const Json& j, const std::string& at) const {
         Fail(at,
              "\"" + id + "\" is not an asset identifier (letters, digits and '_' joined by '/')");
     if (catalog_.isClip && !catalog_.isClip(id)) Fail(at, "no sound is named \"" + id + "\"");
+    return id;
+}
+
+std::string TuningReader::Skeleton(const Json& j, const std::string& at) const {
+    std::string id = Text(j, at);
+    if (!engine::Resources::IsIdentifier(id))
+        Fail(at, "\"" + id + "\" is not an asset identifier (letters, digits and '_' joined by '/')");
+    if (catalog_.isAsset && !catalog_.isAsset(id)) Fail(at, "no skeleton is named \"" + id + "\"");
     return id;
 }
 

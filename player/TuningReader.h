@@ -20,6 +20,8 @@ struct TuningCatalog {
     std::function<bool(std::string_view sprite)> isSprite;
     std::function<bool(std::string_view layer)> isLayer;
     std::function<bool(std::string_view clip)> isClip;
+    // A JSON asset (a skeleton) by identifier.
+    std::function<bool(std::string_view id)> isAsset;
 
     // The checks against what this engine has: its pictures, its physics layers and the sound
     // files under its assets.
@@ -60,6 +62,7 @@ public:
     // [r, g, b] or [r, g, b, a], each from 0 to 1.
     engine::Color Colour(const Json& j, const std::string& at) const;
     std::string Clip(const Json& j, const std::string& at) const;
+    std::string Skeleton(const Json& j, const std::string& at) const;
     std::string Layer(const Json& j, const std::string& at) const;
 
     // How a value reads in a message: its type, and the value itself when it is short.
