@@ -12,7 +12,9 @@
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "level/LevelAssets.h"
 #include "player/GunTables.h"
+#include "player/PetTables.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTables.h"
 
 namespace app {
 
@@ -43,6 +45,19 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir, std::vector<s
     }
     try {
         GunTables::Load(resources);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+    TuningCatalog assets;
+    assets.isClip = [&resources](std::string_view id) { return resources.Exists(id, ".json"); };
+    assets.isAsset = assets.isClip;
+    try {
+        PetTables::Load(resources, assets);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+    try {
+        SuperTables::Load(resources, assets);
     } catch (const std::exception& e) {
         faults.push_back(e.what());
     }

@@ -23,7 +23,10 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/PetTemplates.h"
+#include "player/PlayerController.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTemplates.h"
 #include "ui/EffectComplete.h"
 #include "ui/PanelArt.h"
 #include "ui/PanelComplete.h"
@@ -280,10 +283,11 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     play.itemTemplate = Item::Template();
     play.coinTemplate = Coin::Template();
     play.scoreTemplate = Score::Template();
+    play.bulletPet2Template = PetTemplates::IceEffect();
 
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
-    scene.Instantiate(ShipTemplate::Ship(), &screen.transform());
+    auto& ship = *scene.Instantiate(ShipTemplate::Ship(), &screen.transform()).GetComponent<PlayerController>();
 
     auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());
@@ -321,6 +325,8 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     PanelArt::Place(pause, {1, 1}, {96, 96}, {-60, -130});
     pause.AddComponent<engine::Image>().SetSprite(PanelArt::kPauseIcon);
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
+
+    ship._bulletSpecial = &SuperTemplates::Build(canvas, bar, screen, &ship.transform());
 
     spawner.bossHealthBar = &MakeBossBar(bar);
     play.goPvP = &PvPOverlay::Build(bar).gameObject();
