@@ -8,12 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/PanelArt.h"
 
 NoticeBanner& NoticeBanner::Create(engine::GameObject& canvas) {
     engine::Scene& scene = canvas.scene();
-    engine::GameObject& host = scene.CreateObject("notices", &canvas.transform());
-    auto& hostRect = host.AddComponent<engine::RectTransform>();
-    hostRect.SetAnchors({0, 0}, {1, 1});
+    engine::GameObject& host = PanelArt::FullScreen(canvas, "notices");
 
     engine::GameObject& root = scene.CreateObject("notice", &host.transform());
     auto& rect = root.AddComponent<engine::RectTransform>();
