@@ -17,6 +17,7 @@ void PanelDeafeated::OnEnable() {
         GameManager::AddCoin(play->coin);
         GameManager::CheckHiScore(play->score);
         GameManager::SaveProgress();
+        if (txtCoin) txtCoin->SetText(Format(TEXT_COIN, 0));
         StartCoroutine(CountCoins(play->coin));
     } else if (txtCoin) {
         txtCoin->SetText("");
