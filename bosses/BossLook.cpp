@@ -621,6 +621,109 @@ void Register(engine::TextureLibrary& textures) {
 
 }  // namespace boss2
 
+
+// --- Boss 3, the seraph: a crystal angel of cold light, its great eye the ray, two floating hands
+// that throw orbs, crystal fins and a halo that turns behind it ---
+
+namespace boss3 {
+
+using namespace art;
+
+const Metal kCrystal{Hex(0xd8f4ff), Hex(0x5cb0e8), Hex(0x1a4a86), Hex(0x081c3a), Hex(0xe8ffff)};
+const Metal kSilver{Hex(0xf0f4fa), Hex(0xa8b4c8), Hex(0x4c586c), Hex(0x141a26), Hex(0xffffff)};
+const Rgb kMint = Hex(0x7dffb0);
+const Rgb kIce = Hex(0x8ae8ff);
+
+void Body(cairo_t* cr) {
+    auto body = [cr] {
+        Mirror(cr, {{0.0, 1.2}, {0.4, 1.0}, {0.85, 0.4}, {0.95, -0.2}, {0.6, -0.8}, {0.25, -1.15}, {0.0, -1.25}});
+    };
+    Plate(cr, body, kSilver, 1.3);
+    cairo_save(cr);
+    Clip(cr, body);
+    // A crystal heart plate down the front.
+    Mirror(cr, {{0.0, 0.95}, {0.35, 0.5}, {0.42, -0.3}, {0.0, -0.95}});
+    Fill(cr, kCrystal.mid, 0.9);
+    Mirror(cr, {{0.0, 0.95}, {0.18, 0.55}, {0.0, 0.2}});
+    Fill(cr, kCrystal.light, 0.7);
+    StrokeBoth(cr, {{0.0, 0.95}, {0.35, 0.5}, {0.42, -0.3}, {0.0, -0.95}}, 0.03, kIce, 0.9);
+    StrokeBoth(cr, {{0.62, 0.6}, {0.8, -0.1}, {0.5, -0.7}}, 0.025, kSilver.dark, 0.6);
+    cairo_restore(cr);
+    // The eye socket.
+    Oval(cr, 0.0, -0.5, 0.42, 0.42);
+    Fill(cr, kSilver.outline);
+    Oval(cr, 0.0, -0.5, 0.36, 0.36);
+    Fill(cr, Hex(0x04101a));
+}
+
+void Fin(cairo_t* cr) {
+    auto fin = [cr] {
+        Poly(cr, {{-0.7, 0.2}, {-0.2, 0.75}, {0.75, 1.0}, {0.45, 0.35}, {0.8, 0.0}, {0.2, -0.25}, {0.55, -0.75}, {-0.4, -0.35}});
+    };
+    Plate(cr, fin, kCrystal, 1.0);
+    Stroke(cr, {{-0.55, 0.2}, {0.6, 0.85}}, 0.03, kIce, 0.9);
+    Stroke(cr, {{-0.5, 0.0}, {0.6, -0.0}}, 0.025, kIce, 0.6);
+    Stroke(cr, {{-0.4, -0.2}, {0.4, -0.6}}, 0.025, kIce, 0.6);
+}
+
+void Halo(cairo_t* cr) {
+    for (double r : {0.92, 0.74}) {
+        Oval(cr, 0, 0, r, r);
+        cairo_set_line_width(cr, r > 0.8 ? 0.06 : 0.03);
+        Src(cr, kMint, r > 0.8 ? 0.8 : 0.5);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        Oval(cr, 0.83 * std::cos(a), 0.83 * std::sin(a), 0.05, 0.05);
+        Fill(cr, Hex(0xffffff), 0.9);
+    }
+}
+
+void EyePart(cairo_t* cr) {
+    Glow(cr, 0, 0, 0.45, kMint, 0.5);
+    Eye(cr, 0, 0, 0.32, kMint, false);
+}
+
+// A floating hand, palm down: four long fingers around a glowing palm.
+void Hand(cairo_t* cr) {
+    auto hand = [cr] {
+        Oval(cr, 0.0, 0.15, 0.3, 0.28);
+        for (double x : {-0.24, -0.08, 0.08, 0.24}) {
+            const double tip = -0.46 + std::abs(x) * 0.6;
+            Poly(cr, {{x - 0.06, 0.05}, {x + 0.06, 0.05}, {x + 0.05, tip}, {x, tip - 0.07}, {x - 0.05, tip}});
+        }
+    };
+    Plate(cr, hand, kSilver, 0.6);
+    Glow(cr, 0.0, 0.08, 0.24, kIce);
+}
+
+void Orb(cairo_t* cr) {
+    Glow(cr, 0, 0, 0.3, kMint);
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * kPi / 3);
+        Oval(cr, 0, 0, 0.26, 0.1);
+        cairo_set_line_width(cr, 0.025);
+        Src(cr, Hex(0xffffff), 0.85);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    Oval(cr, 0, 0, 0.08, 0.08);
+    Fill(cr, Hex(0xffffff));
+}
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss3/body", 2.1f, 2.7f, Body});
+    art::Register(textures, {"boss3/fin", 1.7f, 2.2f, Fin});
+    art::Register(textures, {"boss3/halo", 2.0f, 2.0f, Halo});
+    art::Register(textures, {"boss3/eye", 1.0f, 1.0f, EyePart});
+    art::Register(textures, {"boss3/hand", 0.8f, 1.0f, Hand});
+    art::Register(textures, {"boss3/orb", 0.64f, 0.64f, Orb});
+}
+
+}  // namespace boss3
+
 void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/glow", 1.28f, 1.28f, art::SoftGlow});
     art::Register(textures, {"boss/shield", 2.56f, 2.56f, [](cairo_t* cr) {
@@ -631,6 +734,7 @@ void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/orb", 0.64f, 0.64f, [](cairo_t* cr) { art::PlasmaBall(cr, 0.3); }});
     boss1::Register(textures);
     boss2::Register(textures);
+    boss3::Register(textures);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "bosses/Boss1.h"
 #include "bosses/Boss2.h"
+#include "bosses/Boss3.h"
 #include "bosses/BossLook.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
@@ -93,6 +94,17 @@ TEST_F(BossArt, Boss2) {
                                  auto& boss = dynamic_cast<Boss2&>(b);
                                  boss.ChangeStage(boss.STATE_ATTACK2, false, {});
                              }, {0.6f, 1.5f, 2.2f, 3.2f}}});
+}
+
+TEST_F(BossArt, Boss3) {
+    Shoot(TypeBoss::boss3, {{"throw", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss3&>(b);
+                                 boss.NextState(boss.STATE_ATTACK1);
+                             }, {0.5f, 1.0f, 1.6f, 2.0f, 2.6f, 3.6f, 5.6f}},
+                            {"ray", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss3&>(b);
+                                 boss.NextState(boss.STATE_ATTACK2);
+                             }, {0.6f, 1.05f, 1.15f}}});
 }
 
 }  // namespace
