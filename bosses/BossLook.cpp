@@ -724,6 +724,136 @@ void Register(engine::TextureLibrary& textures) {
 
 }  // namespace boss3
 
+
+// --- Boss 4, the bulwark: a green armoured war platform on two treads, a turret whose long cannon
+// sprays fans, and two mortar pods that fling shells over its shoulders ---
+
+namespace boss4 {
+
+using namespace art;
+
+const Metal kArmour{Hex(0xb8f08a), Hex(0x3f9c3a), Hex(0x17401a), Hex(0x071a0a), Hex(0xe0ffc0)};
+const Metal kSteel{Hex(0xa8b0a0), Hex(0x5a6458), Hex(0x262c26), Hex(0x0c100c), Hex(0xdce8d8)};
+const Rgb kHot = Hex(0xff7a1a);
+const Rgb kWarn = Hex(0xffd23a);
+
+void Deck(cairo_t* cr) {
+    auto deck = [cr] {
+        Mirror(cr, {{0.0, 1.2}, {1.25, 1.2}, {1.95, 0.5}, {1.95, -0.45}, {1.3, -1.1}, {0.0, -1.2}});
+    };
+    Plate(cr, deck, kArmour, 2.0);
+    cairo_save(cr);
+    Clip(cr, deck);
+    // Hazard stripes along the front edge.
+    for (int i = -8; i <= 8; ++i) {
+        Poly(cr, {{i * 0.25, -1.25}, {i * 0.25 + 0.12, -1.25}, {i * 0.25 + 0.32, -0.95}, {i * 0.25 + 0.2, -0.95}});
+        Fill(cr, kWarn, 0.8);
+    }
+    cairo_rectangle(cr, -2.0, -0.95, 4.0, 0.05);
+    Fill(cr, kSteel.outline, 0.8);
+    // Armour plates and their seams.
+    Both(cr, {{0.95, 0.95}, {1.7, 0.4}, {1.7, -0.35}, {0.95, -0.2}});
+    Fill(cr, kArmour.dark, 0.45);
+    StrokeBoth(cr, {{0.9, 1.1}, {0.9, -0.9}}, 0.03, kArmour.outline, 0.6);
+    StrokeBoth(cr, {{0.05, 0.95}, {0.75, 0.95}}, 0.03, kArmour.light, 0.6);
+    Rivets(cr, {-0.7, 1.05}, {0.7, 1.05}, 8, 0.035, kArmour.light);
+    Rivets(cr, {1.3, 0.7}, {1.3, -0.6}, 5, 0.035, kArmour.light);
+    Rivets(cr, {-1.3, 0.7}, {-1.3, -0.6}, 5, 0.035, kArmour.light);
+    cairo_restore(cr);
+    // The turret ring.
+    Oval(cr, 0.0, -0.15, 0.78, 0.78);
+    Fill(cr, kSteel.outline);
+    Oval(cr, 0.0, -0.15, 0.72, 0.72);
+    Fill(cr, kSteel.dark);
+}
+
+void Tread(cairo_t* cr) {
+    auto tread = [cr] { cairo_new_sub_path(cr); cairo_rectangle(cr, -0.32, -1.15, 0.64, 2.3); };
+    Plate(cr, tread, kSteel, 1.2);
+    for (int i = 0; i < 12; ++i) {
+        cairo_rectangle(cr, -0.3, -1.1 + i * 0.19, 0.6, 0.07);
+        Fill(cr, kSteel.outline, 0.7);
+    }
+}
+
+// The turret, its cannon pointing down the field.
+void Turret(cairo_t* cr) {
+    auto turret = [cr] {
+        Oval(cr, 0.0, 0.2, 0.62, 0.62);
+        Mirror(cr, {{0.0, -0.2}, {0.16, -0.2}, {0.14, -1.25}, {0.0, -1.3}});
+    };
+    Plate(cr, turret, kArmour, 0.9);
+    Mirror(cr, {{0.0, -1.05}, {0.19, -1.05}, {0.19, -1.3}, {0.0, -1.3}});
+    Fill(cr, kSteel.mid);
+    Oval(cr, 0.0, -1.3, 0.1, 0.05);
+    Fill(cr, Hex(0x000000));
+    Glow(cr, 0.0, 0.2, 0.25, kHot, 0.85);
+    Oval(cr, 0.0, 0.2, 0.32, 0.32);
+    cairo_set_line_width(cr, 0.04);
+    Src(cr, kArmour.light, 0.7);
+    cairo_stroke(cr);
+}
+
+// A mortar pod, its tube pointing up over the platform's shoulder.
+void Pod(cairo_t* cr) {
+    auto pod = [cr] {
+        Oval(cr, 0.0, -0.1, 0.48, 0.44);
+        Mirror(cr, {{0.0, 0.55}, {0.2, 0.55}, {0.22, -0.05}, {0.0, -0.05}});
+    };
+    Plate(cr, pod, kSteel, 0.7);
+    Oval(cr, 0.0, 0.55, 0.2, 0.07);
+    Fill(cr, Hex(0x120a04));
+    Glow(cr, 0.0, 0.52, 0.16, kHot, 0.8);
+    for (double a : {0.6, 2.0, 3.4, 4.8}) {
+        Oval(cr, 0.34 * std::cos(a), -0.1 + 0.3 * std::sin(a), 0.04, 0.04);
+        Fill(cr, kWarn, 0.9);
+    }
+}
+
+void Shot(cairo_t* cr) {
+    for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * kPi / 3);
+        Mirror(cr, {{0.0, 0.26}, {0.06, 0.1}, {0.0, 0.0}});
+        Fill(cr, Hex(0xb8ff60), 0.85);
+        cairo_restore(cr);
+    }
+    Glow(cr, 0, 0, 0.19, kHot);
+    Oval(cr, 0, 0, 0.07, 0.07);
+    Fill(cr, Hex(0xffffff));
+}
+
+// A shell flying head first down its own axis.
+void Shell(cairo_t* cr) {
+    auto shell = [cr] { Mirror(cr, {{0.0, 0.3}, {0.14, 0.26}, {0.16, -0.1}, {0.0, -0.36}}); };
+    Plate(cr, shell, kSteel, 0.4);
+    cairo_rectangle(cr, -0.16, 0.08, 0.32, 0.06);
+    Fill(cr, kWarn);
+    Glow(cr, 0.0, 0.32, 0.14, kHot, 0.9);
+}
+
+void Spore(cairo_t* cr) {
+    Glow(cr, 0, 0, 0.22, Hex(0xc8ff40));
+    Oval(cr, 0, 0, 0.1, 0.13);
+    Fill(cr, Hex(0xffffe0));
+    for (double a : {0.0, 2.1, 4.2}) {
+        Stroke(cr, {{0.1 * std::cos(a), 0.1 * std::sin(a)}, {0.2 * std::cos(a + 0.3), 0.2 * std::sin(a + 0.3)}}, 0.03,
+               Hex(0xffffff), 0.8);
+    }
+}
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss4/deck", 4.1f, 2.6f, Deck});
+    art::Register(textures, {"boss4/tread", 0.8f, 2.5f, Tread});
+    art::Register(textures, {"boss4/turret", 1.4f, 2.8f, Turret});
+    art::Register(textures, {"boss4/pod", 1.1f, 1.3f, Pod});
+    art::Register(textures, {"boss4/shot", 0.6f, 0.6f, Shot});
+    art::Register(textures, {"boss4/shell", 0.45f, 0.8f, Shell});
+    art::Register(textures, {"boss4/spore", 0.5f, 0.5f, Spore});
+}
+
+}  // namespace boss4
+
 void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/glow", 1.28f, 1.28f, art::SoftGlow});
     art::Register(textures, {"boss/shield", 2.56f, 2.56f, [](cairo_t* cr) {
@@ -735,6 +865,7 @@ void RegisterParts(engine::TextureLibrary& textures) {
     boss1::Register(textures);
     boss2::Register(textures);
     boss3::Register(textures);
+    boss4::Register(textures);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "bosses/Boss1.h"
 #include "bosses/Boss2.h"
 #include "bosses/Boss3.h"
+#include "bosses/Boss4.h"
 #include "bosses/BossFile.h"
 #include "bosses/BossWreck.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -18,6 +19,7 @@ const std::vector<BossKindPrepare>& BossRegistry::Kinds() {
         &Boss1::Prepare,
         &Boss2::Prepare,
         &Boss3::Prepare,
+        &Boss4::Prepare,
     };
     return kinds;
 }

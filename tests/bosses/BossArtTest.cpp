@@ -1,6 +1,7 @@
 #include "bosses/Boss1.h"
 #include "bosses/Boss2.h"
 #include "bosses/Boss3.h"
+#include "bosses/Boss4.h"
 #include "bosses/BossLook.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
@@ -105,6 +106,17 @@ TEST_F(BossArt, Boss3) {
                                  auto& boss = dynamic_cast<Boss3&>(b);
                                  boss.NextState(boss.STATE_ATTACK2);
                              }, {0.6f, 1.05f, 1.15f}}});
+}
+
+TEST_F(BossArt, Boss4) {
+    Shoot(TypeBoss::boss4, {{"volley", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss4&>(b);
+                                 boss.ChangeStage(boss.STATE_ATTACK1, 1, {});
+                             }, {0.3f, 0.8f, 1.4f, 2.2f}},
+                            {"shells", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss4&>(b);
+                                 boss.ChangeStage(boss.STATE_ATTACK2, 1, {});
+                             }, {0.5f, 0.9f, 1.3f, 1.9f, 2.8f, 4.0f, 5.0f}}});
 }
 
 }  // namespace
