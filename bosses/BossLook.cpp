@@ -854,6 +854,78 @@ void Register(engine::TextureLibrary& textures) {
 
 }  // namespace boss4
 
+
+// --- Boss 5, the broodmother: an amber carrier with a ram prow and two hangar bays that spit out
+// its brood, a blue eye over the prow ---
+
+namespace boss5 {
+
+using namespace art;
+
+const Metal kShell{Hex(0xffd890), Hex(0xd0841f), Hex(0x5e3208), Hex(0x221002), Hex(0xfff0c8)};
+const Metal kDark{Hex(0x8a7058), Hex(0x4e3a24), Hex(0x241608), Hex(0x0e0804), Hex(0xe8d0b0)};
+const Rgb kBlue = Hex(0x5ab8ff);
+
+void Hull(cairo_t* cr) {
+    auto hull = [cr] {
+        Mirror(cr, {{0.0, 1.25}, {0.7, 1.15}, {1.3, 0.7}, {1.5, 0.0}, {1.25, -0.65}, {0.6, -1.0}, {0.0, -1.1}});
+    };
+    Plate(cr, hull, kShell, 1.6);
+    cairo_save(cr);
+    Clip(cr, hull);
+    // Segments of the carapace, like an insect's back.
+    for (int i = 0; i < 5; ++i) {
+        const double y = 0.95 - i * 0.42;
+        StrokeBoth(cr, {{0.0, y}, {0.6, y - 0.08}, {1.45, y - 0.35}}, 0.06, kShell.dark, 0.55);
+        StrokeBoth(cr, {{0.0, y + 0.05}, {0.6, y - 0.03}, {1.45, y - 0.3}}, 0.025, kShell.light, 0.5);
+    }
+    Mirror(cr, {{0.0, 1.25}, {0.22, 1.2}, {0.26, -0.4}, {0.0, -0.6}});
+    Fill(cr, kDark.mid, 0.8);
+    cairo_restore(cr);
+    Eye(cr, 0.0, -0.55, 0.3, kBlue, false);
+    for (double x : {-0.45, 0.45}) {
+        Oval(cr, x, -0.42, 0.09, 0.09);
+        Fill(cr, kBlue, 0.9);
+    }
+}
+
+void Prow(cairo_t* cr) {
+    auto prow = [cr] { Mirror(cr, {{0.0, 0.35}, {0.45, 0.3}, {0.3, -0.1}, {0.08, -0.55}, {0.0, -0.62}}); };
+    Plate(cr, prow, kDark, 0.6);
+    StrokeBoth(cr, {{0.3, 0.25}, {0.06, -0.5}}, 0.04, kShell.light, 0.8);
+}
+
+// A hangar bay, its mouth at the bottom where the brood comes out.
+void Bay(cairo_t* cr) {
+    auto bay = [cr] {
+        Mirror(cr, {{0.0, 0.85}, {0.45, 0.8}, {0.62, 0.2}, {0.55, -0.55}, {0.3, -0.8}, {0.0, -0.82}});
+    };
+    Plate(cr, bay, kShell, 0.9);
+    Oval(cr, 0.0, -0.5, 0.36, 0.24);
+    Fill(cr, Hex(0x0a0604));
+    Glow(cr, 0.0, -0.5, 0.3, kBlue, 0.7);
+    Rivets(cr, {-0.35, 0.55}, {0.35, 0.55}, 4, 0.035, kShell.light);
+}
+
+// The bay's door, slid open by its animation.
+void Door(cairo_t* cr) {
+    auto door = [cr] { Mirror(cr, {{0.0, 0.16}, {0.4, 0.14}, {0.44, -0.12}, {0.0, -0.16}}); };
+    Plate(cr, door, kDark, 0.5);
+    for (double x : {-0.25, 0.0, 0.25}) Stroke(cr, {{x, 0.12}, {x, -0.12}}, 0.03, kShell.mid, 0.8);
+}
+
+void Engine(cairo_t* cr) { Glow(cr, 0, 0, 0.48, kBlue, 0.9); }
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss5/hull", 3.2f, 2.7f, Hull});
+    art::Register(textures, {"boss5/prow", 1.1f, 1.4f, Prow});
+    art::Register(textures, {"boss5/bay", 1.4f, 1.8f, Bay});
+    art::Register(textures, {"boss5/door", 1.0f, 0.4f, Door});
+    art::Register(textures, {"boss5/engine", 1.0f, 1.0f, Engine});
+}
+
+}  // namespace boss5
+
 void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/glow", 1.28f, 1.28f, art::SoftGlow});
     art::Register(textures, {"boss/shield", 2.56f, 2.56f, [](cairo_t* cr) {
@@ -866,6 +938,7 @@ void RegisterParts(engine::TextureLibrary& textures) {
     boss2::Register(textures);
     boss3::Register(textures);
     boss4::Register(textures);
+    boss5::Register(textures);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bosses/Boss2.h"
 #include "bosses/Boss3.h"
 #include "bosses/Boss4.h"
+#include "bosses/Boss5.h"
 #include "bosses/BossFile.h"
 #include "bosses/BossWreck.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -20,6 +21,7 @@ const std::vector<BossKindPrepare>& BossRegistry::Kinds() {
         &Boss2::Prepare,
         &Boss3::Prepare,
         &Boss4::Prepare,
+        &Boss5::Prepare,
     };
     return kinds;
 }

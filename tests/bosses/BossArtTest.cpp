@@ -2,7 +2,9 @@
 #include "bosses/Boss2.h"
 #include "bosses/Boss3.h"
 #include "bosses/Boss4.h"
+#include "bosses/Boss5.h"
 #include "bosses/BossLook.h"
+#include "enemies/EnemyLook.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderWorld.h"
@@ -42,6 +44,7 @@ protected:
         camera.transform().SetPosition({0, 0, -10});
         auto& textures = engine.renderWorld().textures();
         BossLook::RegisterArt(textures);
+        EnemyLook::RegisterArt(textures);
         ShipArt::Register(textures);
         engine.scene().Instantiate(MoveBackground::Template()).GetComponent<MoveBackground>()->Init(1 + ToInt(kind) % 6);
         shipObject->AddComponent<engine::SpriteRenderer>(ShipArt::kInterceptor).SetSortingOrder(20);
@@ -117,6 +120,12 @@ TEST_F(BossArt, Boss4) {
                                  auto& boss = dynamic_cast<Boss4&>(b);
                                  boss.ChangeStage(boss.STATE_ATTACK2, 1, {});
                              }, {0.5f, 0.9f, 1.3f, 1.9f, 2.8f, 4.0f, 5.0f}}});
+}
+
+TEST_F(BossArt, Boss5) {
+    Shoot(TypeBoss::boss5, {{"charge", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack1(); }, {0.3f, 0.9f, 1.5f}},
+                            {"pair", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack2(); }, {0.5f, 1.4f, 3.0f}},
+                            {"divers", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack3(); }, {0.6f, 2.0f, 4.0f, 6.0f}}});
 }
 
 }  // namespace
