@@ -926,6 +926,89 @@ void Register(engine::TextureLibrary& textures) {
 
 }  // namespace boss5
 
+
+// --- Boss 6, the sentinel: a steel gunship with red lights, a swivel cannon slung under its
+// hull that turns on the ship, and shield projectors on its wing tips ---
+
+namespace boss6 {
+
+using namespace art;
+
+const Metal kSteel{Hex(0xe8eef8), Hex(0x8a94aa), Hex(0x343a48), Hex(0x10131a), Hex(0xffffff)};
+const Metal kDark{Hex(0x7a8294), Hex(0x40465a), Hex(0x1c2028), Hex(0x08090c), Hex(0xd0d8e8)};
+const Rgb kRed = Hex(0xff3b3b);
+
+void Hull(cairo_t* cr) {
+    auto hull = [cr] {
+        Mirror(cr, {{0.0, 1.05}, {0.55, 1.0}, {1.0, 0.55}, {1.65, 0.25}, {1.75, -0.05}, {1.1, -0.35},
+                    {0.7, -0.85}, {0.3, -1.0}, {0.0, -1.02}});
+    };
+    Plate(cr, hull, kSteel, 1.8);
+    cairo_save(cr);
+    Clip(cr, hull);
+    Mirror(cr, {{0.0, 1.05}, {0.3, 1.0}, {0.42, 0.2}, {0.3, -0.6}, {0.0, -0.7}});
+    Fill(cr, kDark.mid, 0.85);
+    StrokeBoth(cr, {{0.45, 0.75}, {1.55, 0.15}}, 0.04, kDark.outline, 0.6);
+    StrokeBoth(cr, {{0.5, 0.0}, {1.3, -0.18}}, 0.03, kDark.outline, 0.5);
+    // Red running lights along the wings.
+    for (int i = 0; i < 4; ++i) {
+        Oval(cr, 0.7 + i * 0.25, 0.35 - i * 0.07, 0.04, 0.04);
+        Fill(cr, kRed, 0.95);
+        Oval(cr, -(0.7 + i * 0.25), 0.35 - i * 0.07, 0.04, 0.04);
+        Fill(cr, kRed, 0.95);
+    }
+    cairo_restore(cr);
+    // A visor of red light across the brow.
+    Mirror(cr, {{0.0, 0.55}, {0.28, 0.5}, {0.34, 0.36}, {0.0, 0.4}});
+    Fill(cr, Hex(0x180406));
+    Mirror(cr, {{0.0, 0.5}, {0.24, 0.47}, {0.28, 0.4}, {0.0, 0.43}});
+    Fill(cr, kRed);
+    // The gun's mount under the hull.
+    Oval(cr, 0.0, -0.62, 0.42, 0.34);
+    Fill(cr, kDark.outline);
+}
+
+// The cannon, its barrel along +x from the pivot at the picture's left third.
+void Gun(cairo_t* cr) {
+    auto gun = [cr] {
+        Oval(cr, -0.45, 0.0, 0.32, 0.3);
+        cairo_new_sub_path(cr);
+        cairo_rectangle(cr, -0.3, -0.12, 1.15, 0.24);
+        cairo_new_sub_path(cr);
+        cairo_rectangle(cr, 0.75, -0.17, 0.22, 0.34);
+    };
+    Plate(cr, gun, kDark, 0.9);
+    Stroke(cr, {{-0.2, 0.0}, {0.75, 0.0}}, 0.05, kRed, 0.85);
+    Glow(cr, -0.45, 0.0, 0.16, kRed, 0.9);
+}
+
+void Projector(cairo_t* cr) {
+    auto p = [cr] { Mirror(cr, {{0.0, 0.35}, {0.22, 0.25}, {0.28, -0.1}, {0.12, -0.35}, {0.0, -0.38}}); };
+    Plate(cr, p, kSteel, 0.5);
+    Glow(cr, 0.0, -0.05, 0.16, Hex(0x70c8ff));
+}
+
+// An aimed shot flying head first down its own axis.
+void Shot(cairo_t* cr) {
+    cairo_pattern_t* tail = cairo_pattern_create_linear(0, 0.35, 0, -0.15);
+    Stop(tail, 0.0, kRed, 0.0);
+    Stop(tail, 1.0, kRed, 0.95);
+    Mirror(cr, {{0.0, 0.36}, {0.07, 0.1}, {0.1, -0.12}, {0.0, -0.22}});
+    cairo_set_source(cr, tail);
+    cairo_fill(cr);
+    cairo_pattern_destroy(tail);
+    Glow(cr, 0, -0.1, 0.15, Hex(0xff6060));
+}
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss6/hull", 3.7f, 2.3f, Hull});
+    art::Register(textures, {"boss6/gun", 2.2f, 0.8f, Gun});
+    art::Register(textures, {"boss6/projector", 0.7f, 0.9f, Projector});
+    art::Register(textures, {"boss6/shot", 0.3f, 0.8f, Shot});
+}
+
+}  // namespace boss6
+
 void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/glow", 1.28f, 1.28f, art::SoftGlow});
     art::Register(textures, {"boss/shield", 2.56f, 2.56f, [](cairo_t* cr) {
@@ -939,6 +1022,7 @@ void RegisterParts(engine::TextureLibrary& textures) {
     boss3::Register(textures);
     boss4::Register(textures);
     boss5::Register(textures);
+    boss6::Register(textures);
 }
 
 }  // namespace

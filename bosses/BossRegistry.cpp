@@ -6,6 +6,7 @@
 #include "bosses/Boss3.h"
 #include "bosses/Boss4.h"
 #include "bosses/Boss5.h"
+#include "bosses/Boss6.h"
 #include "bosses/BossFile.h"
 #include "bosses/BossWreck.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -22,6 +23,7 @@ const std::vector<BossKindPrepare>& BossRegistry::Kinds() {
         &Boss3::Prepare,
         &Boss4::Prepare,
         &Boss5::Prepare,
+        &Boss6::Prepare,
     };
     return kinds;
 }

@@ -3,6 +3,7 @@
 #include "bosses/Boss3.h"
 #include "bosses/Boss4.h"
 #include "bosses/Boss5.h"
+#include "bosses/Boss6.h"
 #include "bosses/BossLook.h"
 #include "enemies/EnemyLook.h"
 #include "engine/render/Camera.h"
@@ -126,6 +127,20 @@ TEST_F(BossArt, Boss5) {
     Shoot(TypeBoss::boss5, {{"charge", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack1(); }, {0.3f, 0.9f, 1.5f}},
                             {"pair", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack2(); }, {0.5f, 1.4f, 3.0f}},
                             {"divers", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack3(); }, {0.6f, 2.0f, 4.0f, 6.0f}}});
+}
+
+TEST_F(BossArt, Boss6) {
+    Shoot(TypeBoss::boss6, {{"laser", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss6&>(b);
+                                 boss.ChangeStage(boss.STATE_IDLE, true, {});
+                                 boss.AimLaser();
+                             }, {0.5f, 1.5f, 2.15f, 2.25f, 2.6f}},
+                            {"shot", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss6&>(b);
+                                 boss.ChangeStage(boss.STATE_IDLE, true, {});
+                                 boss.AimedShot();
+                             }, {0.3f, 0.7f}},
+                            {"drop", [](Boss& b) { dynamic_cast<Boss6&>(b).StateAttack2(); }, {0.5f, 1.2f, 2.5f}}});
 }
 
 }  // namespace
