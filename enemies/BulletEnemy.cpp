@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "player/Pet.h"
 #include "player/PlayerController.h"
 
 engine::Vector2 BulletEnemy::ShipPosition() {
@@ -13,8 +14,12 @@ engine::Vector2 BulletEnemy::ShipPosition() {
 }
 
 engine::Vector2 BulletEnemy::PetPosition(int pet) {
-    if (PlayFieldHooks::petPosition) return PlayFieldHooks::petPosition(pet);
-    return ShipPosition();
+    const PlayerController* ship = PlayerController::instance();
+    const Pet* body = ship->pets.at(static_cast<size_t>(pet));
+    // A ship built without its pets (a bare field) has nothing else to aim at.
+    if (!body) return ShipPosition();
+    const engine::Vector3 p = body->transform().position();
+    return {p.x, p.y};
 }
 
 engine::Vector2 BulletEnemy::ShipOrPet(int id) {

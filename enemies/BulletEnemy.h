@@ -26,7 +26,8 @@ public:
 
     // The ship's position now; nothing when the field has no ship.
     static engine::Vector2 ShipPosition();
-    // A pet's position now (0: the first pet, 1: the second), shown or not.
+    // A pet's position now (0: the first pet, 1: the second), shown or not; the ship's when the
+    // ship carries no pets.
     static engine::Vector2 PetPosition(int pet);
     // The ship for any id but 1 and 2, which aim at the first and the second pet.
     static engine::Vector2 ShipOrPet(int id);

@@ -18,6 +18,7 @@ class Transform;
 }  // namespace engine
 
 class BulletManager;
+class BulletPet2Effect;
 class Enemy;
 class Enemy1Attack;
 class EnemyEffectDie;
@@ -56,9 +57,8 @@ struct PlayFieldHooks {
     static inline std::function<void(engine::Vector3 pos)> EffectBossDie;
     // The play screen: a coin from poolCoinManager started with Coin.Init1(pos).
     static inline std::function<void(engine::Vector2 pos)> coinInit1;
-    // The ship (PlayerController), once it carries its two pets: where pet 0 or pet 1 is now,
-    // shown or not. Until it is installed, the shots that aim at a pet aim at the ship.
-    static inline std::function<engine::Vector2(int pet)> petPosition;
+    // The play screen: an ice effect from poolBulletPet2, for the second pet's freezing shot.
+    static inline std::function<BulletPet2Effect*()> poolBulletPet2;
 
     static void Clear() {
         bulletHit = {};
@@ -73,7 +73,7 @@ struct PlayFieldHooks {
         GetHealthEnemy = {};
         EffectBossDie = {};
         coinInit1 = {};
-        petPosition = {};
+        poolBulletPet2 = {};
     }
 };
 

@@ -5,7 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/Engine.h"
 #include "engine/render/SkeletonRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 
 void HitFlash::Flash() {
     strength_ = kStrength;
@@ -24,6 +23,5 @@ void HitFlash::Update() {
 }
 
 void HitFlash::Apply() {
-    if (skeleton) skeleton->SetOverlay(engine::Color::White().WithAlpha(strength_));
-    if (overlay) overlay->SetColor(engine::Color::White().WithAlpha(strength_));
+    if (glare) glare->SetColor(engine::Color::White().WithAlpha(strength_));
 }

@@ -4,19 +4,16 @@
 
 namespace engine {
 class SkeletonRenderer;
-class SpriteRenderer;
-}  // namespace engine
+}
 
 // The flash a player sees on every hit: the body brightens towards white at once and fades back
-// over kSeconds of game time. It lights a skeleton through its renderer's overlay, or a sprite
-// body through an additive copy of its picture that sits on it.
+// over kSeconds of game time. It lights a second, additive renderer of the body's skeleton.
 class HitFlash : public engine::Component {
 public:
     static constexpr float kSeconds = 0.12f;
     static constexpr float kStrength = 0.85f;
 
-    engine::SkeletonRenderer* skeleton = nullptr;
-    engine::SpriteRenderer* overlay = nullptr;
+    engine::SkeletonRenderer* glare = nullptr;
 
     void Flash();
     float strength() const { return strength_; }

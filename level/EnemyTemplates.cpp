@@ -2,6 +2,7 @@
 
 #include "bosses/Boss.h"
 #include "bosses/BossLook.h"
+#include "bosses/BossRegistry.h"
 #include "bosses/HealthBar.h"
 #include "enemies/AttackTell.h"
 #include "enemies/Enemy.h"
@@ -41,6 +42,10 @@
 #include "enemies/HitFlash.h"
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/resource/Resources.h"
+#include "engine/skeleton/SkeletonSystem.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderWorld.h"
@@ -189,8 +194,13 @@ void BuildKind(GameObject& root, TypeEnemy kind, EnemyKind& (*add)(GameObject&),
         root.AddComponent<engine::CircleCollider2D>(radius, offset).isTrigger = true;
     }
     auto& skeleton = root.AddComponent<engine::SkeletonAnimation>(file.skeleton);
-    auto& renderer = root.AddComponent<engine::SkeletonRenderer>();
-    renderer.SetSortingOrder(EnemyArt::kSortingOrder);
+    root.AddComponent<engine::SkeletonRenderer>().SetSortingOrder(EnemyArt::kSortingOrder);
+    // The hit flash: the same skeleton drawn again, additively, in a white that fades; it draws
+    // nothing while its alpha is 0.
+    auto& glare = root.AddComponent<engine::SkeletonRenderer>();
+    glare.SetSortingOrder(EnemyArt::kSortingOrder);
+    glare.SetBlendMode(engine::BlendMode::Additive);
+    glare.SetColor(engine::Color::White().WithAlpha(0.0f));
     EnemyKind& enemy = add(root);
     enemy._settings.Type = kind;
     enemy._settings.skeAni = &skeleton;
@@ -209,7 +219,7 @@ void BuildKind(GameObject& root, TypeEnemy kind, EnemyKind& (*add)(GameObject&),
         enemy.tell = &MakeTell(root, tell);
     }
     auto& flash = root.AddComponent<HitFlash>();
-    flash.skeleton = &renderer;
+    flash.glare = &glare;
     enemy.hitFlash = &flash;
 
     enemy.Configure(reader);
@@ -283,23 +293,32 @@ std::vector<std::string> EnemyTemplates::Check(const std::string& assetsDir) {
 }
 
 std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+    if (static_cast<size_t>(ToInt(kind)) < BossRegistry::Kinds().size()) {
+        try {
+            if (engine::Engine::HasCurrent()) {
+                engine::Engine& engine = engine::Engine::Current();
+                return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
+            }
+            // Asked outside a running game: the shipped assets.
+            const std::string assets = engine::EngineSettings{}.assetsDir;
+            engine::Resources resources(assets);
+            engine::SkeletonLibrary skeletons(assets);
+            return BossRegistry::Load(resources, skeletons, kind).prefab;
+        } catch (const std::exception& e) {
+            // A level with this boss is refused by the validator; the others play on.
+            engine::Log::Error(e.what());
+            return std::nullopt;
+        }
+    }
+    // The kinds whose own class has not come yet keep the generic hull.
     std::string name(ToString(kind));
     return engine::Prefab(name, [kind](GameObject& root) {
         root.layer = engine::Physics::NameToLayer("Enemy");
         root.AddComponent<engine::CircleCollider2D>(BossLook::kBodyRadius).isTrigger = true;
         BossLook::Dress(root, kind);
-        // The hit flash: the hull's picture again, added on top while it lasts.
-        GameObject& glare = root.scene().CreateObject("flash", &root.transform());
-        auto& overlay = glare.AddComponent<engine::SpriteRenderer>(BossLook::SpriteId(kind));
-        overlay.SetBlendMode(engine::BlendMode::Additive);
-        overlay.SetSortingOrder(BossLook::kSortingOrder + 1);
-        overlay.SetColor(engine::Color::White().WithAlpha(0.0f));
-        auto& flash = glare.AddComponent<HitFlash>();
-        flash.overlay = &overlay;
         auto& boss = root.AddComponent<Boss>();
         boss._settings.Type = kind;
         boss.trnCenter = &root.scene().CreateObject("center", &root.transform()).transform();
-        boss.hitFlash = &flash;
         // Made by its first boss wave, which starts it at once.
         root.SetActive(false);
     });

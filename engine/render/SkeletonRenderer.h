@@ -19,10 +19,10 @@ class SkeletonRenderer final : public Renderable {
 public:
     SkeletonRenderer() = default;
 
-    // A colour added over every part, in the part's shape: a white overlay at alpha a brightens the
-    // whole skeleton by a (a hit flash). Alpha 0, the default, draws nothing extra.
-    Color overlay() const { return overlay_; }
-    void SetOverlay(Color overlay) { overlay_ = overlay; }
+    // Multiplies every part of this renderer only, on top of the skeleton's tint: a second,
+    // additive renderer of the same skeleton with a fading white makes a hit flash.
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
 
     void Draw(DrawContext& context) override;
 
@@ -34,7 +34,7 @@ private:
         bool warned = false;
     };
     SkeletonAnimation* skeleton_ = nullptr;
-    Color overlay_ = Color::Clear();
+    Color color_ = Color::White();
     Resolved& ResolvedFor(const PartData* part);
     std::vector<Resolved> resolved_;  // one per part seen, found by its data
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "level/EnemyManager.h"
+#include "player/Pet.h"
 #include "player/PlayerController.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@
 #include <vector>
 
 // A headless field with the real spawner (its templates, pools, shared bullet managers and kind
-// 1's explosions), a ship standing at (0, -5) and two pets beside it, for the kinds and their
+// 1's explosions), a ship standing at (0, -5) and its two hidden pets beside it, for the kinds and their
 // bullets as the game builds them from the shipped assets.
 class KindFixture : public testing::Test {
 protected:
@@ -40,7 +41,13 @@ protected:
         spawner = EnemyManager::instance();
         ship = PlayerController::instance();
         ship->transform().SetPosition({0.0f, -5.0f, 0.0f});
-        PlayFieldHooks::petPosition = [this](int pet) { return pets.at(static_cast<size_t>(pet)); };
+        // The pets stay hidden: enemies aim at where they are, shown or not.
+        for (size_t i = 0; i < pets.size(); ++i) {
+            engine::GameObject& pet = engine.scene().CreateObject("pet", &ship->transform());
+            pet.SetActive(false);
+            pet.transform().SetPosition({pets[i].x, pets[i].y, 0.0f});
+            ship->pets[i] = &pet.AddComponent<Pet>();
+        }
         PlayFieldHooks::GetHealthEnemy = [](TypeEnemy) { return kHealth; };
     }
     void TearDown() override {
