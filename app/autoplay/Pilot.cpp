@@ -72,7 +72,11 @@ PilotDecision ChooseGoal(const FieldView& view, const PilotTuning& tuning) {
             d.goalPoint = p;
         }
     }
-    if (d.goal == PilotDecision::Goal::Pickup) return d;
+    // A pickup high up is met on its way down, never chased up into the enemies.
+    if (d.goal == PilotDecision::Goal::Pickup) {
+        d.goalPoint = ClampToField(d.goalPoint, tuning);
+        return d;
+    }
     nearest = tuning.coinReach;
     for (Vector2 c : view.coins) {
         if (!OnScreen(c) || c.y < PlayerMove::kMinY) continue;
@@ -83,7 +87,10 @@ PilotDecision ChooseGoal(const FieldView& view, const PilotTuning& tuning) {
             d.goalPoint = c;
         }
     }
-    if (d.goal == PilotDecision::Goal::Coin) return d;
+    if (d.goal == PilotDecision::Goal::Coin) {
+        d.goalPoint = ClampToField(d.goalPoint, tuning);
+        return d;
+    }
     if (const Target* t = BestTarget(view)) {
         d.goal = PilotDecision::Goal::Target;
         d.goalPoint = {t->centre.x, t->centre.y - tuning.standoff};
