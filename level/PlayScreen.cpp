@@ -23,7 +23,10 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/PetTemplates.h"
+#include "player/PlayerController.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTemplates.h"
 #include "ui/EffectComplete.h"
 #include "ui/PanelArt.h"
 #include "ui/PanelComplete.h"
@@ -31,6 +34,7 @@
 #include "ui/PanelMoreLive.h"
 #include "ui/PanelLevelError.h"
 #include "ui/PanelPause.h"
+#include "ui/online/PvPOverlay.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -279,10 +283,11 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     play.itemTemplate = Item::Template();
     play.coinTemplate = Coin::Template();
     play.scoreTemplate = Score::Template();
+    play.bulletPet2Template = PetTemplates::IceEffect();
 
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
-    scene.Instantiate(ShipTemplate::Ship(), &screen.transform());
+    auto& ship = *scene.Instantiate(ShipTemplate::Ship(), &screen.transform()).GetComponent<PlayerController>();
 
     auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());
@@ -321,7 +326,10 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     pause.AddComponent<engine::Image>().SetSprite(PanelArt::kPauseIcon);
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
 
+    ship._bulletSpecial = &SuperTemplates::Build(canvas, bar, screen, &ship.transform());
+
     spawner.bossHealthBar = &MakeBossBar(bar);
+    play.goPvP = &PvPOverlay::Build(bar).gameObject();
     play.loadMap->bossWarning = &MakeWarning(hud);
     play.panelsGamePlay.push_back(&MakePause(canvas, hud));
     play.panelsGamePlay.push_back(&MakeComplete(canvas, hud));
