@@ -10,6 +10,7 @@
 #include "engine/resource/DataError.h"
 #include "engine/resource/Resources.h"
 #include "engine/skeleton/SkeletonLibrary.h"
+#include "level/EnemyTemplates.h"
 #include "level/LevelAssets.h"
 #include "player/GunTables.h"
 #include "player/PetTables.h"
@@ -79,6 +80,9 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir, std::vector<s
             faults.push_back(e.what());
         }
     }
+
+    // The enemy kinds' templates, their skeletons and the enemies' bullet templates.
+    for (std::string& line : EnemyTemplates::Check(assetsDir)) faults.push_back(std::move(line));
 
     LevelCatalog catalog;
     catalog.isPathKnown = [&](std::string_view name) { return pathsLoaded && paths.Find(name) != nullptr; };

@@ -4,7 +4,8 @@
 #include "bosses/BossWarning.h"
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
-#include "enemies/EnemyLook.h"
+#include "enemies/EnemyArt.h"
+#include "enemies/EnemyBulletArt.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ParticleBurst.h"
@@ -276,7 +277,8 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     Item::RegisterArt(textures);
     Coin::RegisterArt(textures);
     WorldText::RegisterArt(textures);
-    EnemyLook::RegisterArt(textures);
+    EnemyArt::Register(textures);
+    EnemyBulletArt::Register(textures);
     BossLook::RegisterArt(textures);
     auto& play = screen.AddComponent<GamePlayManager>();
     play._stageScene = StateScene::GAMEPLAY;

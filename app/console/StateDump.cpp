@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/SoundManager.h"
+#include "enemies/BulletEnemy.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -126,6 +127,20 @@ Json Bullets(engine::Engine& engine) {
     Json j = Json::object();
     for (auto& [name, list] : byClass) j[name] = std::move(list);
     return j;
+}
+
+// Each enemy projectile in the scene's order: its class, where it is and how fast it goes.
+Json EnemyBullets(engine::Engine& engine) {
+    Json list = Json::array();
+    for (BulletEnemy* b : Live<BulletEnemy>(engine)) {
+        Json j;
+        j["class"] = TypeName(typeid(*b));
+        j["position"] = Point(b->transform().position());
+        const engine::Vector2 v = b->velocity();
+        j["velocity"] = Point({v.x, v.y, 0.0f});
+        list.push_back(std::move(j));
+    }
+    return list;
 }
 
 Json Pickups(engine::Engine& engine) {
@@ -281,6 +296,7 @@ nlohmann::ordered_json DumpState(engine::Engine& engine) {
     j["countEnemies"] = Enemy::countEnemies;
     j["enemies"] = Enemies(engine);
     j["bullets"] = Bullets(engine);
+    j["enemyBullets"] = EnemyBullets(engine);
     j["pickups"] = Pickups(engine);
     j["coins"] = Coins(engine);
     j["level"] = Level(director);

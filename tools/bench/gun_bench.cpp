@@ -1,5 +1,6 @@
-// Each ship at its top gun level firing for 60 s of game time at a field of 50 enemies (the
-// generic enemy templates, health 20, started again where they stood once shot down). Prints
+// Each ship at its top gun level firing for 60 s of game time at a field of 50 enemies (generic
+// bodies that stand still and never fire, so only the guns are measured; health 20, started again
+// where they stood once shot down). enemy_bench measures the enemies' own fire. Prints
 // ticks per second and heap allocations per tick after a 20 s warm-up, beside the sound cues per
 // tick (every volley and every kill plays one; the delayed release of each cue's source is a
 // timed routine, whose frame comes from the routine frame pool once warm).
@@ -48,7 +49,8 @@ struct Field {
     void Build() {
         for (int i = 0; i < kEnemies; ++i) {
             auto kind = static_cast<TypeEnemy>(i % EnemyTemplates::kEnemyKinds);
-            Enemy* e = pool.Spawn(EnemyTemplates::ForEnemy(kind));
+            Enemy* e = pool.Spawn(EnemyTemplates::ForEnemy(
+                kind, [](engine::GameObject& body) -> Enemy& { return body.AddComponent<Enemy>(); }));
             e->_settings.Health = kHealth;
             // Ten columns over the field's width, five rows in its upper half.
             slots.push_back({-3.6f + 0.8f * static_cast<float>(i % 10), 1.0f + 1.2f * static_cast<float>(i / 10), 0});
