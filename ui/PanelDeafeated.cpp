@@ -15,8 +15,15 @@ void PanelDeafeated::OnEnable() {
         GameManager::AddCoin(play->coin);
         GameManager::CheckHiScore(play->score);
         StartCoroutine(CountCoins(play->coin));
-    } else if (txtCoin) {
-        txtCoin->SetText("");
+        const int best = GameManager::rootData.Infinity.value().high_score;
+        if (txtScore) txtScore->SetText(Format(TEXT_SCORE, play->score));
+        if (txtBest)
+            txtBest->SetText(play->score > 0 && play->score == best ? "<color=#ffd23f>NEW BEST!</color>"
+                                                                     : Format(TEXT_BEST, best));
+    } else {
+        if (txtCoin) txtCoin->SetText("");
+        if (txtScore) txtScore->SetText("");
+        if (txtBest) txtBest->SetText("");
     }
     SoundManager::instance()->PlaySoundGameOver();
 }

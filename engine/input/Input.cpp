@@ -54,6 +54,9 @@ void Input::BeginTick() {
     }
 
     axis_ = pendingAxis_;
+    wheel_ = pendingWheel_;
+    wheelAt_ = pendingWheelAt_;
+    pendingWheel_ = {};
     for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
         pressed_[i] = pendingPressed_[i];
         pendingPressed_[i] = false;
@@ -66,6 +69,7 @@ void Input::Clear() {
     deferred_.clear();
     applied_.clear();
     axis_ = pendingAxis_ = {};
+    wheel_ = pendingWheel_ = {};
 }
 
 }  // namespace engine

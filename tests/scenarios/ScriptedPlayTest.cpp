@@ -184,7 +184,9 @@ namespace {
 
 // From the first screen, PLAY flies the selected level; winning it would move the selection on.
 TEST_F(ScenarioTest, PlayOnTheHomeScreenFliesTheSelectedLevel) {
-    ASSERT_EQ(Play("click play\n"
+    ASSERT_EQ(Play("click home/classic\n"
+                   "wait 1\n"
+                   "click select/ships/fight\n"
                    "wait 3\n"
                    "dump {dir}/flying.json\n"),
               0)
