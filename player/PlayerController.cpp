@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -172,8 +173,9 @@ void PlayerController::BeginPlay() {
 
 void PlayerController::SetAttack() {
     if (_setAttack) return;
-    // Not cancelled by a reset: a fire start asked for in one life may land in the next.
-    engine().timers().After(kAttackDelaySeconds, [this] {
+    // Not cancelled by a reset: a fire start asked for in one life may land in the next life of
+    // the same run, never in another run.
+    RunScope::After(kAttackDelaySeconds, [this] {
         _setAttack = true;
         _isAttack = true;
         if (_typeCharacter == TypeCharacter::Character2) GetCharacter()->Attack(true);
@@ -201,7 +203,8 @@ void PlayerController::SetDie() {
     GetCharacter()->Attack(false);
     gameObject().SetActive(false);
     ShowEffectDie();
-    engine().timers().After(kDefeatDelaySeconds, [] {
+    // A run's step: leaving the play screen in these 0.7 s must not open the offer elsewhere.
+    RunScope::After(kDefeatDelaySeconds, [] {
         GamePlayManager::Instance()->ChangePanel(StateGamePlay::DEAFEAT);
     });
 }
