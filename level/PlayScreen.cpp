@@ -207,7 +207,7 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
 
 PanelDeafeated& MakeDefeat(engine::Canvas& canvas, GameObject& root) {
     GameObject& panel = root.scene().CreateObject("defeat", &root.transform());
-    GameObject& card = PanelArt::Card(canvas.textures(), panel, {620, 760}, "DEFEATED");
+    GameObject& card = PanelArt::Card(canvas.textures(), panel, {620, 840}, "DEFEATED");
     auto& defeat = panel.AddComponent<PanelDeafeated>();
     // Managed like the other result panels, but ChangePanel is never asked for this state: only
     // the continue offer opens it.
@@ -218,8 +218,9 @@ PanelDeafeated& MakeDefeat(engine::Canvas& canvas, GameObject& root) {
                                       Color::Hex(0xc8b8ff));
     defeat.txtCoin = &PanelArt::Label(card, "coin", "", 44, {0.5f, 1}, {560, 56}, {0, -335},
                                       Color::Hex(0xffd23f));
-    PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 400})
-        .AddListener([&defeat] { defeat.OnClickMoreLive(); });
+    defeat.btnContinue = &PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green,
+                                               {0.5f, 0}, {0, 400});
+    defeat.btnContinue->AddListener([&defeat] { defeat.OnClickMoreLive(); });
     PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {0, 260})
         .AddListener([&defeat] { defeat.OnClickRestart(&defeat); });
     defeat.btnHome = &PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange,

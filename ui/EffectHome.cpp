@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 
 void EffectHome::Init() {
     if (!trnTitle) return;
@@ -13,6 +14,15 @@ void EffectHome::Init() {
         if (!eye) continue;
         tweens.Kill(eye);
         eye->SetLocalAngle(0.0f);
+    }
+    if (titleGroup) {
+        tweens.Kill(titleGroup);
+        titleGroup->SetAlpha(0.0f);
+        engine::CanvasGroup* group = titleGroup;
+        tweens.To(group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.0f,
+                  kSettleSeconds)
+            .SetDelay(kSettleDelay)
+            .SetEase(engine::Ease::Linear);
     }
     tweens.Scale(*trnTitle, kSettledScale, kSettleSeconds).SetDelay(kSettleDelay).OnComplete([this] {
         engine::TweenManager& spin = engine().tweens();

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class CanvasGroup;
 class Transform;
 }
 
@@ -19,6 +20,9 @@ public:
     engine::Transform* trnTitle = nullptr;
     engine::Transform* eyeLeft = nullptr;
     engine::Transform* eyeRight = nullptr;
+    // The title's opacity: it comes in out of nothing as it settles, so the giant first frames
+    // are a rush of light rather than a blur over the buttons.
+    engine::CanvasGroup* titleGroup = nullptr;
 
     // Restarts the animation from the title filling the screen.
     void Init();

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,6 +53,8 @@ void Title(HomeManager& home, GameObject& root) {
     Picture(title, "logo", MenuArt::kLogo, {0.5f, 0.5f}, {640, 340}, {0, 0});
     auto& effect = title.AddComponent<EffectHome>();
     effect.trnTitle = &title.transform();
+    effect.titleGroup = &title.AddComponent<engine::CanvasGroup>();
+    effect.titleGroup->SetBlocksRaycasts(false);
     effect.eyeLeft = &Picture(title, "rotorLeft", MenuArt::kRotor, {0.5f, 0.5f}, {120, 120}, {-262, 92}).transform();
     effect.eyeRight = &Picture(title, "rotorRight", MenuArt::kRotor, {0.5f, 0.5f}, {120, 120}, {262, 92}).transform();
     home.effectHome = &effect;
@@ -142,7 +145,6 @@ HomeManager& HomeScreen::Build(GameObject& screen) {
     GameObject& root = PanelArt::FullScreen(ui, "home");
     Picture(root, "sky", MenuArt::kHomeSky, {0.5f, 0.5f}, {720, 1280}, {0, 0});
     home.txtCoin = &CoinPill(root);
-    Title(home, root);
     Scores(home, root);
 
     // The pop-ups are the canvas's later children, so they draw over the screen's buttons.
@@ -167,5 +169,7 @@ HomeManager& HomeScreen::Build(GameObject& screen) {
         .AddListener([&handlers] { handlers.OnClickRate(); });
     PanelArt::IconButton(root, "more", MenuArt::kIconMore, {0.5f, 0}, {160, 80})
         .AddListener([&handlers, &more] { handlers.OnClickSetting(more); });
+    // Last on the screen, so the title sweeps in over the buttons.
+    Title(home, root);
     return home;
 }

@@ -51,7 +51,7 @@ public:
     static constexpr float kIconSize = 104.0f;
 
     // The level strip: six worlds side by side, each its own backdrop, levels on a zig-zag trail.
-    static constexpr float kStripHeight = 440.0f;
+    static constexpr float kStripHeight = 420.0f;
     static constexpr float kLevelSize = 112.0f;
     static std::string WorldSprite(int idMap);
     // Width of a world holding `levels` buttons, and the centre of its k-th button (from 0),

@@ -13,18 +13,21 @@ void PanelDeafeated::OnEnable() {
     if (!classic) {
         GamePlayManager* play = GamePlayManager::Instance();
         GameManager::AddCoin(play->coin);
+        const int before = GameManager::rootData.Infinity.value().high_score;
         GameManager::CheckHiScore(play->score);
+        // The count writes nothing for a run without coins; the line still says so.
+        if (txtCoin) txtCoin->SetText(Format(TEXT_COIN, 0));
         StartCoroutine(CountCoins(play->coin));
         const int best = GameManager::rootData.Infinity.value().high_score;
         if (txtScore) txtScore->SetText(Format(TEXT_SCORE, play->score));
         if (txtBest)
-            txtBest->SetText(play->score > 0 && play->score == best ? "<color=#ffd23f>NEW BEST!</color>"
-                                                                     : Format(TEXT_BEST, best));
+            txtBest->SetText(play->score > before ? "<color=#ffd23f>NEW BEST!</color>" : Format(TEXT_BEST, best));
     } else {
         if (txtCoin) txtCoin->SetText("");
         if (txtScore) txtScore->SetText("");
         if (txtBest) txtBest->SetText("");
     }
+    if (btnContinue) btnContinue->gameObject().SetActive(classic);
     SoundManager::instance()->PlaySoundGameOver();
 }
 

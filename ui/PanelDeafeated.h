@@ -29,6 +29,8 @@ public:
     // Outside Classic: the run's score and the endless best it is measured against.
     engine::Text* txtScore = nullptr;
     engine::Text* txtBest = nullptr;
+    // Continues exist only in Classic; elsewhere the offer would only close itself again.
+    engine::Button* btnContinue = nullptr;
 
     void OnClickMoreLive();
 

@@ -33,7 +33,7 @@ constexpr int kMenuSortingOrder = 10;
 const Color kGold = Color::Hex(0xffd23f);
 const Color kLilac = Color::Hex(0xc8b8ff);
 // Where the strip's middle line sits below the top of the screen.
-constexpr float kStripY = -450.0f;
+constexpr float kStripY = -425.0f;
 // A ship view: canvas units per field unit (the 1.2-unit hull shown 200 across).
 constexpr float kViewScale = 200.0f / 1.2f;
 constexpr int kStrengthBars = 5;
@@ -85,7 +85,7 @@ ButtonLevel& LevelButton(GameObject& world, int idMap, int idLevel, Vector2 at) 
 // backdrop, its number and its level buttons, the world edges marked, the selection ring on top.
 void Strip(SelectLevelManager& select, SelectLevelData& store, GameObject& map) {
     engine::Scene& scene = map.scene();
-    store.txtMapName = &PanelArt::Label(map, "name", "", 60, {0.5f, 1}, {680, 80}, {0, -190}, kGold);
+    store.txtMapName = &PanelArt::Label(map, "name", "", 60, {0.5f, 1}, {680, 80}, {0, -170}, kGold);
     store.txtMapName->SetFontStyle(engine::FontStyle::Bold);
     store.txtMapName->SetOutline(Color::Hex(0x2b0f4c), 5.0f);
 
@@ -142,15 +142,15 @@ void Strip(SelectLevelManager& select, SelectLevelData& store, GameObject& map) 
     store.trnEffSelect = &Picture(content, "selected", MenuArt::kSelectRing, {0, 0.5f}, {170, 170}, {-400, 0}).transform();
     scroll.AddValueChangedListener([&store](Vector2 at) { store.ScrollMap(at.x); });
 
-    engine::Image& pill = Picture(map, "hiscore", MenuArt::kPill, {0.5f, 1}, {300, 80}, {0, -715});
+    engine::Image& pill = Picture(map, "hiscore", MenuArt::kPill, {0.5f, 1}, {300, 80}, {0, -680});
     select.txtHighScore = &PanelArt::Label(pill.gameObject(), "value", "", 28, {0.5f, 0.5f}, {280, 76}, {0, 2});
     select.txtHighScore->SetLineSpacing(1.0f);
 }
 
 void EndlessPanel(SelectLevelManager& select, engine::Canvas& canvas, GameObject& endless) {
-    const Vector2 size{620, 560};
+    const Vector2 size{620, 540};
     engine::Image& card = Picture(endless, "card", PanelArt::CardSprite(canvas.textures(), size), {0.5f, 1}, size,
-                                  {0, -455});
+                                  {0, -445});
     GameObject& c = card.gameObject();
     select.txtEndlessTitle = &PanelArt::Label(c, "title", "<b>ENDLESS</b>", 64, {0.5f, 1}, {560, 100}, {0, -70}, kGold);
     select.txtEndlessTitle->SetOutline(Color::Hex(0x2b0f4c), 5.0f);
@@ -200,13 +200,13 @@ GameObject& ShipViewOf(GameObject& parent, engine::UiTextureLibrary& textures, T
 
 void ShipPicker(SelectLevelManager& select, engine::Canvas& canvas, GameObject& root) {
     engine::Scene& scene = root.scene();
-    const Vector2 size{680, 510};
+    const Vector2 size{680, 545};
     engine::Image& card = Picture(root, "ships", PanelArt::CardSprite(canvas.textures(), size), {0.5f, 0}, size,
-                                  {0, 262});
+                                  {0, 276});
     card.SetRaycastTarget(true);
     GameObject& c = card.gameObject();
     select.txtShipName = &PanelArt::Label(c, "name", "", 44, {0.5f, 1}, {420, 60}, {0, -48}, kGold);
-    Picture(c, "pedestal", MenuArt::kPedestal, {0.5f, 1}, {320, 100}, {0, -272});
+    Picture(c, "pedestal", MenuArt::kPedestal, {0.5f, 1}, {320, 100}, {0, -280});
     const GunTables tables = CharacterTemplates::LoadTables();
     for (TypeCharacter kind : {TypeCharacter::Character1, TypeCharacter::Character2, TypeCharacter::Character3})
         select.character.push_back(&ShipViewOf(c, canvas.textures(), kind, tables));
@@ -216,12 +216,12 @@ void ShipPicker(SelectLevelManager& select, engine::Canvas& canvas, GameObject& 
         .AddListener([&select] { select.OnClickNext(); });
     for (int i = 0; i < PlayerController::kCharacters; ++i)
         select.dots.push_back(&Picture(c, "dot" + std::to_string(i + 1), MenuArt::kDotOn, {0.5f, 1}, {30, 30},
-                                       {(i - 1) * 44.0f, -318}));
-    PanelArt::Label(c, "power", "<b>POWER</b>", 30, {0.5f, 1}, {150, 40}, {-170, -362}, kLilac);
+                                       {(i - 1) * 44.0f, -325}));
+    PanelArt::Label(c, "power", "<b>POWER</b>", 30, {0.5f, 1}, {150, 40}, {-170, -370}, kLilac);
     for (int i = 0; i < kStrengthBars; ++i)
         select.damagerLevels.push_back(&Picture(c, "bar" + std::to_string(i + 1), MenuArt::kBar, {0.5f, 1},
-                                                {44, 26}, {-50.0f + i * 52.0f, -362}));
-    select.txtUnlockLevel = &PanelArt::Label(c, "unlock", "", 30, {0.5f, 1}, {560, 40}, {0, -404},
+                                                {44, 26}, {-50.0f + i * 52.0f, -370}));
+    select.txtUnlockLevel = &PanelArt::Label(c, "unlock", "", 28, {0.5f, 1}, {560, 36}, {0, -405},
                                              Color::Hex(0xffb0a0));
 
     engine::Image& tag = Picture(c, "price", MenuArt::kTag, {0.5f, 0}, {240, 76}, {-150, 70});
