@@ -344,6 +344,12 @@ void DrawWorld(engine::UiTextureLibrary& textures, int idMap) {
     p.FillLinearGradient(0, 0, p.width(), 60, Color::Hex(0x000000, 0.35f), Color::Hex(0x000000, 0.0f));
     p.FillLinearGradient(0, p.height() - 50, p.width(), 50, Color::Hex(0x000000, 0.0f), Color::Hex(0x000000, 0.3f));
     Trail(p, levels);
+    // A dark socket under every badge: a locked badge is drawn dimmed, and over the socket it
+    // still reads as a solid disc rather than a window onto the scenery.
+    for (int k = 0; k < levels; ++k) {
+        const Vector2 at = MenuArt::LevelPlace(k);
+        p.FillCircle({at.x, p.height() / 2.0f - at.y + 4}, MenuArt::kLevelSize / 2.0f - 3, Color::Hex(0x140a2e, 0.9f));
+    }
     Put(textures, MenuArt::WorldSprite(idMap), p);
 }
 
@@ -452,8 +458,6 @@ void DrawHomeSky(engine::UiTextureLibrary& textures) {
         for (double x = -40; x < 780; x += 110)
             Cloud(cr, x + layer * 40, 1000 + layer * 110, 120 - layer * 10,
                   layer == 0 ? Color::Hex(0x4a2a7a, 0.9f) : layer == 1 ? Color::Hex(0x2c1656) : Color::Hex(0x180a34));
-    Polygon(cr, {{96, 500}, {70, 570}, {88, 570}, {62, 650}, {116, 552}, {96, 552}, {116, 500}},
-            Color::Hex(0xfff3a0, 0.55f));
     Put(textures, MenuArt::kHomeSky, p);
 }
 
