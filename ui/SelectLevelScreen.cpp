@@ -199,7 +199,6 @@ GameObject& ShipViewOf(GameObject& parent, engine::UiTextureLibrary& textures, T
 }
 
 void ShipPicker(SelectLevelManager& select, engine::Canvas& canvas, GameObject& root) {
-    engine::Scene& scene = root.scene();
     const Vector2 size{680, 545};
     engine::Image& card = Picture(root, "ships", PanelArt::CardSprite(canvas.textures(), size), {0.5f, 0}, size,
                                   {0, 276});
@@ -231,7 +230,6 @@ void ShipPicker(SelectLevelManager& select, engine::Canvas& canvas, GameObject& 
     select.txtCoinUnlock->SetOutline(Color::Hex(0x7a3000), 3.0f);
     select.btnUnlock = &PanelArt::TextButton(c, "buy", "BUY", PanelArt::ButtonColor::Orange, {0.5f, 0}, {145, 70}, true);
     select.btnFight = &PanelArt::TextButton(c, "fight", "FIGHT", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 70});
-    (void)scene;
 }
 
 PanelUnlock& Unlock(engine::Canvas& canvas, GameObject& parent) {

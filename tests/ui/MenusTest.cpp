@@ -252,6 +252,24 @@ TEST_F(MenusTest, TheHomeScreenShowsTheSaveAndPlaysItsTitle) {
     EXPECT_NEAR(left, -right, 1e-3f);
 }
 
+// The settings switches toggle and show their state: pressed twice, a switch is as it was;
+// the panel stops the game while it is open.
+TEST_F(MenusTest, ASettingsSwitchPressedTwiceIsAsItWas) {
+    Click("home/settings");
+    EXPECT_EQ(engine_->time().timeScale(), 0.0f);
+    auto picture = [](const char* path) { return Element(path).GetComponent<engine::Image>()->sprite(); };
+    EXPECT_EQ(picture("settings/card/sound"), "ui/sound_on");
+    Click("settings/card/sound");
+    EXPECT_FALSE(GameManager::rootData.Info->Sound());
+    EXPECT_EQ(picture("settings/card/sound"), "ui/sound_off");
+    Click("settings/card/sound");
+    EXPECT_TRUE(GameManager::rootData.Info->Sound());
+    EXPECT_EQ(picture("settings/card/sound"), "ui/sound_on");
+    EXPECT_TRUE(GameManager::rootData.Info->Music());
+    Click("settings/card/close");
+    EXPECT_EQ(engine_->time().timeScale(), 1.0f);
+}
+
 // The more-games panel opens the store page of the game a button shows, and nothing for a
 // picture that is not one of the built-in games.
 TEST_F(MenusTest, TheLinksOpenOnlyTheBuiltInGames) {
