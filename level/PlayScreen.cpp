@@ -143,6 +143,10 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
     engine::Scene& scene = root.scene();
     GameObject& panel = scene.CreateObject("complete", &root.transform());
     GameObject& card = PanelArt::Card(canvas.textures(), panel, {660, 1080}, "LEVEL COMPLETE");
+    // A little smaller than other cards' titles, leaving the corner to the home button.
+    engine::GameObject& title = card.transform().Find("title")->gameObject();
+    title.GetComponent<engine::Text>()->SetFontSize(52);
+    title.GetComponent<engine::RectTransform>()->SetAnchoredPosition({26, -70});
     auto& complete = panel.AddComponent<PanelComplete>();
     complete._state = StateGamePlay::COMPLETE;
     complete.spritesBoxs = {PanelArt::kBoxClosed, PanelArt::kBoxOpen};
@@ -195,7 +199,7 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
 
     // After a win the way on is NEXT: the level-select screen with the level just opened selected,
     // one press on FIGHT from flying it (and a chance to change ships first).
-    PanelArt::IconButton(card, "home", MenuArt::kIconHome, {0, 1}, {70, -70}, 96)
+    PanelArt::IconButton(card, "home", MenuArt::kIconHome, {0, 1}, {60, -70}, 88)
         .AddListener([&complete] { complete.OnClickHome(&complete); });
     PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {-145, 110}, true)
         .AddListener([&complete] { complete.OnClickRestart(&complete); });
