@@ -319,7 +319,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     GameObject& hud = scene.CreateObject("hud", &screen.transform());
     auto& canvas = hud.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kHudSortingOrder);
-    MenuArt::Register(canvas.textures());
+    MenuArt::RegisterIcons(canvas.textures());
 
     GameObject& bar = PanelArt::FullScreen(hud, "play");
     play.txtLevel = &HudText(bar, "level", {0, 1}, {180, -50}, engine::HorizontalAlign::Left);

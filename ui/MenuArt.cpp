@@ -872,11 +872,16 @@ void MenuArt::RegisterMark(engine::UiTextureLibrary& textures) {
 void MenuArt::Register(engine::UiTextureLibrary& textures) {
     PanelArt::Register(textures);
     RegisterMark(textures);
+    RegisterIcons(textures);
     if (textures.Has(kLevelOpen)) return;
-    DrawIcons(textures);
     DrawBadges(textures);
     DrawPickerParts(textures);
     DrawOtherGames(textures);
+}
+
+void MenuArt::RegisterIcons(engine::UiTextureLibrary& textures) {
+    PanelArt::Register(textures);
+    if (!textures.Has(kIconBack)) DrawIcons(textures);
 }
 
 void MenuArt::RegisterWorlds(engine::UiTextureLibrary& textures) {

@@ -18,6 +18,8 @@ public:
     // Idempotent: every picture below but the worlds (and PanelArt's), registered into this
     // canvas's library.
     static void Register(engine::UiTextureLibrary& textures);
+    // Only the round icon buttons (and PanelArt's): for canvases beyond the menus.
+    static void RegisterIcons(engine::UiTextureLibrary& textures);
     // The six worlds' backdrops, for the canvas that shows the strip.
     static void RegisterWorlds(engine::UiTextureLibrary& textures);
     // Only the title and its backdrop, cheap enough for the start-up scene.
