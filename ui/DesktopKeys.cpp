@@ -4,10 +4,13 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "level/GamePlayManager.h"
 #include "ui/HomeManager.h"
 #include "ui/PanelUI.h"
 #include "ui/SelectLevelManager.h"
+
+#include <vector>
 
 void DesktopKeys::Update() {
     const engine::Input& input = engine().input();
@@ -30,11 +33,15 @@ void DesktopKeys::Update() {
 void DesktopKeys::TogglePause() {
     if (!play) return;
     PanelUI* pausePanel = nullptr;
-    for (PanelUI* panel : play->panelsGamePlay) {
+    for (PanelUI* panel : play->panelsGamePlay)
         if (panel->_state == StateGamePlay::PAUSE) pausePanel = panel;
-        else if (panel->gameObject().activeSelf()) return;  // a result panel has the player's attention
-    }
     if (!pausePanel) return;
+    // Any other panel open on the play screen (a result, the continue offer, a level that could
+    // not be loaded) has the player's attention: the keys leave it alone.
+    std::vector<PanelUI*> open;
+    engine().scene().FindObjectsOfType(open, /*includeInactive=*/false);
+    for (PanelUI* panel : open)
+        if (panel != pausePanel && panel->gameObject().activeInHierarchy()) return;
     if (pausePanel->gameObject().activeSelf())
         pausePanel->OnClickResume();
     else

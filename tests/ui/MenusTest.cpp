@@ -227,6 +227,17 @@ TEST_F(MenusTest, TheBackAndPauseKeysFollowTheScreens) {
     EXPECT_EQ(engine_->time().timeScale(), 1.0f);
     Press(engine::Action::Back);
     EXPECT_TRUE(Shown("paused"));
+    Press(engine::Action::Pause);
+    EXPECT_FALSE(Shown("paused"));
+
+    // A result on the screen keeps it: the keys do not pause over it.
+    Play().ChangePanel(StateGamePlay::COMPLETE);
+    Run(0.5f);
+    ASSERT_TRUE(Shown("complete"));
+    Press(engine::Action::Pause);
+    Press(engine::Action::Back);
+    EXPECT_FALSE(Shown("paused"));
+    EXPECT_TRUE(Shown("complete"));
 }
 
 // The home screen's texts and the title: the scores and current level as the save has them,
