@@ -24,6 +24,8 @@
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
 #include "ui/SelectLevelScreen.h"
+#include "ui/online/ChatManager.h"
+#include "ui/online/OnlineScreens.h"
 
 namespace app {
 
@@ -76,6 +78,13 @@ void BuildMain(engine::Scene& scene, const std::optional<LaunchStart>& launch) {
     SelectLevelManager& select = SelectLevelScreen::Build(screen("select"), store);
     GamePlayManager& play = PlayScreen::Build(screen("play"));
     game._scenes = {&home, &select, &play};
+
+    // The lobby and the leaderboard, over every screen; the match chat is the play screen's.
+    OnlineScreens::Build(scene, play.goPvP ? play.goPvP->GetComponentInChildren<ChatManager>(true) : nullptr);
+    // The PvP panel of the level-select screen opens the lobby.
+    SelectLevelManager::openOnline = [] {
+        if (OnlineScreens* online = OnlineScreens::Instance()) online->OpenLobby();
+    };
 
     engine::GameObject& overlay = scene.CreateObject("overlay");
     overlay.AddComponent<engine::Canvas>().SetSortingOrder(100);

@@ -23,7 +23,10 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/PetTemplates.h"
+#include "player/PlayerController.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTemplates.h"
 #include "ui/EffectComplete.h"
 #include "ui/MenuArt.h"
 #include "ui/PanelArt.h"
@@ -32,6 +35,7 @@
 #include "ui/PanelMoreLive.h"
 #include "ui/PanelLevelError.h"
 #include "ui/PanelPause.h"
+#include "ui/online/PvPOverlay.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -142,11 +146,7 @@ engine::Image& Picture(GameObject& parent, const std::string& name, const char* 
 PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
     engine::Scene& scene = root.scene();
     GameObject& panel = scene.CreateObject("complete", &root.transform());
-    GameObject& card = PanelArt::Card(canvas.textures(), panel, {660, 1080}, "LEVEL COMPLETE");
-    // A little smaller than other cards' titles, leaving the corner to the home button.
-    engine::GameObject& title = card.transform().Find("title")->gameObject();
-    title.GetComponent<engine::Text>()->SetFontSize(52);
-    title.GetComponent<engine::RectTransform>()->SetAnchoredPosition({26, -70});
+    GameObject& card = PanelArt::Card(canvas.textures(), panel, {660, 1180}, "LEVEL COMPLETE");
     auto& complete = panel.AddComponent<PanelComplete>();
     complete._state = StateGamePlay::COMPLETE;
     complete.spritesBoxs = {PanelArt::kBoxClosed, PanelArt::kBoxOpen};
@@ -176,8 +176,8 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
                                          Color::Hex(0xffffff));
     complete.txtCoin = &PanelArt::Label(card, "coin", "COIN: 0", 44, {0.5f, 1}, {560, 60}, {0, -620},
                                         Color::Hex(0xffd23f));
-    PanelArt::Label(card, "pick", "<i>Pick a reward box</i>", 30, {0.5f, 1}, {560, 40}, {0, -680},
-                    Color::Hex(0xc8b8ff));
+    complete.txtPickBox = &PanelArt::Label(card, "pick", "<i>Pick a reward box</i>", 30, {0.5f, 1},
+                                           {560, 40}, {0, -680}, Color::Hex(0xc8b8ff));
 
     GameObject& glow = scene.CreateObject("openbox", &card.transform());
     PanelArt::Place(glow, {0.5f, 1}, {200, 200}, {0, -770});
@@ -199,12 +199,12 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
 
     // After a win the way on is NEXT: the level-select screen with the level just opened selected,
     // one press on FIGHT from flying it (and a chance to change ships first).
-    PanelArt::IconButton(card, "home", MenuArt::kIconHome, {0, 1}, {60, -70}, 88)
-        .AddListener([&complete] { complete.OnClickHome(&complete); });
-    PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {-145, 110}, true)
-        .AddListener([&complete] { complete.OnClickRestart(&complete); });
-    PanelArt::TextButton(card, "next", "NEXT", PanelArt::ButtonColor::Green, {0.5f, 0}, {145, 110}, true)
+    PanelArt::TextButton(card, "next", "NEXT", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 235})
         .AddListener([&complete] { complete.OnClickLevel(&complete); });
+    PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange, {0.5f, 0}, {-145, 100}, true)
+        .AddListener([&complete] { complete.OnClickHome(&complete); });
+    PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {145, 100}, true)
+        .AddListener([&complete] { complete.OnClickRestart(&complete); });
     panel.SetActive(false);
     return complete;
 }
@@ -222,8 +222,8 @@ PanelDeafeated& MakeDefeat(engine::Canvas& canvas, GameObject& root) {
                                       Color::Hex(0xc8b8ff));
     defeat.txtCoin = &PanelArt::Label(card, "coin", "", 44, {0.5f, 1}, {560, 56}, {0, -335},
                                       Color::Hex(0xffd23f));
-    defeat.btnContinue = &PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green,
-                                               {0.5f, 0}, {0, 400});
+    defeat.btnContinue =
+        &PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 400});
     defeat.btnContinue->AddListener([&defeat] { defeat.OnClickMoreLive(); });
     PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {0, 260})
         .AddListener([&defeat] { defeat.OnClickRestart(&defeat); });
@@ -292,10 +292,11 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     play.itemTemplate = Item::Template();
     play.coinTemplate = Coin::Template();
     play.scoreTemplate = Score::Template();
+    play.bulletPet2Template = PetTemplates::IceEffect();
 
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
-    scene.Instantiate(ShipTemplate::Ship(), &screen.transform());
+    auto& ship = *scene.Instantiate(ShipTemplate::Ship(), &screen.transform()).GetComponent<PlayerController>();
 
     auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());
@@ -334,7 +335,10 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     pause.AddComponent<engine::Image>().SetSprite(PanelArt::kPauseIcon);
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
 
+    ship._bulletSpecial = &SuperTemplates::Build(canvas, bar, screen, &ship.transform());
+
     spawner.bossHealthBar = &MakeBossBar(bar);
+    play.goPvP = &PvPOverlay::Build(bar).gameObject();
     play.loadMap->bossWarning = &MakeWarning(hud);
     play.panelsGamePlay.push_back(&MakePause(canvas, hud));
     play.panelsGamePlay.push_back(&MakeComplete(canvas, hud));

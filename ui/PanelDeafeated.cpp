@@ -10,12 +10,14 @@
 
 void PanelDeafeated::OnEnable() {
     const bool classic = GameManager::Instance->_modeGame == ModeGame::Classic;
+    // Outside Classic the offer closes itself at once: a CONTINUE there would do nothing.
+    if (btnContinue) btnContinue->gameObject().SetActive(classic);
     if (!classic) {
         GamePlayManager* play = GamePlayManager::Instance();
         GameManager::AddCoin(play->coin);
         const int before = GameManager::rootData.Infinity.value().high_score;
         GameManager::CheckHiScore(play->score);
-        // The count writes nothing for a run without coins; the line still says so.
+        GameManager::SaveProgress();
         if (txtCoin) txtCoin->SetText(Format(TEXT_COIN, 0));
         StartCoroutine(CountCoins(play->coin));
         const int best = GameManager::rootData.Infinity.value().high_score;
@@ -27,7 +29,6 @@ void PanelDeafeated::OnEnable() {
         if (txtScore) txtScore->SetText("");
         if (txtBest) txtBest->SetText("");
     }
-    if (btnContinue) btnContinue->gameObject().SetActive(classic);
     SoundManager::instance()->PlaySoundGameOver();
 }
 

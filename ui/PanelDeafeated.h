@@ -29,7 +29,7 @@ public:
     // Outside Classic: the run's score and the endless best it is measured against.
     engine::Text* txtScore = nullptr;
     engine::Text* txtBest = nullptr;
-    // Continues exist only in Classic; elsewhere the offer would only close itself again.
+    // Reopens the continue offer; shown in Classic only, where continues exist.
     engine::Button* btnContinue = nullptr;
 
     void OnClickMoreLive();

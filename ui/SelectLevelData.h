@@ -33,6 +33,8 @@ public:
     // The strip's reference point: where a selected button is scrolled to, from the view's left.
     static constexpr float kSelectPoint = 360.0f;
 
+    ~SelectLevelData() override;
+
     void Load();
     // The level with that number in that world, or nullptr.
     SelectLevel::Level* GetLevel(int idMap, int idLevel);
@@ -58,7 +60,8 @@ protected:
     void Awake() override;
     // Loads at start-up so that an unreadable file is reported with the save data's.
     void Start() override;
-    // Progress is written whenever the store goes away with its screen.
+    // Progress is written whenever the store goes away with its screen. (The shell also saves
+    // at every screen change and whenever a result is recorded.)
     void OnDisable() override;
     void OnApplicationQuit() override;
 };

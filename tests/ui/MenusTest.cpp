@@ -106,7 +106,7 @@ TEST_F(MenusTest, LockedLevelsTakeNoPressAndOpenOnesShowTheirStars) {
 }
 
 // Endless and PvP show the endless panel with the best score in place of the strip, and the
-// picker keeps the ship chosen last. The PvP lobby's button shows only once the lobby is there.
+// picker keeps the ship chosen last. PvP's panel has the way to the online lobby.
 TEST_F(MenusTest, EndlessAndPvpShowTheEndlessPanelAndTheRememberedShip) {
     GameManager::rootData.Infinity->high_score = 880;
     GameManager::rootData.Info->select = 2;
@@ -121,13 +121,10 @@ TEST_F(MenusTest, EndlessAndPvpShowTheEndlessPanelAndTheRememberedShip) {
 
     Click("select/back");
     Run(0.5f);
-    int opened = 0;
-    SelectLevelManager::openOnline = [&opened] { ++opened; };
     EnterSelect("home/pvp");
     EXPECT_EQ(TextAt("select/endless/card/title"), "<b>PVP</b>");
     Click("select/endless/card/online");
-    EXPECT_EQ(opened, 1);
-    SelectLevelManager::openOnline = {};
+    EXPECT_TRUE(Shown("lobby/card/back")) << "the PvP panel leads to the online lobby";
 }
 
 // A save whose selection names no ship shows the first one rather than reading past the list.
