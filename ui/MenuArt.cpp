@@ -755,13 +755,14 @@ void DrawPickerParts(engine::UiTextureLibrary& textures) {
     cairo_pattern_destroy(ig);
     Put(textures, MenuArt::kInfinity, inf);
 
-    ImagePainter swords(200, 160);
+    ImagePainter swords(200, 110);
     cairo_t* sc = swords.cairo();
     cairo_set_line_cap(sc, CAIRO_LINE_CAP_ROUND);
     for (int side : {-1, 1}) {
         cairo_save(sc);
-        cairo_translate(sc, 100, 80);
-        cairo_rotate(sc, side * kPi / 4);
+        cairo_translate(sc, 100, 58);
+        cairo_rotate(sc, side * kPi / 3.2);
+        cairo_scale(sc, 0.95, 0.95);
         cairo_move_to(sc, 0, -70);
         cairo_line_to(sc, 0, 40);
         cairo_set_line_width(sc, 18);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerController.h"
+#include "ui/MenuArt.h"
 #include "ui/PanelUnlock.h"
 
 namespace {
@@ -53,6 +54,7 @@ void SelectLevelManager::OnEnable() {
         txtEndlessAbout->SetText(mode == ModeGame::PvP
                                      ? "Fly the endless stages and race\nrival pilots for the best score."
                                      : "Every endless stage back to back.\nCoins you collect are kept when you fall.");
+    if (imgEndlessEmblem) imgEndlessEmblem->SetSprite(mode == ModeGame::PvP ? MenuArt::kSwords : MenuArt::kInfinity);
     if (txtEndlessBest) txtEndlessBest->SetText(GameManager::rootData.GetHighScoreInfinity());
     if (btnOnline) btnOnline->gameObject().SetActive(mode == ModeGame::PvP && static_cast<bool>(openOnline));
 }

@@ -53,6 +53,7 @@ public:
     engine::Text* txtEndlessTitle = nullptr;
     engine::Text* txtEndlessBest = nullptr;
     engine::Text* txtEndlessAbout = nullptr;
+    engine::Image* imgEndlessEmblem = nullptr;  // the infinity of Endless, PvP's crossed blades
     engine::Button* btnOnline = nullptr;
     PanelUnlock* panelUnlock = nullptr;
 

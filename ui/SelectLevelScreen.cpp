@@ -148,18 +148,18 @@ void Strip(SelectLevelManager& select, SelectLevelData& store, GameObject& map) 
 }
 
 void EndlessPanel(SelectLevelManager& select, engine::Canvas& canvas, GameObject& endless) {
-    const Vector2 size{620, 540};
+    const Vector2 size{620, 560};
     engine::Image& card = Picture(endless, "card", PanelArt::CardSprite(canvas.textures(), size), {0.5f, 1}, size,
                                   {0, -445});
     GameObject& c = card.gameObject();
     select.txtEndlessTitle = &PanelArt::Label(c, "title", "<b>ENDLESS</b>", 64, {0.5f, 1}, {560, 100}, {0, -70}, kGold);
     select.txtEndlessTitle->SetOutline(Color::Hex(0x2b0f4c), 5.0f);
-    Picture(c, "emblem", MenuArt::kInfinity, {0.5f, 1}, {220, 120}, {0, -215});
-    select.txtEndlessBest = &PanelArt::Label(c, "best", "", 48, {0.5f, 1}, {560, 70}, {0, -320});
+    select.imgEndlessEmblem = &Picture(c, "emblem", MenuArt::kInfinity, {0.5f, 1}, {190, 104}, {0, -190});
+    select.txtEndlessBest = &PanelArt::Label(c, "best", "", 48, {0.5f, 1}, {560, 70}, {0, -285});
     select.txtEndlessBest->SetFontStyle(engine::FontStyle::Bold);
-    select.txtEndlessAbout = &PanelArt::Label(c, "about", "", 30, {0.5f, 1}, {560, 90}, {0, -400}, kLilac);
+    select.txtEndlessAbout = &PanelArt::Label(c, "about", "", 30, {0.5f, 1}, {560, 80}, {0, -362}, kLilac);
     select.btnOnline = &PanelArt::TextButton(c, "online", "ONLINE LOBBY", PanelArt::ButtonColor::Blue, {0.5f, 0},
-                                             {0, 80});
+                                             {0, 70});
     select.btnOnline->AddListener([] {
         if (SelectLevelManager::openOnline) SelectLevelManager::openOnline();
     });
