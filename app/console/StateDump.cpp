@@ -23,8 +23,13 @@
 #include "player/Bullet.h"
 #include "player/SuperButton.h"
 #include "player/PlayerController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "ui/HomeManager.h"
 #include "ui/PanelUI.h"
 #include "ui/SelectLevelData.h"
+#include "ui/SelectLevelManager.h"
 
 #include <cmath>
 #include <map>
@@ -244,6 +249,53 @@ Json SaveData() {
     return j;
 }
 
+Json TextOf(const engine::Text* text) { return text ? Json(text->text()) : Json(nullptr); }
+
+// A button as the player finds it: null when it is not on the screen, else whether it can be
+// pressed.
+Json Pressable(const engine::Button* button) {
+    if (!button || !button->gameObject().activeInHierarchy()) return nullptr;
+    return button->IsInteractable();
+}
+
+// What the two menu screens show, while they are shown.
+Json Menus(engine::Engine& engine) {
+    Json j;
+    const HomeManager* home = First<HomeManager>(engine);
+    if (home && home->gameObject().activeInHierarchy()) {
+        Json h;
+        h["hiScore"] = TextOf(home->txtHiScoreChallenge);
+        h["current"] = TextOf(home->txtCurrentMapChallenge);
+        h["hiScoreEndless"] = TextOf(home->txtHiScoreInfinity);
+        h["coin"] = TextOf(home->txtCoin);
+        j["home"] = std::move(h);
+    } else {
+        j["home"] = nullptr;
+    }
+    const SelectLevelManager* select = First<SelectLevelManager>(engine);
+    const SelectLevelData* store = First<SelectLevelData>(engine);
+    if (select && select->gameObject().activeInHierarchy()) {
+        Json s;
+        const bool strip = select->goMap && select->goMap->activeInHierarchy();
+        s["strip"] = strip;
+        s["worldName"] = strip && store ? TextOf(store->txtMapName) : Json(nullptr);
+        s["scroll"] = strip && store && store->ScrollView
+                          ? Json(Rounded(store->ScrollView->horizontalNormalizedPosition()))
+                          : Json(nullptr);
+        s["highScore"] = strip ? TextOf(select->txtHighScore) : Json(nullptr);
+        s["endless"] = select->goEndless && select->goEndless->activeInHierarchy();
+        s["coin"] = TextOf(select->txtCoin);
+        s["ship"] = ToString(SelectLevelManager::typeCharacter);
+        s["fight"] = Pressable(select->btnFight);
+        s["buy"] = Pressable(select->btnUnlock);
+        s["unlock"] = TextOf(select->txtUnlockLevel);
+        j["select"] = std::move(s);
+    } else {
+        j["select"] = nullptr;
+    }
+    return j;
+}
+
 Json LevelProgress(const SelectLevelData* store) {
     if (!store || !store->root) return nullptr;
     const SelectLevel::Root& root = *store->root;
@@ -309,6 +361,7 @@ nlohmann::ordered_json DumpState(engine::Engine& engine) {
     j["music"] = SoundManager::stateMusic;
     j["saveData"] = SaveData();
     j["levelProgress"] = LevelProgress(First<SelectLevelData>(engine));
+    j["menus"] = Menus(engine);
     return j;
 }
 

@@ -148,7 +148,8 @@ TEST_F(PlayScreenTest, ALevelThatCannotLoadOffersTheWayBack) {
     Picture("level_error");
     Events().Click("levelerror/card/back");
     Run(0.1f);
-    EXPECT_EQ(GameManager::_sceneActivate, StateScene::HOME);
+    // Back where the level was chosen, to choose another.
+    EXPECT_EQ(GameManager::_sceneActivate, StateScene::SELECTLEVEL);
     EXPECT_FALSE(Shown("levelerror"));
     EXPECT_EQ(engine_->time().timeScale(), 1.0f);
 }
