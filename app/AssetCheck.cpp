@@ -11,6 +11,7 @@
 #include "level/EnemyTemplates.h"
 #include "level/LevelAssets.h"
 #include "player/GunTables.h"
+#include "player/BonusTables.h"
 #include "player/PetTables.h"
 #include "player/ShipTemplate.h"
 #include "player/SuperTables.h"
@@ -50,6 +51,11 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir) {
     TuningCatalog assets;
     assets.isClip = [&resources](std::string_view id) { return resources.Exists(id, ".json"); };
     assets.isAsset = assets.isClip;
+    try {
+        BonusTables::Load(resources, assets);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
     try {
         PetTables::Load(resources, assets);
     } catch (const std::exception& e) {
