@@ -39,7 +39,7 @@ TEST_F(ScenarioTest, ALevelIsOpenedPausedAndResumedThroughItsButtons) {
                         "screen",       "mode",  "timeScale",    "panels",   "lastPanelState",
                         "run",          "ship",  "countEnemies", "enemies",  "bullets",
                         "pickups",      "coins", "level",        "boss",     "bossWarning",
-                        "specialShots", "sound", "music",        "saveData", "levelProgress"}));
+                        "specialShots", "special", "sound", "music", "saveData", "levelProgress"}));
     EXPECT_EQ(home["screen"], "HOME");
     EXPECT_EQ(home["levelProgress"]["Maps"].size(), 6u);
     EXPECT_TRUE(home["saveData"]["Info"]["Sound"].get<bool>());
