@@ -2,6 +2,7 @@
 
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "enemies/Enemy.h"
 #include "enemies/StageStep.h"
 #include "engine/Engine.h"
@@ -14,11 +15,15 @@
 #include <algorithm>
 #include <optional>
 
-void Boss::Start() {
+void Boss::Awake() {
+    // At creation: a boss brought in the frame before the player leaves must leave too.
     GameManager::hideObject.AddListener([this](int) {
         engine().tweens().Kill(&transform());
         gameObject().SetActive(false);
     });
+}
+
+void Boss::Start() {
     if (_settings.skeAni) {
         engine::AnimationState& state = _settings.skeAni->state();
         state.AddCompleteListener([this](engine::TrackEntry) { OnComplete(); });
@@ -84,7 +89,8 @@ void Boss::SetDie() {
     engine::Random& r = engine().random();
     int coins = r.Range(kMinDeathCoins, kMaxDeathCoins);
     for (int i = 0; i < coins; ++i) {
-        engine().timers().After(r.Range(0.0f, 1.0f), [&center] {
+        // The shower belongs to the run: leaving within the second drops the coins still due.
+        RunScope::After(r.Range(0.0f, 1.0f), [&center] {
             // Read when the timer fires: the coin starts where the centre is at that moment.
             engine::Vector3 at = center.position();
             if (PlayFieldHooks::coinInit1) PlayFieldHooks::coinInit1({at.x, at.y});

@@ -53,6 +53,8 @@ public:
     void ChangeStage(const std::string& animation, int countLoop, std::function<void()> callback);
 
 protected:
+    // Listens to the clear-field signal. Kinds with a creation step of their own call this first.
+    void Awake() override;
     void Start() override;
     void OnCollisionEnter2D(engine::Collider& other) override;
     void OnTriggerEnter2D(engine::Collider& other) override;

@@ -119,6 +119,9 @@ public:
     void SetPause(bool isPause);
 
 protected:
+    // Listens to the clear-field signal. Kinds that have a creation step of their own call this
+    // one first.
+    void Awake() override;
     void Start() override;
     void OnTriggerEnter2D(engine::Collider& other) override;
     void OnCollisionEnter2D(engine::Collider& other) override;

@@ -1,13 +1,14 @@
 #include "level/GamePlayManager.h"
 
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "core/Singleton.h"
 #include "core/SoundManager.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Ads.h"
 #include "engine/scene/GameObject.h"
-#include "engine/timer/TimerManager.h"
 #include "engine/ui/Text.h"
 #include "level/Coin.h"
 #include "level/EnemyManager.h"
@@ -44,8 +45,15 @@ void GamePlayManager::Awake() {
     if (loadMap) loadMap->ChangePanelComplete = [this] { ChangePanel(StateGamePlay::COMPLETE); };
 }
 
-void GamePlayManager::OnDisable() {
+void GamePlayManager::OnDisable() { EndRun(); }
+
+void GamePlayManager::EndRun() {
+    RunScope::End();
     if (loadMap) loadMap->StopLoadMap();
+    StopAllCoroutines();
+    // The ship's engine loop is the run's: it stops with the fly-in, or here when the player
+    // leaves before the ship has landed.
+    if (SoundManager* sound = SoundManager::instance(); sound && sound->SoundPlayer) sound->SoundPlayer->Stop();
 }
 
 void GamePlayManager::OnApplicationPause(bool paused) {
@@ -66,6 +74,9 @@ void GamePlayManager::SetCoin(int value) {
 }
 
 void GamePlayManager::Init() {
+    // A run ends where the next begins: nothing the last attempt scheduled may act in this one.
+    EndRun();
+    RunScope::Begin();
     const bool classic = !GameManager::Instance || GameManager::Instance->_modeGame == ModeGame::Classic;
     if (txtLevel) txtLevel->gameObject().SetActive(classic);
     SoundManager::instance()->PlayAudioPlayer();
@@ -104,7 +115,7 @@ void GamePlayManager::SetDefault() { ChangePanel(StateGamePlay::NONE); }
 
 void GamePlayManager::AddScore(int n) { SetScore(score + n); }
 
-void GamePlayManager::AddCoin(int n) { StartCoroutine(AddValueCoin(n)); }
+void GamePlayManager::AddCoin(int n) { RunScope::StartCoroutine(*this, AddValueCoin(n)); }
 
 engine::Routine GamePlayManager::AddValueCoin(int n) {
     for (int i = 0; i < n; ++i) {
@@ -130,7 +141,7 @@ void GamePlayManager::ChangePanel(StateGamePlay state) {
             engine().ads()->ShowInterstitial([chosen] { chosen->Show(); });
             break;
         default:
-            engine().timers().After(kPanelDelaySeconds, [chosen] { chosen->Show(); });
+            RunScope::After(kPanelDelaySeconds, [chosen] { chosen->Show(); });
             break;
     }
 }

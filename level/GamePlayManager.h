@@ -72,6 +72,11 @@ public:
     void OnClickPause();
     void InitItem(int id, engine::Vector3 pos);
 
+    // Ends the run: the director and its streams, the count-ups, every timer and routine started
+    // for the run (RunScope), the ship's engine loop. Leaving the screen ends it; so does the
+    // start of the next run.
+    void EndRun();
+
 protected:
     void Awake() override;
     void OnDisable() override;

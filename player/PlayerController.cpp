@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -179,8 +180,9 @@ void PlayerController::BeginPlay() {
 
 void PlayerController::SetAttack() {
     if (_setAttack) return;
-    // Not cancelled by a reset: a fire start asked for in one life may land in the next.
-    engine().timers().After(kAttackDelaySeconds, [this] {
+    // Not cancelled by a reset: a fire start asked for in one life may land in the next life of
+    // the same run, never in another run.
+    RunScope::After(kAttackDelaySeconds, [this] {
         _setAttack = true;
         // A touch during a bonus weapon must not bring the main gun back beside it.
         if (BonusRunning()) return;
@@ -226,7 +228,8 @@ void PlayerController::SetDie() {
     GetCharacter()->Attack(false);
     gameObject().SetActive(false);
     ShowEffectDie();
-    engine().timers().After(kDefeatDelaySeconds, [] {
+    // A run's step: leaving the play screen in these 0.7 s must not open the offer elsewhere.
+    RunScope::After(kDefeatDelaySeconds, [] {
         GamePlayManager::Instance()->ChangePanel(StateGamePlay::DEAFEAT);
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/GamePlayManager.h"
+#include "level/LoadMap.h"
 #include "ui/EffectComplete.h"
 #include "ui/SelectLevelData.h"
 
@@ -28,9 +29,12 @@ void PanelComplete::OnEnable() {
 }
 
 void PanelComplete::OnComplete() {
-    Root& root = GameManager::rootData;
-    root.CheckMaxLevel(root.Challenge.value().current_level + 1);
     GamePlayManager* play = GamePlayManager::Instance();
+    const bool classic = !GameManager::Instance || GameManager::Instance->_modeGame == ModeGame::Classic;
+    // The level the director played, not whatever is selected now: REPLAY after a win plays a
+    // level the selection has already left.
+    const int played = play->loadMap ? play->loadMap->_idMap : 0;
+    if (classic) GameManager::rootData.CheckMaxLevel(played + 1);
     coin = play->coin;
     score = play->score;
     const int count = play->countStart(txtStars, [this](bool alive, bool all, bool complete) {
@@ -42,9 +46,16 @@ void PanelComplete::OnComplete() {
         effectComplete->ea = count;
         effectComplete->Init();
     }
-    if (SelectLevelData* store = SelectLevelData::Instance) {
+    SelectLevelData* store = SelectLevelData::Instance;
+    if (classic && store) {
+        store->SelectPlayed(played);
         store->SetData(score, count, coin);
         store->OpenNextLevel();
+    } else if (!classic) {
+        // An endless or PvP run is no classic level: its coins and its score, for the endless
+        // high score, are all it records.
+        GameManager::AddCoin(coin);
+        GameManager::CheckHiScore(score);
     }
     StartCoroutine(CountValue(0, coin, txtCoin, TEXT_COIN));
     StartCoroutine(CountValue(0, score, txtScore, TEXT_SCORE));

@@ -31,6 +31,23 @@ SelectLevel::Level* SelectLevelData::GetLevel(int idMap, int idLevel) {
     return nullptr;
 }
 
+SelectLevel::Level* SelectLevelData::FindLevel(int idLevel) {
+    if (!root) Load();
+    for (SelectLevel::Map& map : root->Maps)
+        for (SelectLevel::Level& l : map.Level)
+            if (l.Id == idLevel) return &l;
+    return nullptr;
+}
+
+void SelectLevelData::SelectPlayed(int idLevel) {
+    SelectLevel::Level* played = FindLevel(idLevel);
+    if (!played || played == level) return;
+    // One level pulses at a time.
+    if (level) level->IsOpen = false;
+    level = played;
+    level->IsOpen = true;
+}
+
 void SelectLevelData::SetData(int score, int star, int coin) {
     GameManager::AddCoin(coin);
     if (level) {

@@ -21,6 +21,11 @@ public:
     void Load();
     // The level with that number in that world, or nullptr.
     SelectLevel::Level* GetLevel(int idMap, int idLevel);
+    // The level with that number in whichever world holds it, or nullptr.
+    SelectLevel::Level* FindLevel(int idLevel);
+    // Makes the level that was played the selected one before its result is recorded: after a
+    // win the selection has moved on to the next level, and REPLAY plays the old one again.
+    void SelectPlayed(int idLevel);
     // The result of a completed run, written into the selected level.
     void SetData(int score, int star, int coin);
     void OpenNextLevel();
