@@ -1,4 +1,5 @@
 #include "bosses/Boss.h"
+#include "core/RunScope.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -247,7 +248,9 @@ TEST_F(SuperTest, LeavingThePlayScreenDropsASuperStillToBurst) {
     Enemy& enemy = Target({1.0f, 3.0f, 0.0f});
     ASSERT_TRUE(Press());
     Run(Ticks(0.5f));
+    // What leaving the play screen does: the field cleared, the run over.
     GameManager::hideObject.Raise(-1);
+    RunScope::End();
     enemy.gameObject().SetActive(true);
     Run(Ticks(2.0f));
     EXPECT_FLOAT_EQ(enemy._health, 100.0f);
