@@ -10,21 +10,22 @@
 void BulletBonus1::Init(int, engine::Transform* trn, float angle) {
     ++shipShotsFired;
     const uint32_t use = ++use_;
+    anchor_ = trn;
+    angle_ = angle;
     engine().tweens().Kill(&transform());
     _isEnable = false;
     gameObject().SetActive(true);
     transform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    engine().timers().After(engine().random().Range(0.0f, kMaxDelay),
-                            [this, use, trn, angle] { Leave(use, trn, angle); });
+    engine().timers().After(engine().random().Range(0.0f, kMaxDelay), [this, use] { Leave(use); });
 }
 
-void BulletBonus1::Leave(uint32_t use, engine::Transform* trn, float angle) {
+void BulletBonus1::Leave(uint32_t use) {
     // Taken off the field (and maybe started again) before it left: this departure is stale.
     if (use != use_ || !gameObject().activeSelf()) return;
-    transform().SetPosition(trn->position() + kAhead);
+    transform().SetPosition(anchor_->position() + kAhead);
     transform().SetLocalScale({kStartScale, kStartScale, kStartScale});
     engine().tweens().Scale(transform(), 1.0f, kGrowSeconds);
-    transform().SetAngle(angle);
+    transform().SetAngle(angle_);
     _isEnable = true;
 }
 

@@ -27,8 +27,12 @@ protected:
     void Update() override;
 
 private:
-    void Leave(uint32_t use, engine::Transform* trn, float angle);
+    void Leave(uint32_t use);
 
-    // Each start is one use; a delayed departure belongs to the use that scheduled it.
+    // Each start is one use; a delayed departure belongs to the use that scheduled it. Where it
+    // leaves from and its heading are kept here, so the timer holds only the use (and needs no
+    // heap for its call).
     uint32_t use_ = 0;
+    engine::Transform* anchor_ = nullptr;
+    float angle_ = 0.0f;
 };
