@@ -152,6 +152,7 @@ TEST_F(BonusWeaponTest, TheMainGunComesBackAfterTheBonusWithTheFingerHeld) {
         Give(TypeBonus::Bullet1);
         EXPECT_FALSE(PlayerController::_isAttack);
         EXPECT_TRUE(launcher->SkeAniWing->gameObject().activeSelf());
+        EXPECT_EQ(launcher->SkeAniWing->color(), ship->GetCharacter()->colorWing);
         if (twice) {
             Run(Ticks(10.0f));
             Give(TypeBonus::Bullet3);

@@ -83,6 +83,7 @@ TEST_F(SuperTest, ARechargeTakesLongerTheFewerShotsAreLeft) {
         const int full = 180 - 60 * left;
         EXPECT_EQ(special->per, full);
         EXPECT_EQ(special->txtCount->text(), left == 0 ? "" : std::to_string(left));
+        EXPECT_EQ(special->badge->activeSelf(), left != 0);
         // The clock ticks each second from the button's creation: the first tick comes within one.
         RunUntil([&] { return Seconds() != ""; }, Ticks(1.0f));
         EXPECT_EQ(Seconds(), std::to_string(full - 1));
