@@ -35,6 +35,7 @@
 #include "ui/PanelMoreLive.h"
 #include "ui/PanelLevelError.h"
 #include "ui/PanelPause.h"
+#include "ui/online/PvPOverlay.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -175,8 +176,8 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
                                          Color::Hex(0xffffff));
     complete.txtCoin = &PanelArt::Label(card, "coin", "COIN: 0", 44, {0.5f, 1}, {560, 60}, {0, -620},
                                         Color::Hex(0xffd23f));
-    PanelArt::Label(card, "pick", "<i>Pick a reward box</i>", 30, {0.5f, 1}, {560, 40}, {0, -680},
-                    Color::Hex(0xc8b8ff));
+    complete.txtPickBox = &PanelArt::Label(card, "pick", "<i>Pick a reward box</i>", 30, {0.5f, 1},
+                                           {560, 40}, {0, -680}, Color::Hex(0xc8b8ff));
 
     GameObject& glow = scene.CreateObject("openbox", &card.transform());
     PanelArt::Place(glow, {0.5f, 1}, {200, 200}, {0, -770});
@@ -214,8 +215,9 @@ PanelDeafeated& MakeDefeat(engine::Canvas& canvas, GameObject& root) {
     PanelArt::Label(card, "explain", "Your ship was shot down.", 38, {0.5f, 1}, {560, 60}, {0, -190});
     defeat.txtCoin = &PanelArt::Label(card, "coin", "", 44, {0.5f, 1}, {560, 60}, {0, -270},
                                       Color::Hex(0xffd23f));
-    PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 400})
-        .AddListener([&defeat] { defeat.OnClickMoreLive(); });
+    defeat.btnContinue =
+        &PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 400});
+    defeat.btnContinue->AddListener([&defeat] { defeat.OnClickMoreLive(); });
     PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {0, 260})
         .AddListener([&defeat] { defeat.OnClickRestart(&defeat); });
     defeat.btnHome = &PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange,
@@ -329,6 +331,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     BonusTemplates::BuildHud(canvas, bar, *ship._playerAttackBulletBonus);
 
     spawner.bossHealthBar = &MakeBossBar(bar);
+    play.goPvP = &PvPOverlay::Build(bar).gameObject();
     play.loadMap->bossWarning = &MakeWarning(hud);
     play.panelsGamePlay.push_back(&MakePause(canvas, hud));
     play.panelsGamePlay.push_back(&MakeComplete(canvas, hud));
