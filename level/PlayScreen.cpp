@@ -24,6 +24,7 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/BonusTemplates.h"
 #include "player/PetTemplates.h"
 #include "player/PlayerController.h"
 #include "player/ShipTemplate.h"
@@ -338,6 +339,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
 
     ship._bulletSpecial = &SuperTemplates::Build(canvas, bar, screen, &ship.transform());
+    BonusTemplates::BuildHud(canvas, bar, *ship._playerAttackBulletBonus);
 
     spawner.bossHealthBar = &MakeBossBar(bar);
     play.goPvP = &PvPOverlay::Build(bar).gameObject();

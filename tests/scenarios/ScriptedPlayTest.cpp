@@ -39,8 +39,8 @@ TEST_F(ScenarioTest, ALevelIsOpenedPausedAndResumedThroughItsButtons) {
                         "screen",       "mode",  "timeScale",    "panels",   "lastPanelState",
                         "run",          "ship",  "countEnemies", "enemies",  "bullets",
                         "enemyBullets", "pickups", "coins",      "level",    "boss",
-                        "bossProjectiles", "bossWarning", "specialShots", "sound", "music",
-                        "saveData",     "levelProgress", "menus"}));
+                        "bossProjectiles", "bossWarning", "specialShots", "special", "sound",
+                        "music",        "saveData", "levelProgress", "menus"}));
     EXPECT_EQ(home["screen"], "HOME");
     EXPECT_EQ(home["levelProgress"]["Maps"].size(), 6u);
     EXPECT_TRUE(home["saveData"]["Info"]["Sound"].get<bool>());
