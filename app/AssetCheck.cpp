@@ -13,6 +13,7 @@
 #include "level/EnemyTemplates.h"
 #include "level/LevelAssets.h"
 #include "player/GunTables.h"
+#include "player/BonusTables.h"
 #include "player/PetTables.h"
 #include "player/ShipTemplate.h"
 #include "player/SuperTables.h"
@@ -52,6 +53,11 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir, std::vector<s
     TuningCatalog assets;
     assets.isClip = [&resources](std::string_view id) { return resources.Exists(id, ".json"); };
     assets.isAsset = assets.isClip;
+    try {
+        BonusTables::Load(resources, assets);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
     try {
         PetTables::Load(resources, assets);
     } catch (const std::exception& e) {

@@ -39,8 +39,8 @@ TEST_F(ScenarioTest, ALevelIsOpenedPausedAndResumedThroughItsButtons) {
                         "screen",       "mode",  "timeScale",    "panels",   "lastPanelState",
                         "run",          "ship",  "countEnemies", "enemies",  "bullets",
                         "enemyBullets", "pickups", "coins",      "level",    "boss",
-                        "bossProjectiles", "bossWarning", "specialShots", "sound", "music",
-                        "saveData",     "levelProgress"}));
+                        "bossProjectiles", "bossWarning", "specialShots", "special", "sound",
+                        "music",        "saveData", "levelProgress", "menus"}));
     EXPECT_EQ(home["screen"], "HOME");
     EXPECT_EQ(home["levelProgress"]["Maps"].size(), 6u);
     EXPECT_TRUE(home["saveData"]["Info"]["Sound"].get<bool>());
@@ -215,7 +215,9 @@ namespace {
 
 // From the first screen, PLAY flies the selected level; winning it would move the selection on.
 TEST_F(ScenarioTest, PlayOnTheHomeScreenFliesTheSelectedLevel) {
-    ASSERT_EQ(Play("click play\n"
+    ASSERT_EQ(Play("click home/classic\n"
+                   "wait 1\n"
+                   "click select/ships/fight\n"
                    "wait 3\n"
                    "dump {dir}/flying.json\n"),
               0)
