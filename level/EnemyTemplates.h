@@ -16,8 +16,8 @@ class Enemy;
 
 // The templates the spawner makes enemies, bosses and death bursts from, by kind. Every enemy kind
 // has a generic body for now (a PlainEnemy with its kind set, a trigger circle on the layer "Enemy"
-// and a centre point), every boss kind likewise (a Boss with its kind, a large trigger circle and
-// its centre); the kinds' own looks and attacks replace these one by one.
+// and a centre point); the kinds' own looks and attacks replace these one by one. The bosses come
+// from their own files through the boss registry (bosses/BossRegistry).
 class EnemyTemplates {
 public:
     static constexpr int kEnemyKinds = 26;
@@ -33,7 +33,8 @@ public:
     // Position = TypeEnemy value, as the spawner indexes them.
     static std::vector<PoolEnemy<Enemy>::Template> AllEnemies();
 
-    // Nothing for a kind without a template; the level validator refuses levels that use one.
+    // Nothing for a kind whose template file cannot be read (the fault is logged); the level
+    // validator refuses levels that use one.
     static std::optional<engine::Prefab> ForBoss(TypeBoss kind);
     static bool HasBossTemplate(TypeBoss kind);
     // Position = TypeBoss value; an empty prefab where a kind has no template.
