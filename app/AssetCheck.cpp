@@ -12,11 +12,13 @@
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "level/LevelAssets.h"
 #include "player/GunTables.h"
+#include "player/PetTables.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTables.h"
 
 namespace app {
 
-std::vector<std::string> CheckAssets(const std::string& assetsDir) {
+std::vector<std::string> CheckAssets(const std::string& assetsDir, std::vector<std::string>* advice) {
     std::vector<std::string> faults;
     try {
         engine::LayerMatrix::Load(assetsDir + "/physics/layers.json");
@@ -46,6 +48,19 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir) {
     } catch (const std::exception& e) {
         faults.push_back(e.what());
     }
+    TuningCatalog assets;
+    assets.isClip = [&resources](std::string_view id) { return resources.Exists(id, ".json"); };
+    assets.isAsset = assets.isClip;
+    try {
+        PetTables::Load(resources, assets);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+    try {
+        SuperTables::Load(resources, assets);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
 
     // The boss templates, each with the enemy kinds it calls in at the level's health.
     engine::SkeletonLibrary skeletons(assetsDir);
@@ -66,7 +81,7 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir) {
     catalog.hasBossTemplate = [&](TypeBoss kind) { return bossFit[static_cast<size_t>(ToInt(kind))]; };
     catalog.bossMinions = [&](TypeBoss kind) { return bossMinions[static_cast<size_t>(ToInt(kind))]; };
     LevelAssets levels(FolderSource(assetsDir));
-    for (std::string& line : CheckLevelAssets(levels, catalog)) faults.push_back(std::move(line));
+    for (std::string& line : CheckLevelAssets(levels, catalog, advice)) faults.push_back(std::move(line));
     return faults;
 }
 

@@ -16,6 +16,7 @@
 #include "level/LoadMap.h"
 #include "level/Score.h"
 #include "player/Bullet.h"
+#include "player/BulletPet2Effect.h"
 #include "ui/PanelUI.h"
 
 GamePlayManager* GamePlayManager::Instance() { return Singleton<GamePlayManager>::instance(); }
@@ -24,6 +25,7 @@ void GamePlayManager::Awake() {
     poolManager = Pool<Item>(itemTemplate);
     poolCoinManager = Pool<::Coin>(coinTemplate);
     poolScoreManager = Pool<::Score>(scoreTemplate);
+    poolBulletPet2 = Pool<BulletPet2Effect>(bulletPet2Template);
 
     // The field's other parts reach the run through these; each is installed once, here.
     PlayFieldHooks::bulletHit = Bullet::HitBy;
@@ -33,6 +35,7 @@ void GamePlayManager::Awake() {
     PlayFieldHooks::scoreInit = [this](engine::Vector2 pos, int points) {
         poolScoreManager.Spawn()->Init(pos, points);
     };
+    PlayFieldHooks::poolBulletPet2 = [this] { return poolBulletPet2.Spawn(); };
     PlayFieldHooks::GetHealthEnemy = [this](TypeEnemy kind) {
         return loadMap ? loadMap->_dataMap.GetHealthEnemy(kind) : 0;
     };

@@ -18,6 +18,7 @@
 #include "level/LoadMap.h"
 #include "player/SuperButton.h"
 #include "player/Character.h"
+#include "player/Pet.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
 
@@ -79,7 +80,9 @@ void PlayerController::Awake() {
         SetEffectItem();
     };
     ShipBonusHooks::SetShieldBonus = [this] { SetShieldBonus(); };
-    ShipBonusHooks::AddSpecial = [this] { _bulletSpecial->SetCount(_bulletSpecial->Count() + 1); };
+    ShipBonusHooks::AddSpecial = [this] {
+        if (_bulletSpecial) _bulletSpecial->SetCount(_bulletSpecial->Count() + 1);
+    };
     ShipBonusHooks::SetBulletBonus = [this](TypeBonus t) {
         GetCharacter()->Attack(false);
         SetBulletBonus(t);
@@ -105,6 +108,8 @@ void PlayerController::ShowCharacters() {
     if (_bulletPlayer2View) _bulletPlayer2View->SetActive(_typeCharacter == TypeCharacter::Character2);
     for (size_t i = 0; i < characters.size(); ++i)
         if (characters[i]) characters[i]->Init(i == static_cast<size_t>(_typeCharacter));
+    for (Pet* pet : pets)
+        if (pet) pet->Hide();
 }
 
 bool PlayerController::ResetState() {
@@ -126,7 +131,7 @@ bool PlayerController::ResetState() {
 void PlayerController::Default() {
     if (!ResetState()) return;
     transform().SetPosition({0.0f, kFlyInStartY, 0.0f});
-    _bulletSpecial->Init(static_cast<int>(_typeCharacter));
+    if (_bulletSpecial) _bulletSpecial->Init(static_cast<int>(_typeCharacter));
     GetCharacter()->Attack(false);
     // An unfinished fly-in of an earlier life must never complete after this reset.
     engine().tweens().Kill(&transform());
@@ -136,7 +141,7 @@ void PlayerController::Default() {
 
 void PlayerController::Revive() {
     if (!ResetState()) return;
-    _bulletSpecial->Init(static_cast<int>(_typeCharacter));
+    if (_bulletSpecial) _bulletSpecial->Init(static_cast<int>(_typeCharacter));
     GetCharacter()->Attack(false);
     engine().tweens().Kill(&transform());
     gameObject().SetActive(true);
@@ -197,7 +202,10 @@ void PlayerController::SetShieldBonus() {
 
 void PlayerController::SetBulletBonus([[maybe_unused]] TypeBonus t) { SetEffectItem(); }
 
-void PlayerController::ShowPet([[maybe_unused]] int id) {}
+void PlayerController::ShowPet(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= pets.size() || !pets[static_cast<size_t>(id)]) return;
+    pets[static_cast<size_t>(id)]->Init();
+}
 
 void PlayerController::SetDie() {
     GetCharacter()->Attack(false);

@@ -25,6 +25,9 @@ void PanelComplete::OnEnable() {
         box->SetColor(engine::Color::White());
     }
     if (openBox) openBox->SetActive(false);
+    // A new completion starts with closed boxes only: no reward of the last one over them.
+    if (txtValue) txtValue->gameObject().SetActive(false);
+    if (txtPickBox) txtPickBox->gameObject().SetActive(true);
     OnComplete();
 }
 
@@ -57,6 +60,8 @@ void PanelComplete::OnComplete() {
         GameManager::AddCoin(coin);
         GameManager::CheckHiScore(score);
     }
+    // The result is on disk before the player sees it counted.
+    GameManager::SaveProgress();
     StartCoroutine(CountValue(0, coin, txtCoin, TEXT_COIN));
     StartCoroutine(CountValue(0, score, txtScore, TEXT_SCORE));
 }
@@ -86,6 +91,7 @@ void PanelComplete::OpenBox(engine::Image* img) {
         openBox->SetActive(true);
     }
     if (txtValue) txtValue->gameObject().SetActive(true);
+    if (txtPickBox) txtPickBox->gameObject().SetActive(false);
     img->SetSprite(spritesBoxs[1]);
     img->SetNativeSize();
     if (txtValue) {
@@ -95,4 +101,5 @@ void PanelComplete::OpenBox(engine::Image* img) {
     coin += reward;
     if (txtCoin) txtCoin->SetText(Format(TEXT_COIN, coin));
     GameManager::AddCoin(reward);
+    GameManager::SaveProgress();
 }

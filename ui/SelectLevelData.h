@@ -18,6 +18,8 @@ public:
     // Refreshes the world name label of the level-select screen once the store is loaded.
     std::function<void()> ScrollMap;
 
+    ~SelectLevelData() override;
+
     void Load();
     // The level with that number in that world, or nullptr.
     SelectLevel::Level* GetLevel(int idMap, int idLevel);
@@ -35,7 +37,8 @@ protected:
     void Awake() override;
     // Loads at start-up so that an unreadable file is reported with the save data's.
     void Start() override;
-    // Progress is written whenever the store goes away with its screen.
+    // Progress is written whenever the store goes away with its screen. (The shell also saves
+    // at every screen change and whenever a result is recorded.)
     void OnDisable() override;
     void OnApplicationQuit() override;
 };

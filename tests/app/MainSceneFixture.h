@@ -27,15 +27,15 @@ protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::DataFolder::Init(data.path());
-        ProgressNotices().clear();
+        PlayerNotices().clear();
         Launch();
     }
     void TearDown() override { engine::Log::SetQuiet(false); }
 
     // A new process on the same data folder.
-    void Launch() {
+    void Launch(engine::EngineSettings settings = {}) {
         engine_.reset();
-        engine_ = std::make_unique<engine::Engine>();
+        engine_ = std::make_unique<engine::Engine>(settings);
         app::RegisterGameScenes(*engine_);
         engine_->LoadScene("Main");
         engine_->Tick();
