@@ -8,12 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/PanelArt.h"
 
 NoticeBanner& NoticeBanner::Create(engine::GameObject& canvas) {
     engine::Scene& scene = canvas.scene();
-    engine::GameObject& host = scene.CreateObject("notices", &canvas.transform());
-    auto& hostRect = host.AddComponent<engine::RectTransform>();
-    hostRect.SetAnchors({0, 0}, {1, 1});
+    engine::GameObject& host = PanelArt::FullScreen(canvas, "notices");
 
     engine::GameObject& root = scene.CreateObject("notice", &host.transform());
     auto& rect = root.AddComponent<engine::RectTransform>();
@@ -21,12 +20,14 @@ NoticeBanner& NoticeBanner::Create(engine::GameObject& canvas) {
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({-40, 220});
     rect.SetAnchoredPosition({0, -40});
-    root.AddComponent<engine::Image>().SetColor(engine::Color::Hex(0x1a1030, 0.92f));
+    root.AddComponent<engine::Image>().SetColor(engine::Color::Hex(0x1a1030, 0.97f));
 
     engine::GameObject& label = scene.CreateObject("text", &root.transform());
     auto& labelRect = label.AddComponent<engine::RectTransform>();
     labelRect.SetAnchors({0, 0}, {1, 1});
     labelRect.SetSizeDelta({-40, -30});
+    // Placed in the banner's rect, not at its pivot (the banner hangs from its top edge).
+    labelRect.SetAnchoredPosition({0, 0});
     engine::Text& text = label.AddComponent<engine::Text>();
     text.SetFontSize(30);
     text.SetWrap(true);
