@@ -1,6 +1,7 @@
 #include "app/autoplay/Autopilot.h"
 
 #include "app/DirectStart.h"
+#include "app/autoplay/BossTactics.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -249,6 +250,7 @@ void Autopilot::BeforeTick() {
     }
 
     view_ = reader_.Read(engine_);
+    AddBossTells(engine_, view_);
     if (playing_) {
         current_.peakShipBullets = std::max(current_.peakShipBullets, view_.shipBullets);
         current_.peakEnemyBullets = std::max(current_.peakEnemyBullets, view_.enemyBullets);
