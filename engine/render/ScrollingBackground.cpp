@@ -25,6 +25,26 @@ void ScrollingBackground::SetTexture(std::string_view texture) {
     warned_ = false;
 }
 
+BlendMode ScrollingBackground::EffectiveBlend(const TextureLibrary& textures) const {
+    // Opaque art over the whole field needs no blending, which is far cheaper in software.
+    return blendMode() == BlendMode::Alpha && textures.frame(sprite_).opaque && color_.a >= 1.0f
+               ? BlendMode::Opaque
+               : blendMode();
+}
+
+bool ScrollingBackground::CoversView(const WorldView& view, const TextureLibrary& textures) const {
+    if (sprite_ == kNoSprite || tiling_.x <= 0.0f || tiling_.y <= 0.0f ||
+        EffectiveBlend(textures) != BlendMode::Opaque)
+        return false;
+    // The camera's shake may move the view past the background's edges.
+    const Vector2 centre = transform().position().xy();
+    const Vector2 half = size_ * 0.5f;
+    return centre.x - half.x <= view.centre.x - view.halfWidth &&
+           centre.x + half.x >= view.centre.x + view.halfWidth &&
+           centre.y - half.y <= view.centre.y - view.halfHeight &&
+           centre.y + half.y >= view.centre.y + view.halfHeight;
+}
+
 void ScrollingBackground::Draw(DrawContext& context) {
     const TextureLibrary& textures = context.textures();
     if (sprite_ == kNoSprite && !name_.empty()) sprite_ = textures.Find(name_);
@@ -38,11 +58,7 @@ void ScrollingBackground::Draw(DrawContext& context) {
         return;
     }
     if (tiling_.x <= 0.0f || tiling_.y <= 0.0f || size_.x <= 0.0f || size_.y <= 0.0f) return;
-    // Opaque art over the whole field needs no blending, which is far cheaper in software.
-    const BlendMode blend =
-        blendMode() == BlendMode::Alpha && textures.frame(sprite_).opaque && color_.a >= 1.0f
-            ? BlendMode::Opaque
-            : blendMode();
+    const BlendMode blend = EffectiveBlend(textures);
     const Vector2 centre = transform().position().xy();
     const Vector2 low = centre - size_ * 0.5f;
     // World units per texture repeat.
