@@ -98,6 +98,7 @@ private:
     engine::Vector2 finger_;  // field point under the finger
 
     const PanelUI* panel_ = nullptr;  // the panel being looked at
+    mutable std::vector<PanelUI*> panels_;  // VisiblePanel's, kept to reuse its storage
     int panelTicks_ = 0;
     std::string resultPanel_;  // the path of the result panel the bot goes home from
 
