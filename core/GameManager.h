@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,12 +54,20 @@ public:
     std::vector<SceneGame*> _scenes;
     std::string path;
 
+    ~GameManager() override;
+
     void ChangeScene(StateScene state, std::function<void()> callback = {});
     void ChangeModeGame(ModeGame mode);
     static void AddCoin(int n);
     static void CheckHiScore(int score);
     void LoadData();
+    // Writes both progress files, together, where they changed (core/ProgressFile). Runs when a
+    // result is recorded, on every screen change, when a switch is flipped, when the application
+    // is paused, resumed or quits.
     void Save();
+    // Save() on the one shell, if there is one: for whoever records progress (a purchase, a
+    // result panel).
+    static void SaveProgress();
     void LoadAllMaps();
     // The play order of the endless assets: by the length of their names, shortest first, in the
     // loader's order where lengths are equal.
@@ -74,4 +83,8 @@ protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+private:
+    // The progress files' session this shell opened, 0 before LoadData.
+    uint64_t progressSession_ = 0;
 };

@@ -33,12 +33,21 @@ BlendMode ScrollingBackground::EffectiveBlend(const TextureLibrary& textures) co
 }
 
 bool ScrollingBackground::CoversView(const WorldView& view, const TextureLibrary& textures) const {
-    if (sprite_ == kNoSprite || tiling_.x <= 0.0f || tiling_.y <= 0.0f ||
-        EffectiveBlend(textures) != BlendMode::Opaque)
+    if (sprite_ == kNoSprite || tiling_.x <= 0.0f || tiling_.y <= 0.0f || size_.x <= 0.0f ||
+        size_.y <= 0.0f || EffectiveBlend(textures) != BlendMode::Opaque)
         return false;
-    // The camera's shake may move the view past the background's edges.
+    // Beyond kMaxCells repeats a side, what is drawn stops short.
+    if (tiling_.x + 2.0f * bleed_.x * tiling_.x / size_.x + 2.0f > kMaxCells ||
+        tiling_.y + 2.0f * bleed_.y * tiling_.y / size_.y + 2.0f > kMaxCells)
+        return false;
+    // The camera's shake may move the view past the background's edges and its bleed, which the
+    // software path may round down by up to a texel.
+    const SpriteFrame& f = textures.frame(sprite_);
+    const Vector2 texel{size_.x / tiling_.x / static_cast<float>(f.width),
+                        size_.y / tiling_.y / static_cast<float>(f.height)};
     const Vector2 centre = transform().position().xy();
-    const Vector2 half = size_ * 0.5f;
+    const Vector2 half{size_.x * 0.5f + std::fmax(0.0f, bleed_.x - texel.x),
+                       size_.y * 0.5f + std::fmax(0.0f, bleed_.y - texel.y)};
     return centre.x - half.x <= view.centre.x - view.halfWidth &&
            centre.x + half.x >= view.centre.x + view.halfWidth &&
            centre.y - half.y <= view.centre.y - view.halfHeight &&
@@ -60,20 +69,24 @@ void ScrollingBackground::Draw(DrawContext& context) {
     if (tiling_.x <= 0.0f || tiling_.y <= 0.0f || size_.x <= 0.0f || size_.y <= 0.0f) return;
     const BlendMode blend = EffectiveBlend(textures);
     const Vector2 centre = transform().position().xy();
-    const Vector2 low = centre - size_ * 0.5f;
     // World units per texture repeat.
     const float cellW = size_.x / tiling_.x;
     const float cellH = size_.y / tiling_.y;
     Vector2 offset = offset_;
+    // The bleed in texture repeats.
+    Vector2 extra{std::fmax(bleed_.x, 0.0f) / cellW, std::fmax(bleed_.y, 0.0f) / cellH};
     if (context.software()) {
         // Whole texels keep each piece the same size as its source, so it blits unscaled.
         const SpriteFrame& f = textures.frame(sprite_);
-        offset.x = std::round(offset.x * static_cast<float>(f.width)) / static_cast<float>(f.width);
-        offset.y =
-            std::round(offset.y * static_cast<float>(f.height)) / static_cast<float>(f.height);
+        const float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
+        offset.x = std::round(offset.x * w) / w;
+        offset.y = std::round(offset.y * h) / h;
+        extra.x = std::round(extra.x * w) / w;
+        extra.y = std::round(extra.y * h) / h;
     }
-    const float u0 = offset.x, u1 = offset.x + tiling_.x;
-    const float v0 = offset.y, v1 = offset.y + tiling_.y;
+    const Vector2 low{centre.x - size_.x * 0.5f - extra.x * cellW, centre.y - size_.y * 0.5f - extra.y * cellH};
+    const float u0 = offset.x - extra.x, u1 = offset.x + tiling_.x + extra.x;
+    const float v0 = offset.y - extra.y, v1 = offset.y + tiling_.y + extra.y;
     // One quad per piece of a repeat, split where the texture wraps.
     int cellsX = 0;
     for (float ua = u0; ua < u1 && cellsX < kMaxCells; ++cellsX) {
