@@ -10,8 +10,10 @@
 #include "engine/resource/DataError.h"
 #include "engine/resource/Resources.h"
 #include "engine/skeleton/SkeletonLibrary.h"
+#include "level/EnemyTemplates.h"
 #include "level/LevelAssets.h"
 #include "player/GunTables.h"
+#include "player/BonusTables.h"
 #include "player/PetTables.h"
 #include "player/ShipTemplate.h"
 #include "player/SuperTables.h"
@@ -52,6 +54,11 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir, std::vector<s
     assets.isClip = [&resources](std::string_view id) { return resources.Exists(id, ".json"); };
     assets.isAsset = assets.isClip;
     try {
+        BonusTables::Load(resources, assets);
+    } catch (const std::exception& e) {
+        faults.push_back(e.what());
+    }
+    try {
         PetTables::Load(resources, assets);
     } catch (const std::exception& e) {
         faults.push_back(e.what());
@@ -79,6 +86,9 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir, std::vector<s
             faults.push_back(e.what());
         }
     }
+
+    // The enemy kinds' templates, their skeletons and the enemies' bullet templates.
+    for (std::string& line : EnemyTemplates::Check(assetsDir)) faults.push_back(std::move(line));
 
     LevelCatalog catalog;
     catalog.isPathKnown = [&](std::string_view name) { return pathsLoaded && paths.Find(name) != nullptr; };

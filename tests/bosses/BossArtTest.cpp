@@ -5,7 +5,8 @@
 #include "bosses/Boss5.h"
 #include "bosses/Boss6.h"
 #include "bosses/BossLook.h"
-#include "enemies/EnemyLook.h"
+#include "enemies/EnemyArt.h"
+#include "enemies/EnemyBulletArt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderWorld.h"
@@ -45,7 +46,8 @@ protected:
         camera.transform().SetPosition({0, 0, -10});
         auto& textures = engine.renderWorld().textures();
         BossLook::RegisterArt(textures);
-        EnemyLook::RegisterArt(textures);
+        EnemyArt::Register(textures);
+        EnemyBulletArt::Register(textures);
         ShipArt::Register(textures);
         engine.scene().Instantiate(MoveBackground::Template()).GetComponent<MoveBackground>()->Init(1 + ToInt(kind) % 6);
         shipObject->AddComponent<engine::SpriteRenderer>(ShipArt::kInterceptor).SetSortingOrder(20);
