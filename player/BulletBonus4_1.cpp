@@ -1,11 +1,8 @@
 #include "player/BulletBonus4_1.h"
 
-#include "core/Extensions.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-
-#include <cmath>
 
 void BulletBonus4_1::Init(engine::Vector3 pos, float rotation) {
     ++shipShotsFired;
@@ -23,10 +20,4 @@ void BulletBonus4_1::Hide() {
 void BulletBonus4_1::Update() {
     if (!_isEnable) return;
     transform().Translate({0.0f, engine().time().deltaTime() * _speed, 0.0f}, engine::Space::Self);
-    // A piece that has flown out of sight strikes nothing more: the ring's lower and side
-    // pieces never reach the top, and would otherwise hit enemies not yet on the screen.
-    const engine::Vector3 at = transform().position();
-    if (std::abs(at.x) > Extensions::kFieldHalfWidth + kOutOfSight ||
-        std::abs(at.y) > Extensions::kFieldHalfHeight + kOutOfSight)
-        Hide();
 }

@@ -122,10 +122,6 @@ TEST_F(BonusWeaponTest, ABombStopsAheadBelowTheTopAndBurstsIntoAnEvenRing) {
         EXPECT_NEAR(bomb.arrBullet4_1[i]->transform().angle(), 45.0f * static_cast<float>(i),
                     1e-3f);
     }
-    // Every piece is gone once out of sight, the downward one too, while the bomb lives on.
-    Run(Ticks(2.0f));
-    EXPECT_TRUE(bomb.gameObject().activeSelf());
-    for (BulletBonus4_1* piece : bomb.arrBullet4_1) EXPECT_FALSE(piece->gameObject().activeSelf());
     // Seven fragments: whole degrees, rounded down.
     bomb.arrBullet4_1.resize(7);
     bomb.Init({1.0f, 4.0f, 0.0f});
