@@ -60,6 +60,10 @@ void BulletPet2Effect::Update() {
     // The ice shows exactly while its enemy is held: a second ice on the same enemy goes when the
     // first thaws it, rather than hang in the air where the enemy was.
     if (enemy && (!enemy->gameObject().activeInHierarchy() || !enemy->_isPause)) {
+        // This use is over: its timer must not thaw the enemy later, when it may be flying a
+        // new life or held by a newer ice.
+        Hold& hold = holds_[use_ % kUses];
+        if (hold.use == use_) hold.enemy = nullptr;
         enemy = nullptr;
         gameObject().SetActive(false);
     }

@@ -17,8 +17,9 @@ class Enemy;
 //
 // Each use binds its 4 s timer: when it runs out it thaws the enemy that use froze, and takes the
 // ice away only if it still shows that use. So an effect reused early (its enemy was shot, or the
-// field cleared) is never thawed or hidden by an older use's timer. A second freeze of the same
-// enemy adds a second ice; the first timer's thaw comes first and takes both.
+// field cleared) is never thawed or hidden by an older use's timer, and a use whose enemy went
+// early thaws nothing: the enemy, started again from its pool, keeps a newer freeze. A second
+// freeze of the same enemy adds a second ice; the first timer's thaw comes first and takes both.
 class BulletPet2Effect : public engine::Component {
 public:
     static constexpr float kFreezeSeconds = 4.0f;

@@ -206,6 +206,29 @@ TEST_F(PetTest, AReusedIceIsNeverThawedByAnOlderUse) {
     EXPECT_FALSE(block.gameObject().activeSelf());
 }
 
+// An enemy shot down while frozen and started again from its pool keeps a new freeze its full
+// 4 s: the use that froze it in its last life has nothing left to thaw.
+TEST_F(PetTest, AnEnemyStartedAgainIsNeverThawedByAUseOfItsLastLife) {
+    Enemy& enemy = Target({Lane(TypePet::Pet2), 1.0f, 0.0f});
+    ship->ShowPet(1);
+    UntilFrozen(enemy);
+    pet(TypePet::Pet2).Hide();
+    enemy.OnHit(1000.0f);
+    Run(Ticks(1.0f));
+    enemy.Init(false);
+    ASSERT_FALSE(enemy._isPause);
+    BulletPet2Effect* block = PlayFieldHooks::poolBulletPet2();
+    block->Init(&enemy.transform());
+    ASSERT_EQ(block->enemy, &enemy);
+    // The last life's 4 s run out here.
+    Run(Ticks(3.0f) + 2);
+    EXPECT_TRUE(enemy._isPause);
+    EXPECT_TRUE(block->gameObject().activeSelf());
+    Run(Ticks(1.0f));
+    EXPECT_FALSE(enemy._isPause);
+    EXPECT_FALSE(block->gameObject().activeSelf());
+}
+
 TEST_F(PetTest, ClearingTheFieldTakesEveryIceAndTheFreezeStillRunsOut) {
     Enemy& enemy = Target({Lane(TypePet::Pet2), 1.0f, 0.0f});
     ship->ShowPet(1);
