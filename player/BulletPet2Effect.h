@@ -33,7 +33,8 @@ public:
     float timeLeft() const;
 
 protected:
-    // Once, when first shown: the clear-field signal takes every ice away.
+    // Once, when first shown: the clear-field signal takes every ice away (each freeze still
+    // runs out on its timer, unless its enemy has been started again by then).
     void Awake() override;
     // Every frame while shown: an enemy killed, gone or thawed takes its ice with it at once.
     void Update() override;
@@ -46,6 +47,8 @@ private:
     struct Hold {
         uint32_t use = 0;
         Enemy* enemy = nullptr;
+        // The field was cleared during the freeze.
+        bool cleared = false;
     };
 
     void Thaw(uint32_t use);

@@ -241,6 +241,24 @@ TEST_F(PetTest, ClearingTheFieldTakesEveryIceAndTheFreezeStillRunsOut) {
     EXPECT_FALSE(enemy._isPause);
 }
 
+// An enemy taken off by the clear and started again within the 4 s keeps a new freeze whole.
+TEST_F(PetTest, AClearedEnemyStartedAgainKeepsItsNewFreeze) {
+    Enemy& enemy = Target({Lane(TypePet::Pet2), 1.0f, 0.0f});
+    ship->ShowPet(1);
+    UntilFrozen(enemy);
+    pet(TypePet::Pet2).Hide();
+    GameManager::hideObject.Raise(0);
+    Run(Ticks(1.0f));
+    enemy.Init(false);
+    BulletPet2Effect* block = PlayFieldHooks::poolBulletPet2();
+    block->Init(&enemy.transform());
+    Run(Ticks(3.0f) + 2);
+    EXPECT_TRUE(enemy._isPause);
+    EXPECT_TRUE(block->gameObject().activeSelf());
+    Run(Ticks(1.0f));
+    EXPECT_FALSE(enemy._isPause);
+}
+
 TEST_F(PetTest, TheFirstPetsShotDamagesAndIsSpent) {
     Enemy& enemy = Target({Lane(TypePet::Pet1), 1.0f, 0.0f});
     ship->ShowPet(0);
