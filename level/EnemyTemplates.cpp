@@ -93,6 +93,7 @@ constexpr KindClass kKinds[] = {
 static_assert(std::size(kKinds) == EnemyTemplates::kEnemyKinds);
 
 constexpr int kBurstParticles = 14;
+constexpr int kFlashParticles = 5;
 constexpr int kBlastParticles = 40;
 constexpr float kBarHeight = 0.09f;
 constexpr int kBarOrder = EnemyArt::kSortingOrder + 2;
@@ -334,6 +335,21 @@ engine::Prefab EnemyTemplates::EffectDie() {
         look.drag = 1.5f;
         burst.particle = &root.AddComponent<engine::ParticleBurst>(look);
         burst.particle->SetSortingOrder(EnemyArt::kSortingOrder + 4);
+        // Debris alone reads as a puff of smoke on the brighter grounds: a flare at the middle
+        // tells the player at a glance that the enemy blew up.
+        engine::ParticleSettings core;
+        core.emitOnEnable = kFlashParticles;
+        core.startColor = engine::Color::Hex(0xfff8e0);
+        core.startSize = 0.9f;
+        core.endSize = 1.3f;
+        core.minSpeed = 0.1f;
+        core.maxSpeed = 0.7f;
+        core.minLifetime = 0.18f;
+        core.maxLifetime = 0.32f;
+        GameObject& flare = root.scene().CreateObject("flash", &root.transform());
+        burst.flash = &flare.AddComponent<engine::ParticleBurst>(core);
+        burst.flash->SetBlendMode(engine::BlendMode::Additive);
+        burst.flash->SetSortingOrder(EnemyArt::kSortingOrder + 5);
     });
 }
 

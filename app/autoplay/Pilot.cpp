@@ -101,11 +101,12 @@ PilotDecision ChooseGoal(const FieldView& view, const PilotTuning& tuning) {
 
 float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning) {
     const Vector2 from = view.ship;
-    const float reachTime = (to - from).Magnitude() / tuning.fingerSpeed;
+    const float travel = (to - from).Magnitude();
+    const float reachTime = travel / tuning.fingerSpeed;
     const int steps = std::max(1, tuning.horizonSteps);
     const float dt = tuning.horizon / static_cast<float>(steps);
+    const Vector2 shipVelocity = reachTime > 0.0f ? (to - from) / reachTime : Vector2{};
     float danger = 0.0f;
-    const float travel = (to - from).Magnitude();
     for (const Threat& threat : view.threats) {
         // What cannot come within reach over the horizon costs nothing: skip the walk.
         const float apart = (threat.position - from).Magnitude();
@@ -113,29 +114,38 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
         if (apart - closing - view.shipRadius - threat.radius -
                 view.shipHitOffset.Magnitude() > tuning.margin * kProjectileWeight)
             continue;
-        float worst = 0.0f;
-        for (int i = 0; i <= steps; ++i) {
-            const float t = dt * static_cast<float>(i);
+        const auto shipAt = [&](float t) {
             const float k = reachTime > 0.0f ? std::min(1.0f, t / reachTime) : 1.0f;
-            const Vector2 ship = from + (to - from) * k + view.shipHitOffset;
+            return from + (to - from) * k + view.shipHitOffset;
+        };
+        const auto feltAt = [&](float t) {
             const Vector2 there = threat.position + threat.velocity * t;
-            const float clearance =
-                (ship - there).Magnitude() - view.shipRadius - threat.radius;
+            const float clearance = (shipAt(t) - there).Magnitude() - view.shipRadius - threat.radius;
             // Sooner weighs more: there is less time to do anything else about it.
             const float soon = 1.0f - 0.5f * t / tuning.horizon;
-            float felt = 0.0f;
-            if (clearance < 0.0f) {
-                felt = kHit * soon;
-            } else {
-                const float margin = threat.projectile ? tuning.margin * kProjectileWeight
-                                                       : tuning.margin;
-                if (clearance < margin) {
-                    const float near = (margin - clearance) / margin;
-                    felt = 40.0f * near * near * soon;
-                }
-            }
-            worst = std::max(worst, felt);
-        }
+            if (clearance < 0.0f) return kHit * soon;
+            const float margin = threat.projectile ? tuning.margin * kProjectileWeight : tuning.margin;
+            if (clearance >= margin) return 0.0f;
+            const float near = (margin - clearance) / margin;
+            return 40.0f * near * near * soon;
+        };
+        float worst = 0.0f;
+        for (int i = 0; i <= steps; ++i) worst = std::max(worst, feltAt(dt * static_cast<float>(i)));
+        // The steps alone miss what happens between them: a ship that arrives within a tick
+        // beside a body that has not yet gone, a fast shot that passes through between two
+        // steps. The ship and the threat move in straight lines before the ship arrives and
+        // after, so the closest approach in each stretch is where the two come nearest.
+        const auto closest = [&](float t0, float t1, Vector2 shipSpeed) {
+            if (t1 <= t0) return;
+            const Vector2 gap = shipAt(t0) - (threat.position + threat.velocity * t0);
+            const Vector2 drift = shipSpeed - threat.velocity;
+            const float still = drift.x * drift.x + drift.y * drift.y;
+            const float t = still > 0.0f ? t0 - (gap.x * drift.x + gap.y * drift.y) / still : t0;
+            worst = std::max(worst, feltAt(std::clamp(t, t0, t1)));
+        };
+        const float arrival = std::min(reachTime, tuning.horizon);
+        closest(0.0f, arrival, shipVelocity);
+        closest(arrival, tuning.horizon, {});
         danger += worst;
     }
     return danger;

@@ -128,6 +128,31 @@ TEST(PilotTest, StepsOutOfTheWayOfAShot) {
     }
 }
 
+// Hits that fall between the steps of the look ahead are hits all the same.
+TEST(PilotTest, AHitBetweenTheStepsOfTheLookAheadCounts) {
+    struct Case {
+        const char* what;
+        Vector2 ship, to, threat, velocity;
+        float radius;
+    } cases[] = {
+        // The ship gets there within a tick, beside a body that has not gone yet (an enemy
+        // leaving down the side of a coin was rammed so).
+        {"arriving beside a body leaving", {1.257f, 2}, {1.009f, 2}, {0.623f, 1.504f}, {-1.16f, -3.42f}, 0.5f},
+        // A fast shot crossing the ship goes from one side to the other between two steps.
+        {"a fast shot passing through", {0, 0}, {0, 0}, {-0.6f, 0.1f}, {24, 0}, 0.12f},
+    };
+    for (const Case& c : cases) {
+        FieldView v = ShipAt(c.ship);
+        v.shipHitOffset = {0, 0.1f};
+        app::Threat threat;
+        threat.position = c.threat;
+        threat.velocity = c.velocity;
+        threat.radius = c.radius;
+        v.threats = {threat};
+        EXPECT_GE(app::DangerOfMove(v, c.to), 500.0f) << c.what;
+    }
+}
+
 // With nothing on the way, the ship heads for its goal; a shot far off changes nothing.
 TEST(PilotTest, GoesStraightForTheGoalWhenNothingThreatens) {
     FieldView v = ShipAt({0, -4});

@@ -17,7 +17,7 @@ namespace {
 
 // Pictures of every kind idling and firing, each on two of the six grounds, for a person to
 // look at: set WS_ART_DIR to a folder. The firing picture is the frame with the most of its
-// shots on the field within eight seconds.
+// shots on the field within eight seconds; the spread one comes 0.6 s after it.
 class EnemyArt : public KindFixture {};
 
 TEST_F(EnemyArt, EveryKindIdlingFiringAndDyingOnTwoGrounds) {
@@ -54,14 +54,18 @@ TEST_F(EnemyArt, EveryKindIdlingFiringAndDyingOnTwoGrounds) {
             };
             Run(0.5f);
             snap("idle");
+            // The shots as they leave, and 0.6 s on, spread over the field.
             size_t most = 0;
+            int spreadAt = -1;
             for (int i = 0; i < 80; ++i) {
                 Run(0.1f);
                 const size_t live = Live().size();
                 if (live > most) {
                     most = live;
+                    spreadAt = i + 6;
                     snap("fire");
                 }
+                if (i == spreadAt) snap("spread");
             }
             enemy.OnHit(1e9f);
             Run(0.15f);
