@@ -61,6 +61,9 @@ protected:
             EXPECT_TRUE(engine::WritePng(shot, std::string(dir) + "/" + std::string(ToString(kind)) + "_" + name + ".png"));
         };
         snap("enter");
+        boss->OnHit(20.0f);
+        Run(2);
+        snap("hit");
         for (const Attack& a : attacks) {
             GameManager::hideObject.Raise(0);
             boss->Init({kind, 500}, {});
