@@ -81,11 +81,16 @@ void BulletBoss3_1::Init(engine::Vector3 position, engine::Vector3 to, std::func
                 if (callback_) callback_(target);
             })
             .InsertCallback(kGoneSeconds, [this] {
-                gameObject().SetActive(false);
                 if (eff) eff->SetActive(false);
+                gameObject().SetActive(false);
             })
             .SetTarget(&transform());
     });
+}
+
+void BulletBoss3_1::OnDisable() {
+    engine().tweens().Kill(&transform());
+    if (eff) eff->SetActive(false);
 }
 
 void BulletBoss3_2::Awake() {
