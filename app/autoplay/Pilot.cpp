@@ -107,6 +107,7 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
                 view.shipHitOffset.Magnitude() > tuning.margin * kProjectileWeight)
             continue;
         float worst = 0.0f;
+        int inside = 0;
         for (int i = 0; i <= steps; ++i) {
             const float t = dt * static_cast<float>(i);
             const float k = reachTime > 0.0f ? std::min(1.0f, t / reachTime) : 1.0f;
@@ -119,6 +120,7 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
             float felt = 0.0f;
             if (clearance < 0.0f) {
                 felt = kHit * soon;
+                ++inside;
             } else {
                 const float margin = threat.projectile ? tuning.margin * kProjectileWeight
                                                        : tuning.margin;
@@ -129,6 +131,9 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
             }
             worst = std::max(worst, felt);
         }
+        // A warning is a hit only for the share of the horizon the move spends in it: the way
+        // out that leaves it soonest is the cheapest.
+        if (threat.warning && inside > 0) worst = kHit * static_cast<float>(inside) / static_cast<float>(steps + 1);
         danger += worst;
     }
     return danger;
