@@ -119,7 +119,7 @@ void BulletBoss3_2::Init(engine::Vector3 position) {
     engine().tweens().Kill(this);
     engine::TweenManager& tweens = engine().tweens();
     tweens.To(this, [this] { return sizeLine; }, [this](float v) { sizeLine = v; }, kFullSize, kGrowSeconds);
-    // The Part's fade goes from clear to clear, so the beams would vanish at once and still kill
+    // A fade from clear to clear would make the beams vanish at once and still kill
     // for a second: they fade out over that second instead, in sight while they can hurt.
     timeline_ = tweens.CreateSequence()
                     .AppendInterval(kShownSeconds)
