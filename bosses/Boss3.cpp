@@ -81,11 +81,16 @@ void BulletBoss3_1::Init(engine::Vector3 position, engine::Vector3 to, std::func
                 if (callback_) callback_(target);
             })
             .InsertCallback(kGoneSeconds, [this] {
-                gameObject().SetActive(false);
                 if (eff) eff->SetActive(false);
+                gameObject().SetActive(false);
             })
             .SetTarget(&transform());
     });
+}
+
+void BulletBoss3_1::OnDisable() {
+    engine().tweens().Kill(&transform());
+    if (eff) eff->SetActive(false);
 }
 
 void BulletBoss3_2::Awake() {
@@ -114,7 +119,7 @@ void BulletBoss3_2::Init(engine::Vector3 position) {
     engine().tweens().Kill(this);
     engine::TweenManager& tweens = engine().tweens();
     tweens.To(this, [this] { return sizeLine; }, [this](float v) { sizeLine = v; }, kFullSize, kGrowSeconds);
-    // The Part's fade goes from clear to clear, so the beams would vanish at once and still kill
+    // A fade from clear to clear would make the beams vanish at once and still kill
     // for a second: they fade out over that second instead, in sight while they can hurt.
     timeline_ = tweens.CreateSequence()
                     .AppendInterval(kShownSeconds)

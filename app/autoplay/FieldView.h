@@ -21,6 +21,9 @@ struct Threat {
     engine::Vector2 velocity;
     float radius = 0.2f;
     bool projectile = false;
+    // A place about to turn deadly rather than a shot in flight (a boss's warning line): what
+    // counts is how long a move stays in it, since a ship inside it now can still get out.
+    bool warning = false;
 };
 
 // An enemy or the boss, as a target to line up under.

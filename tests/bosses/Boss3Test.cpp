@@ -1,4 +1,5 @@
 #include "bosses/Boss3.h"
+#include "bosses/BossTell.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/bosses/BossFixture.h"
@@ -104,13 +105,28 @@ TEST_F(Boss3Test, AReusedCrossComesBackArmedAndGrowingAgain) {
     }
 }
 
-TEST_F(Boss3Test, AnOrbClearedBeforeItOpensOpensNoCross) {
-    BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
-    orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
-    Run(Ticks(0.9f));
-    GameManager::hideObject.Raise(0);
-    Run(Ticks(1.0f));
-    EXPECT_TRUE(Crosses().empty());
+TEST_F(Boss3Test, AnOrbTakenOffTheFieldBeforeItOpensOpensNoCross) {
+    // A super's blast takes an orb as it takes any shot: by switching it off, not by the signal.
+    struct Case {
+        const char* how;
+        float seconds;
+        bool signal;
+    } cases[] = {{"blasted in flight", 0.3f, false},
+                 {"blasted while glowing", 0.9f, false},
+                 {"cleared while glowing", 0.9f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
+        orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
+        Run(Ticks(c.seconds));
+        if (c.signal)
+            GameManager::hideObject.Raise(0);
+        else
+            orb.gameObject().SetActive(false);
+        Run(Ticks(1.5f));
+        EXPECT_TRUE(Crosses().empty());
+        EXPECT_TRUE(Live<BossTell>().empty()) << "no warning line for a cross that will not come";
+    }
 }
 
 TEST_F(Boss3Test, TheRayLivesThreeTenthsOfASecondAndStopsShortOfTheShip) {
