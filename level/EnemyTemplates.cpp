@@ -292,18 +292,20 @@ std::vector<std::string> EnemyTemplates::Check(const std::string& assetsDir) {
     return faults;
 }
 
-std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+namespace {
+
+std::optional<BossRegistry::Loaded> LoadBoss(TypeBoss kind) {
     if (static_cast<size_t>(ToInt(kind)) < BossRegistry::Kinds().size()) {
         try {
             if (engine::Engine::HasCurrent()) {
                 engine::Engine& engine = engine::Engine::Current();
-                return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
+                return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind);
             }
             // Asked outside a running game: the shipped assets.
             const std::string assets = engine::EngineSettings{}.assetsDir;
             engine::Resources resources(assets);
             engine::SkeletonLibrary skeletons(assets);
-            return BossRegistry::Load(resources, skeletons, kind).prefab;
+            return BossRegistry::Load(resources, skeletons, kind);
         } catch (const std::exception& e) {
             // A level with this boss is refused by the validator; the others play on.
             engine::Log::Error(e.what());
@@ -312,7 +314,8 @@ std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
     }
     // The kinds whose own class has not come yet keep the generic hull.
     std::string name(ToString(kind));
-    return engine::Prefab(name, [kind](GameObject& root) {
+    BossRegistry::Loaded hull;
+    hull.prefab = engine::Prefab(name, [kind](GameObject& root) {
         root.layer = engine::Physics::NameToLayer("Enemy");
         root.AddComponent<engine::CircleCollider2D>(BossLook::kBodyRadius).isTrigger = true;
         BossLook::Dress(root, kind);
@@ -322,14 +325,26 @@ std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
         // Made by its first boss wave, which starts it at once.
         root.SetActive(false);
     });
+    return hull;
+}
+
+}  // namespace
+
+std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+    if (std::optional<BossRegistry::Loaded> loaded = LoadBoss(kind)) return std::move(loaded->prefab);
+    return std::nullopt;
 }
 
 bool EnemyTemplates::HasBossTemplate(TypeBoss kind) { return ForBoss(kind).has_value(); }
 
-std::vector<engine::Prefab> EnemyTemplates::AllBosses() {
+std::vector<engine::Prefab> EnemyTemplates::AllBosses(std::vector<std::vector<std::pair<TypeEnemy, int>>>* launches) {
     std::vector<engine::Prefab> all;
-    for (int k = 0; k < kBossKinds; ++k)
-        all.push_back(ForBoss(static_cast<TypeBoss>(k)).value_or(engine::Prefab()));
+    if (launches) launches->assign(static_cast<size_t>(kBossKinds), {});
+    for (int k = 0; k < kBossKinds; ++k) {
+        std::optional<BossRegistry::Loaded> loaded = LoadBoss(static_cast<TypeBoss>(k));
+        all.push_back(loaded ? loaded->prefab : engine::Prefab());
+        if (loaded && launches) (*launches)[static_cast<size_t>(k)] = loaded->launches;
+    }
     return all;
 }
 
