@@ -120,6 +120,11 @@ void EnemyManager::Prepare(const DataMap& map) {
     StartCoroutine(PrepareRoutine(std::move(counts)));
 }
 
+void EnemyManager::MakeReady(std::vector<int> counts) {
+    counts.resize(enemyTemplates.size(), 0);
+    StartCoroutine(PrepareRoutine(std::move(counts)));
+}
+
 engine::Routine EnemyManager::PrepareRoutine(std::vector<int> counts) {
     for (size_t kind = 0; kind < counts.size(); ++kind) {
         while (poolEnemy.Reserve(enemyTemplates[kind], counts[kind], kPreparedPerFrame) > 0) {

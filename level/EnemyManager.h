@@ -72,6 +72,9 @@ public:
     // have on the field at once (every wave of the kind at its full count), so that no wave has
     // to instantiate one in play. Pools only grow: a later level makes only what it needs more.
     void Prepare(const DataMap& map);
+    // The same for counts given by kind (position = TypeEnemy value): the pool is made to hold
+    // that many of each, with the shared guns' bullets for them.
+    void MakeReady(std::vector<int> counts);
     // Enemies made by Prepare in one frame.
     static constexpr int kPreparedPerFrame = 4;
     // A kind is made ready up to this many at most, whatever the level says.
