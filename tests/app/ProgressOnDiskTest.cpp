@@ -76,6 +76,21 @@ TEST_F(ProgressOnDiskTest, EveryScreenChangeAndEverySwitchSaves) {
     EXPECT_FALSE(DataOnDisk().Info->Music());
 }
 
+// A ship bought is on disk before the player leaves the picker: the coins and the ship go
+// together, never the one without the other.
+TEST_F(ProgressOnDiskTest, AShipBoughtIsOnDiskAtOnce) {
+    GameManager::rootData.Info->coin = 3000;
+    GameManager::rootData.Challenge->max_level = 6;
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    Run(1.0f);
+    Click("select/ships/next");
+    Click("select/ships/buy");
+    Click("unlock/card/yes");
+    const Root disk = DataOnDisk();
+    EXPECT_EQ(disk.Players.at(1).state, 1);
+    EXPECT_EQ(disk.Info->coin, 500);
+}
+
 // A result changes both files. Cut the write short between the two (the first file replaced,
 // the second not yet): the next start finishes it, and the files agree.
 TEST_F(ProgressOnDiskTest, ACrashBetweenTheTwoFilesLeavesThemAgreeing) {
