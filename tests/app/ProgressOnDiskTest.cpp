@@ -142,6 +142,16 @@ TEST_F(ProgressOnDiskTest, ASecondCopyOnTheSameFolderSavesNothingAndSaysSo) {
     EXPECT_TRUE(ProgressFiles::readOnly());
     EXPECT_NE(Notice().find("Another copy of Wingstorm"), std::string::npos) << Notice();
     EXPECT_TRUE(ProgressFiles::allSaved()) << "nothing changed yet, nothing was refused";
+    // The notice lies over the level-select screen's top bar; a tap on it puts it away, and
+    // the bar's buttons answer again.
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    Run(0.5f);
+    ASSERT_TRUE(Shown("notices/notice"));
+    EXPECT_THROW(engine::EventSystem::current()->Click("select/back"), std::runtime_error);
+    Click("notices/notice");
+    EXPECT_FALSE(Shown("notices/notice"));
+    Click("select/back");
+    EXPECT_TRUE(Shown("home/classic"));
     WinLevelOne(100, 5);
     Click("complete/card/home");
     EXPECT_EQ(ReadAll(data / "Data.xml"), dataBefore);
