@@ -47,6 +47,14 @@ SelectLevel::Level* SelectLevelData::FindLevel(int idLevel) {
     return nullptr;
 }
 
+const SelectLevel::Level* SelectLevelData::Selected() const {
+    if (!root) return nullptr;
+    for (const SelectLevel::Map& map : root->Maps)
+        for (const SelectLevel::Level& l : map.Level)
+            if (l.IsOpen) return &l;
+    return nullptr;
+}
+
 void SelectLevelData::SelectPlayed(int idLevel) {
     SelectLevel::Level* played = FindLevel(idLevel);
     if (!played || played == level) return;

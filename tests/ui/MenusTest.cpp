@@ -260,6 +260,21 @@ TEST_F(MenusTest, TheHomeScreenShowsTheSaveAndPlaysItsTitle) {
     EXPECT_NEAR(left, -right, 1e-3f);
 }
 
+// A win moves the selection on to the next level: home shows that one as the current level,
+// the one PLAY leads to, before the strip has been seen again.
+TEST_F(MenusTest, AfterAWinHomeShowsTheLevelPlayLeadsTo) {
+    app::StartLevel(ModeGame::Classic, 1, TypeCharacter::Character1);
+    Run(2.5f);
+    GamePlayManager::Instance()->ChangePanel(StateGamePlay::COMPLETE);
+    Run(0.2f);
+    Click("complete/card/home");
+    EXPECT_EQ(TextAt("home/classicTile/current"), "Current\n2");
+    EnterSelect();
+    EXPECT_EQ(GameManager::rootData.Challenge->current_level, 2);
+    Click("select/back");
+    EXPECT_EQ(TextAt("home/classicTile/current"), "Current\n2");
+}
+
 // The settings switches toggle and show their state: pressed twice, a switch is as it was;
 // the panel stops the game while it is open.
 TEST_F(MenusTest, ASettingsSwitchPressedTwiceIsAsItWas) {
