@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ButtonLevel.h"
@@ -273,6 +274,23 @@ TEST_F(MenusTest, AfterAWinHomeShowsTheLevelPlayLeadsTo) {
     EXPECT_EQ(GameManager::rootData.Challenge->current_level, 2);
     Click("select/back");
     EXPECT_EQ(TextAt("home/classicTile/current"), "Current\n2");
+}
+
+// Every button of every screen and panel, the in-play and online ones too, is one a thumb can
+// hit: at least 88 canvas units each way, also after a switch takes its picture's size.
+TEST_F(MenusTest, EveryButtonIsThumbSized) {
+    Click("home/settings");
+    Click("settings/card/sound");
+    std::vector<engine::Button*> buttons;
+    engine_->scene().FindObjectsOfType(buttons, true);
+    ASSERT_GT(buttons.size(), 60u);
+    for (engine::Button* button : buttons) {
+        const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const engine::Vector2 size = rect->size();
+        EXPECT_TRUE(size.x >= 88.0f && size.y >= 88.0f)
+            << engine::ElementPath(button->gameObject()) << " is " << size.x << " x " << size.y;
+    }
 }
 
 // The settings switches toggle and show their state: pressed twice, a switch is as it was;
