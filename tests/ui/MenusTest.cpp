@@ -238,6 +238,27 @@ TEST_F(MenusTest, TheBackAndPauseKeysFollowTheScreens) {
     EXPECT_TRUE(Shown("complete"));
 }
 
+// The online pop-ups close at the back key like every other pop-up: on level select it does not
+// skip past the lobby to home, and in a match it does not leave the leaderboard open.
+TEST_F(MenusTest, TheBackKeyClosesTheOnlinePopUpsFirst) {
+    EnterSelect("home/pvp");
+    Click("select/endless/card/online");
+    ASSERT_TRUE(Shown("lobby/card/back"));
+    Press(engine::Action::Back);
+    EXPECT_FALSE(Shown("lobby"));
+    EXPECT_EQ(GameManager::_sceneActivate, StateScene::SELECTLEVEL);
+    EXPECT_EQ(engine_->time().timeScale(), 1.0f);
+
+    Click("select/ships/fight");
+    Run(2.5f);
+    Click("play/pvp/leaderboard");
+    ASSERT_TRUE(Shown("leaderboard/card/back"));
+    Press(engine::Action::Back);
+    EXPECT_FALSE(Shown("leaderboard"));
+    EXPECT_FALSE(Shown("paused"));
+    EXPECT_EQ(engine_->time().timeScale(), 1.0f);
+}
+
 // The home screen's texts and the title: the scores and current level as the save has them,
 // the title filling the screen on entry and settled two seconds later, its rotors turning
 // opposite ways. With no advertising service the screen still opens.
