@@ -123,6 +123,9 @@ void BulletBoss3_2::Init(engine::Vector3 position) {
                     .OnComplete([this] {
                         isAttack = false;
                         for (engine::BoxCollider2D* c : collider2Ds) c->SetEnabled(false);
+                        // Harmless and unseen from here on: back to the pool, so a long fight
+                        // reuses its crosses instead of keeping every one it ever opened.
+                        gameObject().SetActive(false);
                     });
 }
 

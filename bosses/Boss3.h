@@ -60,7 +60,7 @@ private:
 
 // A laser cross: two beams through a point, each along its own local y axis, growing to 14 each
 // way over a second; it hurts from its start, is shown for 3 s, then fades out over a second while
-// it still hurts, and is harmless from then on. It stays on the field until the field is cleared.
+// it still hurts, and goes back to its pool once it is harmless.
 class BulletBoss3_2 : public engine::Component, public BossProjectile {
 public:
     static constexpr float kFullSize = 14.0f;

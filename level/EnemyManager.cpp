@@ -12,6 +12,7 @@
 #include "level/EnemyTemplates.h"
 #include "player/BulletManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 EnemyManager::EnemyManager()
@@ -88,6 +89,26 @@ Boss* EnemyManager::SpawnBoss(DataInfoBoss info) {
     if (boss->healthBar == bossHealthBar && bossHealthBar) bossHealthBar->gameObject().SetActive(true);
     boss->Init(info, {});
     return boss;
+}
+
+void EnemyManager::Prepare(const DataMap& map) {
+    std::vector<int> counts(enemyTemplates.size(), 0);
+    for (const WaveData& wave : map.Waves) {
+        if (wave.IsBoss || wave.TypeEnemy < 0 || wave.TypeEnemy >= static_cast<int>(counts.size()))
+            continue;
+        int& count = counts[static_cast<size_t>(wave.TypeEnemy)];
+        count = std::min(kMostPrepared, count + (wave.isMoveDown ? kMoveDownCount : wave.CountEnemy));
+    }
+    StartCoroutine(PrepareRoutine(std::move(counts)));
+}
+
+engine::Routine EnemyManager::PrepareRoutine(std::vector<int> counts) {
+    for (size_t kind = 0; kind < counts.size(); ++kind) {
+        while (poolEnemy.Reserve(enemyTemplates[kind], counts[kind], kPreparedPerFrame) > 0) {
+            co_await engine::NextFrame();
+            if (Gone()) co_return;
+        }
+    }
 }
 
 engine::Routine EnemyManager::LoadEnemy(WaveData wave, DataInfoEnemy info, engine::Transform* start) {

@@ -65,6 +65,15 @@ public:
     // Throws std::logic_error when the kind has no boss template.
     Boss* SpawnBoss(DataInfoBoss info);
 
+    // Makes, a few a frame from now on, as many enemies of each kind as the level's waves could
+    // have on the field at once (every wave of the kind at its full count), so that no wave has
+    // to instantiate one in play. Pools only grow: a later level makes only what it needs more.
+    void Prepare(const DataMap& map);
+    // Enemies made by Prepare in one frame.
+    static constexpr int kPreparedPerFrame = 4;
+    // A kind is made ready up to this many at most, whatever the level says.
+    static constexpr int kMostPrepared = 64;
+
     // The start-cell stream; with no start the enemies start where they are.
     engine::Routine LoadEnemy(WaveData wave, DataInfoEnemy info, engine::Transform* start);
     // The path stream; exactly one enemy of it attacks.
@@ -77,6 +86,7 @@ protected:
     void Awake() override;
 
 private:
+    engine::Routine PrepareRoutine(std::vector<int> counts);
     int DrawIndex(int countEnemy);
     static int Bonus(const WaveData& wave);
     Enemy* Take(int kind);

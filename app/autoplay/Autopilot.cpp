@@ -1,6 +1,7 @@
 #include "app/autoplay/Autopilot.h"
 
 #include "app/DirectStart.h"
+#include "app/autoplay/BossTactics.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -62,9 +63,9 @@ LevelReport Autopilot::Tally(LevelReport level) const {
 }
 
 PanelUI* Autopilot::VisiblePanel() const {
-    std::vector<PanelUI*> panels;
-    engine_.scene().FindObjectsOfType(panels, /*includeInactive=*/false);
-    return panels.empty() ? nullptr : panels.front();
+    panels_.clear();
+    engine_.scene().FindObjectsOfType(panels_, /*includeInactive=*/false);
+    return panels_.empty() ? nullptr : panels_.front();
 }
 
 bool Autopilot::Click(const std::string& path) {
@@ -248,7 +249,8 @@ void Autopilot::BeforeTick() {
         return;
     }
 
-    view_ = reader_.Read(engine_);
+    reader_.Read(engine_, view_);
+    AddBossTells(engine_, view_, bossTells_);
     if (playing_) {
         current_.peakShipBullets = std::max(current_.peakShipBullets, view_.shipBullets);
         current_.peakEnemyBullets = std::max(current_.peakEnemyBullets, view_.enemyBullets);

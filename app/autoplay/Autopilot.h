@@ -15,6 +15,7 @@ namespace engine {
 class Engine;
 }
 
+class BossTell;
 class PanelUI;
 
 namespace app {
@@ -89,6 +90,7 @@ private:
     PilotTuning tuning_;
     FieldReader reader_;
     FieldView view_;
+    std::vector<BossTell*> bossTells_;
     State state_ = State::WaitLanding;
     size_t planIndex_ = 0;
     int stateTicks_ = 0;
@@ -97,6 +99,7 @@ private:
     engine::Vector2 finger_;  // field point under the finger
 
     const PanelUI* panel_ = nullptr;  // the panel being looked at
+    mutable std::vector<PanelUI*> panels_;  // VisiblePanel's, kept to reuse its storage
     int panelTicks_ = 0;
     std::string resultPanel_;  // the path of the result panel the bot goes home from
 

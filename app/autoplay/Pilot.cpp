@@ -72,7 +72,11 @@ PilotDecision ChooseGoal(const FieldView& view, const PilotTuning& tuning) {
             d.goalPoint = p;
         }
     }
-    if (d.goal == PilotDecision::Goal::Pickup) return d;
+    // A pickup high up is met on its way down, never chased up into the enemies.
+    if (d.goal == PilotDecision::Goal::Pickup) {
+        d.goalPoint = ClampToField(d.goalPoint, tuning);
+        return d;
+    }
     nearest = tuning.coinReach;
     for (Vector2 c : view.coins) {
         if (!OnScreen(c) || c.y < PlayerMove::kMinY) continue;
@@ -83,7 +87,10 @@ PilotDecision ChooseGoal(const FieldView& view, const PilotTuning& tuning) {
             d.goalPoint = c;
         }
     }
-    if (d.goal == PilotDecision::Goal::Coin) return d;
+    if (d.goal == PilotDecision::Goal::Coin) {
+        d.goalPoint = ClampToField(d.goalPoint, tuning);
+        return d;
+    }
     if (const Target* t = BestTarget(view)) {
         d.goal = PilotDecision::Goal::Target;
         d.goalPoint = {t->centre.x, t->centre.y - tuning.standoff};
@@ -137,19 +144,18 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
 PilotDecision Decide(const FieldView& view, const PilotTuning& tuning) {
     PilotDecision d = ChooseGoal(view, tuning);
     // The goal itself, then staying put, then a ring of moves of each length.
-    std::vector<Vector2> candidates;
-    candidates.reserve(2 + kDirections * kReaches.size());
+    std::array<Vector2, 2 + kDirections * kReaches.size()> candidates;
+    size_t n = 0;
     const Vector2 toGoal = d.goalPoint - view.ship;
     const float farthest = kReaches.back();
     const float goalFar = toGoal.Magnitude();
-    candidates.push_back(goalFar > farthest ? view.ship + toGoal * (farthest / goalFar)
-                                            : d.goalPoint);
-    candidates.push_back(ClampToField(view.ship, tuning));
+    candidates[n++] = goalFar > farthest ? view.ship + toGoal * (farthest / goalFar) : d.goalPoint;
+    candidates[n++] = ClampToField(view.ship, tuning);
     for (float reach : kReaches)
         for (int i = 0; i < kDirections; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / kDirections;
-            candidates.push_back(
-                ClampToField(view.ship + Vector2{std::cos(a), std::sin(a)} * reach, tuning));
+            candidates[n++] =
+                ClampToField(view.ship + Vector2{std::cos(a), std::sin(a)} * reach, tuning);
         }
 
     float bestCost = 0.0f;

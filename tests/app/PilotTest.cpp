@@ -70,6 +70,11 @@ TEST(PilotTest, GoalsComeInThePriorityOfAPlayer) {
     }
     {
         FieldView v = ShipAt({0, -4});
+        v.pickups = {{-3, 6}};
+        cases.push_back({"a pickup high up is met on its way down", v, Goal::Pickup, {-3, 2}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
         v.targets = {Enemy({2, 3})};
         v.coins = {{3, 4}, {1, -3}};
         cases.push_back({"the coin within reach, not the far one", v, Goal::Coin, {1, -3}});

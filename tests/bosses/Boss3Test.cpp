@@ -74,23 +74,34 @@ TEST_F(Boss3Test, AnOrbOpensItsCrossWhichGrowsShowsFadesAndGoesHarmless) {
     EXPECT_FLOAT_EQ(cross.alpha(), 0.0f);
     EXPECT_FALSE(cross.isAttack);
     for (engine::BoxCollider2D* c : cross.collider2Ds) EXPECT_FALSE(c->enabled());
-    EXPECT_TRUE(cross.gameObject().activeSelf()) << "it stays, harmless, until the field is cleared";
+    EXPECT_FALSE(cross.gameObject().activeSelf()) << "back in the pool once harmless";
     EXPECT_FALSE(orb.gameObject().activeSelf());
 }
 
-TEST_F(Boss3Test, ACrossTakenByTheClearingComesBackArmedAndGrowingAgain) {
-    boss().Attack2({0.0f, -2.0f, 0.0f});
-    BulletBoss3_2& cross = *Crosses().front();
-    Run(Ticks(5.5f));
-    ASSERT_FALSE(cross.isAttack);
-    GameManager::hideObject.Raise(0);
-    ASSERT_FALSE(cross.gameObject().activeSelf());
-    boss().gameObject().SetActive(true);
-    boss().Attack2({1.0f, -1.0f, 0.0f});
-    EXPECT_TRUE(cross.gameObject().activeSelf()) << "the pool hands out the same cross";
-    EXPECT_TRUE(cross.isAttack);
-    for (engine::BoxCollider2D* c : cross.collider2Ds) EXPECT_TRUE(c->enabled());
-    EXPECT_LT(cross.sizeLine, 1.0f);
+TEST_F(Boss3Test, AReusedCrossComesBackArmedAndGrowingAgain) {
+    struct Case {
+        const char* how;
+        float seconds;  // when its last use ends
+        bool cleared;
+    } cases[] = {{"spent", 5.5f, false}, {"cleared mid-attack", 2.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        boss().Attack2({0.0f, -2.0f, 0.0f});
+        BulletBoss3_2& cross = *Crosses().front();
+        Run(Ticks(c.seconds));
+        if (c.cleared) {
+            GameManager::hideObject.Raise(0);
+            boss().gameObject().SetActive(true);
+        }
+        ASSERT_FALSE(cross.gameObject().activeSelf());
+        boss().Attack2({1.0f, -1.0f, 0.0f});
+        ASSERT_EQ(Crosses().size(), 1u);
+        EXPECT_EQ(Crosses().front(), &cross) << "the pool hands out the same cross";
+        EXPECT_TRUE(cross.isAttack);
+        for (engine::BoxCollider2D* c2 : cross.collider2Ds) EXPECT_TRUE(c2->enabled());
+        EXPECT_LT(cross.sizeLine, 1.0f);
+        Run(Ticks(5.5f));
+    }
 }
 
 TEST_F(Boss3Test, AnOrbClearedBeforeItOpensOpensNoCross) {
