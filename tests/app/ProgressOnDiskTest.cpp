@@ -84,6 +84,21 @@ TEST_F(ProgressOnDiskTest, EveryScreenChangeAndEverySwitchSaves) {
     EXPECT_FALSE(DataOnDisk().Info->Music());
 }
 
+// A ship bought is on disk before the player leaves the picker: the coins and the ship go
+// together, never the one without the other.
+TEST_F(ProgressOnDiskTest, AShipBoughtIsOnDiskAtOnce) {
+    GameManager::rootData.Info->coin = 3000;
+    GameManager::rootData.Challenge->max_level = 6;
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    Run(1.0f);
+    Click("select/ships/next");
+    Click("select/ships/buy");
+    Click("unlock/card/yes");
+    const Root disk = DataOnDisk();
+    EXPECT_EQ(disk.Players.at(1).state, 1);
+    EXPECT_EQ(disk.Info->coin, 500);
+}
+
 // A result changes both files. Cut the write short between the two (the first file replaced,
 // the second not yet): the next start finishes it, and the files agree.
 TEST_F(ProgressOnDiskTest, ACrashBetweenTheTwoFilesLeavesThemAgreeing) {
@@ -137,6 +152,16 @@ TEST_F(ProgressOnDiskTest, ASecondCopyOnTheSameFolderSavesNothingAndSaysSo) {
     EXPECT_TRUE(ProgressFiles::readOnly());
     EXPECT_NE(Notice().find("Another copy of Wingstorm"), std::string::npos) << Notice();
     EXPECT_TRUE(ProgressFiles::allSaved()) << "nothing changed yet, nothing was refused";
+    // The notice lies over the level-select screen's top bar; a tap on it puts it away, and
+    // the bar's buttons answer again.
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    Run(0.5f);
+    ASSERT_TRUE(Shown("notices/notice"));
+    EXPECT_THROW(engine::EventSystem::current()->Click("select/back"), std::runtime_error);
+    Click("notices/notice");
+    EXPECT_FALSE(Shown("notices/notice"));
+    Click("select/back");
+    EXPECT_TRUE(Shown("home/classic"));
     WinLevelOne(100, 5);
     Click("complete/card/home");
     EXPECT_EQ(ReadAll(data / "Data.xml"), dataBefore);
