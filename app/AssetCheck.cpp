@@ -75,10 +75,6 @@ std::vector<std::string> CheckAssets(const std::string& assetsDir, std::vector<s
     std::vector<std::vector<TypeEnemy>> bossMinions(kBossKinds);
     for (int k = 0; k < kBossKinds; ++k) {
         const auto kind = static_cast<TypeBoss>(k);
-        if (static_cast<size_t>(k) >= BossRegistry::Kinds().size()) {
-            bossFit[static_cast<size_t>(k)] = true;  // the generic hull, which has no file
-            continue;
-        }
         try {
             bossMinions[static_cast<size_t>(k)] = BossRegistry::Load(resources, skeletons, kind).minions;
             bossFit[static_cast<size_t>(k)] = true;

@@ -5,75 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <vector>
 
 #include "engine/render/ImagePainter.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/scene/GameObject.h"
 
-using engine::Color;
 using engine::ImagePainter;
-using engine::Vector2;
 
 namespace {
-void RegisterParts(engine::TextureLibrary& textures);
-}
-
-namespace {
-
-constexpr int kWidth = 400;
-constexpr int kHeight = 320;
-
-struct Scheme {
-    unsigned hull, dark, trim, glow;
-};
-
-constexpr Scheme kSchemes[] = {
-    {0x7a3fd1, 0x2a0f52, 0xd7b4ff, 0xff4a8a}, {0xc2362f, 0x4a0c0a, 0xffb48a, 0xffe14a},
-    {0x2f86c8, 0x0c2c4e, 0xa8e4ff, 0x7dffb0}, {0x3f9c3a, 0x12361a, 0xc8ff9a, 0xff7a1a},
-    {0xd0841f, 0x4e2a06, 0xffe0a0, 0x5ab8ff}, {0x6b7489, 0x22262f, 0xdfe6f2, 0xff3b3b},
-    {0xb0306f, 0x400a26, 0xffb0d8, 0x6bfff0},
-};
-
-void Draw(ImagePainter& p, int kind) {
-    const Scheme& s = kSchemes[kind % 7];
-    const Color hull = Color::Hex(s.hull), dark = Color::Hex(s.dark), trim = Color::Hex(s.trim);
-    const float cx = kWidth / 2.0f;
-    // Engines along the top (the back: the boss faces down at the ship).
-    for (int i = -1; i <= 1; ++i)
-        p.FillRadialGradient({cx + i * 90.0f, 40}, 46, Color::Hex(s.glow, 0.9f), Color::Hex(s.glow, 0.0f));
-    // Wings: a wide swept plate whose tips differ per kind.
-    const float tip = 40.0f + static_cast<float>(kind % 3) * 30.0f;
-    std::vector<Vector2> wing{{cx, 70},        {cx + 190, tip + 60}, {cx + 196, tip + 130},
-                              {cx + 120, 230}, {cx, 200},            {cx - 120, 230},
-                              {cx - 196, tip + 130}, {cx - 190, tip + 60}};
-    std::vector<Vector2> shadow;
-    for (Vector2 v : wing) shadow.push_back({v.x, v.y + 8});
-    p.FillPolygon(shadow, dark);
-    p.FillPolygon(wing, hull);
-    p.StrokePolyline(wing, 5.0f, dark, true);
-    // Armour plates and trim lines.
-    for (int side = -1; side <= 1; side += 2) {
-        std::vector<Vector2> plate{{cx + side * 40.0f, 110}, {cx + side * 160.0f, tip + 85},
-                                   {cx + side * 150.0f, tip + 115}, {cx + side * 50.0f, 170}};
-        p.FillPolygon(plate, Color::Lerp(hull, Color::White(), 0.18f));
-        p.StrokePolyline(plate, 3.0f, trim.WithAlpha(0.7f), true);
-        // Gun pods under the wings.
-        p.FillRoundedRect(cx + side * 120.0f - 14, 200, 28, 70, 10, dark);
-        p.FillRoundedRect(cx + side * 120.0f - 9, 206, 18, 58, 8, trim);
-    }
-    // The core hull and its glowing eye facing down.
-    p.FillEllipse({cx, 170}, 78, 120, dark);
-    p.FillEllipse({cx, 164}, 72, 114, hull);
-    p.FillEllipse({cx, 150}, 46, 80, Color::Lerp(hull, Color::White(), 0.25f));
-    p.FillCircle({cx, 226}, 34, dark);
-    p.FillRadialGradient({cx, 226}, 30, Color::White(), Color::Hex(s.glow));
-    p.FillCircle({cx - 8, 218}, 7, Color::White());
-    for (int i = 0; i < 5; ++i) p.FillCircle({cx, 70.0f + i * 22.0f}, 5, trim);
-}
-
 
 // --- the bosses' own art: field units, origin at the picture's centre, +y up ---
 
@@ -1009,6 +948,107 @@ void Register(engine::TextureLibrary& textures) {
 
 }  // namespace boss6
 
+
+// --- Boss 7, the maw: a magenta beast of living metal, horned, with cyan eyes, a great hinged jaw
+// that sprays swelling orbs and two gun pods at its cheeks ---
+
+namespace boss7 {
+
+using namespace art;
+
+const Metal kHide{Hex(0xff9ad0), Hex(0xb0306f), Hex(0x4a0a2a), Hex(0x1c0210), Hex(0xffd0e8)};
+const Metal kBone{Hex(0xfff0e0), Hex(0xd0b8a8), Hex(0x6a5448), Hex(0x201814), Hex(0xffffff)};
+const Rgb kCyan = Hex(0x6bfff0);
+
+void Head(cairo_t* cr) {
+    auto head = [cr] {
+        Mirror(cr, {{0.0, 1.1}, {0.5, 1.05}, {1.0, 0.75}, {1.3, 0.2}, {1.2, -0.4}, {0.85, -0.8}, {0.4, -0.95}, {0.0, -0.9}});
+    };
+    Plate(cr, head, kHide, 1.6);
+    cairo_save(cr);
+    Clip(cr, head);
+    // Plates of its brow and the ridge down its snout.
+    Mirror(cr, {{0.0, 1.1}, {0.25, 1.05}, {0.3, 0.1}, {0.15, -0.6}, {0.0, -0.7}});
+    Fill(cr, kHide.dark, 0.55);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 0.85 - i * 0.35;
+        StrokeBoth(cr, {{0.35, y}, {0.8, y - 0.1}, {1.2, y - 0.3}}, 0.05, kHide.dark, 0.5);
+    }
+    cairo_restore(cr);
+    // Eyes: angled slits of cyan.
+    for (double side : {-1.0, 1.0}) {
+        Poly(cr, {{side * 0.3, 0.2}, {side * 0.82, 0.42}, {side * 0.78, 0.22}, {side * 0.36, 0.06}});
+        Fill(cr, Hex(0x0a0208));
+        Poly(cr, {{side * 0.36, 0.18}, {side * 0.76, 0.36}, {side * 0.73, 0.25}, {side * 0.4, 0.1}});
+        Fill(cr, kCyan);
+    }
+    // Fangs of the upper jaw.
+    for (double x : {-0.5, -0.25, 0.25, 0.5}) {
+        Poly(cr, {{x - 0.07, -0.8}, {x + 0.07, -0.8}, {x, -1.05}});
+        Fill(cr, kBone.light);
+    }
+}
+
+void Jaw(cairo_t* cr) {
+    auto jaw = [cr] { Mirror(cr, {{0.0, 0.3}, {0.6, 0.28}, {0.72, 0.05}, {0.45, -0.32}, {0.0, -0.4}}); };
+    Plate(cr, jaw, kHide, 0.8);
+    Oval(cr, 0.0, 0.05, 0.36, 0.16);
+    Fill(cr, Hex(0x12020a));
+    Glow(cr, 0.0, 0.05, 0.26, kCyan, 0.8);
+    for (double x : {-0.4, -0.15, 0.15, 0.4}) {
+        Poly(cr, {{x - 0.06, 0.26}, {x + 0.06, 0.26}, {x, 0.45}});
+        Fill(cr, kBone.light);
+    }
+}
+
+void Horn(cairo_t* cr) {
+    auto horn = [cr] { Poly(cr, {{-0.15, -0.5}, {0.15, -0.45}, {0.3, 0.1}, {0.15, 0.55}, {0.0, 0.1}}); };
+    Plate(cr, horn, kBone, 0.6);
+}
+
+void Pod(cairo_t* cr) {
+    auto pod = [cr] { Mirror(cr, {{0.0, 0.5}, {0.32, 0.4}, {0.38, -0.2}, {0.2, -0.55}, {0.0, -0.6}}); };
+    Plate(cr, pod, kHide, 0.7);
+    Oval(cr, 0.0, -0.4, 0.15, 0.1);
+    Fill(cr, Hex(0x0a0208));
+    Glow(cr, 0.0, -0.4, 0.13, kCyan, 0.9);
+    Stroke(cr, {{-0.25, 0.2}, {0.25, 0.2}}, 0.04, kHide.light, 0.6);
+}
+
+void Orb(cairo_t* cr) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 0.4);
+    Stop(g, 0.0, Hex(0xffffff));
+    Stop(g, 0.35, kCyan);
+    Stop(g, 0.75, Hex(0xd040a0), 0.9);
+    Stop(g, 1.0, Hex(0xd040a0), 0.0);
+    Oval(cr, 0, 0, 0.4, 0.4);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Oval(cr, 0, 0, 0.3, 0.3);
+    cairo_set_line_width(cr, 0.03);
+    Src(cr, Hex(0xffffff), 0.6);
+    cairo_stroke(cr);
+}
+
+void Star(cairo_t* cr) {
+    Mirror(cr, {{0.0, 0.28}, {0.07, 0.07}, {0.28, 0.0}, {0.07, -0.07}, {0.0, -0.28}});
+    Fill(cr, Hex(0xff70c0));
+    Mirror(cr, {{0.0, 0.16}, {0.04, 0.04}, {0.16, 0.0}, {0.04, -0.04}, {0.0, -0.16}});
+    Fill(cr, Hex(0xffffff));
+}
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss7/head", 2.8f, 2.3f, Head});
+    art::Register(textures, {"boss7/jaw", 1.6f, 1.0f, Jaw});
+    art::Register(textures, {"boss7/horn", 0.7f, 1.2f, Horn});
+    art::Register(textures, {"boss7/pod", 0.9f, 1.3f, Pod});
+    art::Register(textures, {"boss7/orb", 0.84f, 0.84f, Orb});
+    art::Register(textures, {"boss7/star", 0.6f, 0.6f, Star});
+}
+
+}  // namespace boss7
+
 void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/glow", 1.28f, 1.28f, art::SoftGlow});
     art::Register(textures, {"boss/shield", 2.56f, 2.56f, [](cairo_t* cr) {
@@ -1023,27 +1063,9 @@ void RegisterParts(engine::TextureLibrary& textures) {
     boss4::Register(textures);
     boss5::Register(textures);
     boss6::Register(textures);
+    boss7::Register(textures);
 }
 
 }  // namespace
 
-std::string BossLook::SpriteId(TypeBoss kind) {
-    std::string id = "boss/";
-    id += ToString(kind);
-    return id;
-}
-
-void BossLook::RegisterArt(engine::TextureLibrary& textures) {
-    RegisterParts(textures);
-    for (int k = 0; k < kBossKinds; ++k) {
-        const std::string id = SpriteId(static_cast<TypeBoss>(k));
-        if (textures.Find(id) != engine::kNoSprite) continue;
-        ImagePainter p(kWidth, kHeight);
-        Draw(p, k);
-        textures.Register(id, p.ToBitmap(), kPixelsPerUnit);
-    }
-}
-
-void BossLook::Dress(engine::GameObject& body, TypeBoss kind) {
-    body.AddComponent<engine::SpriteRenderer>(SpriteId(kind)).SetSortingOrder(kSortingOrder);
-}
+void BossLook::RegisterArt(engine::TextureLibrary& textures) { RegisterParts(textures); }

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "core/Enums.h"
-
 namespace engine {
-class GameObject;
 class TextureLibrary;
 }  // namespace engine
 
@@ -15,13 +10,7 @@ class TextureLibrary;
 class BossLook {
 public:
     static constexpr float kPixelsPerUnit = 100.0f;
-    static constexpr int kSortingOrder = 22;
-    static constexpr float kBodyRadius = 1.5f;
 
     // Idempotent: every boss picture.
     static void RegisterArt(engine::TextureLibrary& textures);
-
-    // The stand-in hull of a kind whose own body has not come yet.
-    static std::string SpriteId(TypeBoss kind);
-    static void Dress(engine::GameObject& body, TypeBoss kind);
 };

@@ -7,6 +7,7 @@
 #include "bosses/Boss4.h"
 #include "bosses/Boss5.h"
 #include "bosses/Boss6.h"
+#include "bosses/Boss7.h"
 #include "bosses/BossFile.h"
 #include "bosses/BossWreck.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -24,6 +25,7 @@ const std::vector<BossKindPrepare>& BossRegistry::Kinds() {
         &Boss4::Prepare,
         &Boss5::Prepare,
         &Boss6::Prepare,
+        &Boss7::Prepare,
     };
     return kinds;
 }

@@ -1,7 +1,5 @@
 #include "level/EnemyTemplates.h"
 
-#include "bosses/Boss.h"
-#include "bosses/BossLook.h"
 #include "bosses/BossRegistry.h"
 #include "bosses/HealthBar.h"
 #include "enemies/AttackTell.h"
@@ -293,35 +291,21 @@ std::vector<std::string> EnemyTemplates::Check(const std::string& assetsDir) {
 }
 
 std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
-    if (static_cast<size_t>(ToInt(kind)) < BossRegistry::Kinds().size()) {
-        try {
-            if (engine::Engine::HasCurrent()) {
-                engine::Engine& engine = engine::Engine::Current();
-                return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
-            }
-            // Asked outside a running game: the shipped assets.
-            const std::string assets = engine::EngineSettings{}.assetsDir;
-            engine::Resources resources(assets);
-            engine::SkeletonLibrary skeletons(assets);
-            return BossRegistry::Load(resources, skeletons, kind).prefab;
-        } catch (const std::exception& e) {
-            // A level with this boss is refused by the validator; the others play on.
-            engine::Log::Error(e.what());
-            return std::nullopt;
+    try {
+        if (engine::Engine::HasCurrent()) {
+            engine::Engine& engine = engine::Engine::Current();
+            return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
         }
+        // Asked outside a running game: the shipped assets.
+        const std::string assets = engine::EngineSettings{}.assetsDir;
+        engine::Resources resources(assets);
+        engine::SkeletonLibrary skeletons(assets);
+        return BossRegistry::Load(resources, skeletons, kind).prefab;
+    } catch (const std::exception& e) {
+        // A level with this boss is refused by the validator; the others play on.
+        engine::Log::Error(e.what());
+        return std::nullopt;
     }
-    // The kinds whose own class has not come yet keep the generic hull.
-    std::string name(ToString(kind));
-    return engine::Prefab(name, [kind](GameObject& root) {
-        root.layer = engine::Physics::NameToLayer("Enemy");
-        root.AddComponent<engine::CircleCollider2D>(BossLook::kBodyRadius).isTrigger = true;
-        BossLook::Dress(root, kind);
-        auto& boss = root.AddComponent<Boss>();
-        boss._settings.Type = kind;
-        boss.trnCenter = &root.scene().CreateObject("center", &root.transform()).transform();
-        // Made by its first boss wave, which starts it at once.
-        root.SetActive(false);
-    });
 }
 
 bool EnemyTemplates::HasBossTemplate(TypeBoss kind) { return ForBoss(kind).has_value(); }

@@ -21,8 +21,8 @@ class Enemy;
 // its class (one registry line in EnemyTemplates.cpp) and its template file,
 // assets/enemies/enemyN.json (format in docs/enemies-and-bosses.md): skeleton, collider, centre,
 // death-burst colour, mini-boss bar, tell, move box, animation and event names, gun points and
-// bullet templates. Every boss kind has a generic body for now (a Boss with its kind, a large
-// trigger circle and its centre), until the bosses bring their own.
+// bullet templates. The bosses come from their own files through the boss registry
+// (bosses/BossRegistry).
 class EnemyTemplates {
 public:
     static constexpr int kEnemyKinds = 26;
@@ -43,7 +43,8 @@ public:
     // once on a scratch engine over `assetsDir`.
     static std::vector<std::string> Check(const std::string& assetsDir);
 
-    // Nothing for a kind without a template; the level validator refuses levels that use one.
+    // Nothing for a kind whose template file cannot be read (the fault is logged); the level
+    // validator refuses levels that use one.
     static std::optional<engine::Prefab> ForBoss(TypeBoss kind);
     static bool HasBossTemplate(TypeBoss kind);
     // Position = TypeBoss value; an empty prefab where a kind has no template.

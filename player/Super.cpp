@@ -11,6 +11,7 @@
 #include "player/Bullet.h"
 
 #include <algorithm>
+#include <vector>
 
 void Super::Awake() {
     GameManager::hideObject.AddListener([this](int) { OnClearField(); });
@@ -20,12 +21,16 @@ void Super::Later(float seconds, std::function<void()> step) { RunScope::After(s
 
 void Super::Explosion() {
     engine().physics().OverlapBox({0.0f, 0.0f}, kBlastSize, 0.0f, mask, found_);
-    // One hit per collider: an enemy made of several colliders in the box is hit for each.
+    // One hit per collider: an enemy made of several colliders in the box is hit for each. A boss
+    // is one target however many shapes make up its body: it takes its 50 once per blast.
+    std::vector<Boss*> struck;
     for (engine::Collider* collider : found_) {
         engine::GameObject& other = collider->gameObject();
         if (Enemy* enemy = other.GetComponent<Enemy>()) {
             enemy->OnHit(kEnemyDamage);
         } else if (Boss* boss = other.GetComponent<Boss>()) {
+            if (std::find(struck.begin(), struck.end(), boss) != struck.end()) continue;
+            struck.push_back(boss);
             boss->OnHit(kBossDamage);
         } else if (other.GetComponent<Bullet>()) {
             other.SetActive(false);

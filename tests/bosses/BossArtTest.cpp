@@ -4,6 +4,7 @@
 #include "bosses/Boss4.h"
 #include "bosses/Boss5.h"
 #include "bosses/Boss6.h"
+#include "bosses/Boss7.h"
 #include "bosses/BossLook.h"
 #include "enemies/EnemyArt.h"
 #include "enemies/EnemyBulletArt.h"
@@ -143,6 +144,12 @@ TEST_F(BossArt, Boss6) {
                                  boss.AimedShot();
                              }, {0.3f, 0.7f}},
                             {"drop", [](Boss& b) { dynamic_cast<Boss6&>(b).StateAttack2(); }, {0.5f, 1.2f, 2.5f}}});
+}
+
+TEST_F(BossArt, Boss7) {
+    Shoot(TypeBoss::boss7, {{"charge", [](Boss& b) { dynamic_cast<Boss7&>(b).StateAttack1(); }, {0.25f, 0.5f, 0.7f}},
+                            {"sweep", [](Boss& b) { dynamic_cast<Boss7&>(b).StateAttack2(); }, {0.6f, 1.5f, 2.8f}},
+                            {"spray", [](Boss& b) { dynamic_cast<Boss7&>(b).StateAttack4(); }, {0.8f, 1.8f, 2.9f}}});
 }
 
 }  // namespace
