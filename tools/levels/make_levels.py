@@ -74,7 +74,7 @@ def toughness(n):
     with the upgrades a player collects there; the rest climbs steadily."""
     if n <= 7:
         return 1.0 + 1.3 * (n - 1) / 6
-    return 2.3 + 2.2 * (n - 7) / 53
+    return 2.3 + 1.6 * (n - 7) / 53
 
 
 def tuning(kind, n):
@@ -118,7 +118,7 @@ WORLDS = [
      {17: ("boss2", 550)}),
     (3, "Sky Island", range(18, 28), [1, 5, 9, 10, 11, 16, 17, 23, 24, 15],
      {18: [16], 20: [23], 22: [17], 24: [24]},
-     {27: ("boss3", 550)}),
+     {27: ("boss3", 400)}),
     (4, "Desert", range(28, 38), [1, 8, 9, 4, 6, 7, 12, 13, 18, 19, 25, 14, 16],
      {28: [18], 30: [25], 33: [19]},
      {37: ("boss4", 600)}),
@@ -127,7 +127,7 @@ WORLDS = [
      {47: ("boss5", 200)}),
     (6, "Desert Island", range(48, 61), list(range(1, 27)),
      {49: [22]},
-     {51: ("boss2", 450), 54: ("boss6", 250), 57: ("boss3", 600), 60: ("boss7", 550)}),
+     {51: ("boss2", 450), 54: ("boss6", 250), 57: ("boss3", 450), 60: ("boss7", 550)}),
 ]
 
 LEVEL_NAMES = {
@@ -258,9 +258,9 @@ def build(n):
     if boss:
         # The fight is the level's second half.
         waves = int(round(waves * (0.55 if w_no <= 2 else 0.45)))
-    limit = (2.0 if n == 1 else 1.5) if gentle else 2.0
-    pcount = (8 if n == 1 else 9 if n == 2 else 10) if gentle else 9
-    fcount = 3 if n == 1 else 4 if n == 2 else 5
+    limit = 2.0
+    pcount = (8 if n == 1 else 9) if gentle else 9 if w_no <= 2 else 8
+    fcount = 3 if n == 1 else 4
 
     def free_count(kind):
         """Fewer of the sturdy kinds, so that a start-cell wave is shot down in a few seconds."""
@@ -363,7 +363,7 @@ def build(n):
         last_kind = kind
         if shape == "path":
             base = rnd.choice(paths)
-            loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle or w_no >= 5 else 0.45)) else 1
+            loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle or w_no <= 2 else 0.3)) else 1
             why = ("they circle until shot down, so the field is never empty" if loop == -1
                    else "a stream to sweep from side to side")
             wave = lv.path_wave(f"{label(kind)} on PATH: {why}", kind, base, pcount, limit, loop)
