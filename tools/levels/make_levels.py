@@ -254,7 +254,8 @@ def build(n):
     # How many ordinary waves, and how long each may hold the field before the next comes.
     waves = int(round((9 if gentle else 14) + 2 * place + n % 2))
     if gentle:
-        waves += n // 2
+        # Each forest level longer than the one before: it is where a player learns to fly.
+        waves = 9 + n
     if boss:
         # The fight is the level's second half.
         waves = int(round(waves * (0.55 if w_no <= 2 else 0.45)))
