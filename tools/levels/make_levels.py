@@ -73,8 +73,8 @@ def toughness(n):
     """How much sturdier the enemies of level n are than those of level 1. World 1 climbs fast
     with the upgrades a player collects there; the rest climbs steadily."""
     if n <= 7:
-        return 1.0 + 1.3 * (n - 1) / 6
-    return 2.3 + 1.6 * (n - 7) / 53
+        return 1.0 + 0.9 * (n - 1) / 6
+    return 1.9 + 2.0 * (n - 7) / 53
 
 
 def tuning(kind, n):
@@ -112,7 +112,7 @@ WORLDS = [
     # (number, name, levels, the kinds the world is made of, new kinds by level, bosses by level)
     (1, "Forest", range(1, 8), [1, 2, 3, 4, 5, 6, 7, 8],
      {1: [2], 2: [3], 3: [8], 4: [1], 5: [4], 6: [5, 6], 7: [7]},
-     {7: ("boss1", 500)}),
+     {7: ("boss1", 400)}),
     (2, "Jungle", range(8, 18), [2, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15],
      {8: [9], 9: [10], 10: [11], 11: [12], 12: [13], 13: [15], 15: [14]},
      {17: ("boss2", 550)}),
@@ -259,8 +259,8 @@ def build(n):
     if boss:
         # The fight is the level's second half.
         waves = int(round(waves * (0.55 if w_no <= 2 else 0.45)))
-    limit = 2.0
-    pcount = (8 if n == 1 else 9) if gentle else 9 if w_no <= 2 else 8
+    limit = 2.5 if gentle and n >= 5 else 2.0
+    pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 9 if w_no <= 2 else 8
     fcount = 3 if n == 1 else 4
 
     def free_count(kind):
@@ -269,6 +269,8 @@ def build(n):
             return 1
         if kind in (24, 25, 26):
             return 3
+        if gentle and kind not in (1, 2, 3):
+            return 3   # the forest's gunners fire at once: three are a handful when learning
         return fcount if kind in (1, 2, 3) else max(3, fcount - 1)
 
     regular = [k for k in known if k not in MINI and (k in mix or w_no == 6)]
