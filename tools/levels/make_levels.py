@@ -168,6 +168,7 @@ def label(kind):
 
 
 def world_of(n):
+    """The world entry of level n; world_of(1) is the forest."""
     for w in WORLDS:
         if n in w[2]:
             return w
@@ -239,7 +240,7 @@ def shape_of(kind, rnd):
     return how
 
 
-def build(n):
+def build(n, extra=0):
     lv = Level(n)
     w_no, w_name, levels, mix, news, bosses = lv.world
     first, last = levels[0], levels[-1]
@@ -256,6 +257,7 @@ def build(n):
     if gentle:
         # Each forest level longer than the one before: it is where a player learns to fly.
         waves = 9 + n
+    waves += extra
     if boss:
         # The fight is the level's second half.
         waves = int(round(waves * (0.55 if w_no <= 2 else 0.45)))
@@ -451,10 +453,35 @@ def write(level, path):
         f.write("\n".join(lines) + "\n")
 
 
+def hit_points(level):
+    """What the ship must shoot through: every enemy's hit points, the boss's too."""
+    total = 0
+    for wave in level["Waves"]:
+        if wave.get("IsBoss"):
+            total += level["Boss"]["Health"]
+            continue
+        count = 5 if wave.get("isMoveDown") else wave.get("CountEnemy", 0)
+        total += count * level["lsDataInfoEnemy"][wave["TypeEnemy"]]["Health"]
+    return total
+
+
+def build_climbing(n):
+    """Level n; in the forest each level asks more of the ship than the one before, so a level
+    that came out lighter gets another wave until it does."""
+    level = build(n)
+    if n in world_of(1)[2] and n > 1:
+        before = hit_points(build_climbing(n - 1))
+        extra = 0
+        while hit_points(level) <= before:
+            extra += 1
+            level = build(n, extra)
+    return level
+
+
 def main():
     only = [int(a) for a in sys.argv[1:]] or range(1, 61)
     for n in only:
-        write(build(n), os.path.join(OUT, f"Map{n}.json"))
+        write(build_climbing(n), os.path.join(OUT, f"Map{n}.json"))
 
 
 if __name__ == "__main__":
