@@ -24,6 +24,8 @@ struct Threat {
 // An enemy or the boss, as a target to line up under.
 struct Target {
     engine::Vector2 centre;
+    // Which enemy or boss it is, to follow one across ticks; never dereferenced.
+    const void* id = nullptr;
     bool boss = false;
     // Carries a pickup or is a mini-boss: worth shooting first.
     bool valuable = false;

@@ -51,9 +51,9 @@ ConsoleSession::~ConsoleSession() {
 
 void ConsoleSession::Tick() {
     runner_.Tick();
-    // With the bot flying, its plan decides the end: a script that only sets things up (god mode,
-    // a tuning) must not cut the bot's run short.
-    if (runner_.failed() || (script_ && headless_ && runner_.idle() && !autopilot_)) engine_.RequestQuit();
+    // With the bot flying, a script that is done leaves the run to the bot's plan.
+    if (runner_.failed() || (script_ && headless_ && runner_.idle() && !autopilot_))
+        engine_.RequestQuit();
     if (autopilot_ && autopilot_->done() && (!script_ || runner_.idle())) engine_.RequestQuit();
     if (replayer_ && replayer_->done()) engine_.RequestQuit();
 }
