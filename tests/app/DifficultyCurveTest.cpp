@@ -4,6 +4,8 @@
 #include "tools/curve/DifficultyCurve.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,8 @@ TEST(DifficultyCurveTest, JobsAreCutAtTheWorldsEdges) {
     EXPECT_EQ(jobs[1].last, 17);
     EXPECT_EQ(jobs[2].first, 18);
     EXPECT_EQ(jobs[2].last, 18);
+    // seeds outermost, so a run stopped part-way is even across ships and worlds
+    EXPECT_EQ(jobs[2].seed, 1);
     EXPECT_EQ(jobs[3].seed, 2);
     std::vector<std::string> reports, data;
     for (const curve::CurveJob& j : jobs) {
@@ -124,14 +128,26 @@ TEST(DifficultyCurveTest, JobsAreCutAtTheWorldsEdges) {
 
 // A run that ended before a level it planned (the bot gave up, or the process was stopped)
 // still counts that level, as a run that did not clear: leaving it out would flatter the curve.
+// A job that never wrote a report never ran, and adds nothing.
 TEST(DifficultyCurveTest, APlannedLevelMissingFromItsReportCountsAsNotCleared) {
-    curve::CurveJob job{1, 1, 4, 6, "/nonexistent/report.json", ""};
-    const std::vector<CurveRow> rows = curve::Tabulate(curve::CollectRuns({job}));
+    const std::string path = testing::TempDir() + "curve-report.json";
+    std::ofstream(path) << R"({"version": 1, "seed": 1, "levels": [
+        {"mode": "Classic", "level": 4, "asset": "a", "ship": "Character1", "finished": true,
+         "won": true, "seconds": 70.5, "score": 300, "coins": 30, "deaths": 0, "revives": 0,
+         "shotsFired": 1, "shotsHit": 1, "peakShipBullets": 1, "peakEnemyBullets": 1, "specials": 0}]})";
+    curve::CurveJob ran{1, 1, 4, 6, path, ""};
+    curve::CurveJob never{2, 1, 4, 6, testing::TempDir() + "no-such-report.json", ""};
+    const std::vector<CurveRow> rows = curve::Tabulate(curve::CollectRuns({ran, never}));
+    std::remove(path.c_str());
     ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].clears, 1);
+    EXPECT_DOUBLE_EQ(rows[0].medianClearSeconds, 70.5);
     for (const CurveRow& r : rows) {
+        EXPECT_EQ(r.ship, 1);
         EXPECT_EQ(r.seeds, 1);
-        EXPECT_EQ(r.clears, 0);
     }
+    EXPECT_EQ(rows[1].clears, 0);
+    EXPECT_EQ(rows[2].clears, 0);
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ pid_t Start(const CurveJob& job, const RunOptions& options) {
 std::vector<CurveJob> PlanJobs(const CurvePlan& plan) {
     std::vector<CurveJob> jobs;
     const fs::path out(plan.outDir);
-    for (int ship : plan.ships)
-        for (int seed = 1; seed <= plan.seeds; ++seed)
+    // Seeds outermost: a run stopped part-way has as many seeds of every ship and world.
+    for (int seed = 1; seed <= plan.seeds; ++seed)
+        for (int ship : plan.ships)
             for (const SelectLevel::World& world : SelectLevel::kWorlds) {
                 const int first = std::max(plan.first, world.firstLevel);
                 const int last = std::min(plan.last, world.lastLevel);
@@ -97,8 +98,12 @@ int RunJobs(const std::vector<CurveJob>& jobs, const RunOptions& options,
     while (next < jobs.size() || !running.empty()) {
         while (next < jobs.size() && static_cast<int>(running.size()) < slots) {
             const CurveJob& job = jobs[next++];
-            if (options.reuse && fs::exists(job.report)) {
+            if ((options.reuse || options.collectOnly) && fs::exists(job.report)) {
                 report(job, "kept the earlier report");
+                continue;
+            }
+            if (options.collectOnly) {
+                report(job, "not run");
                 continue;
             }
             fs::create_directories(fs::path(job.report).parent_path());
@@ -139,12 +144,13 @@ int RunJobs(const std::vector<CurveJob>& jobs, const RunOptions& options,
 std::vector<ShipRun> CollectRuns(const std::vector<CurveJob>& jobs) {
     std::vector<ShipRun> runs;
     for (const CurveJob& job : jobs) {
+        // A job without a report never ran, or failed and was reported so: it has no runs.
+        if (!fs::exists(job.report)) continue;
         std::set<int> reported;
-        if (fs::exists(job.report))
-            for (report::LevelRun& run : report::ReadReport(job.report)) {
-                if (!run.key.empty() && run.key[0] != 'E') reported.insert(std::stoi(run.key));
-                runs.push_back({job.ship, std::move(run)});
-            }
+        for (report::LevelRun& run : report::ReadReport(job.report)) {
+            if (!run.key.empty() && run.key[0] != 'E') reported.insert(std::stoi(run.key));
+            runs.push_back({job.ship, std::move(run)});
+        }
         for (int level = job.first; level <= job.last; ++level)
             if (!reported.count(level)) {
                 report::LevelRun missing;

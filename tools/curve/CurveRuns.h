@@ -35,6 +35,7 @@ struct RunOptions {
     int jobs = 4;                     // processes at once
     double timeoutSeconds = 900;      // a child still running after this is stopped
     bool reuse = true;                // keep reports already written
+    bool collectOnly = false;         // start nothing: tabulate the reports already there
 };
 
 // Runs the jobs, at most `jobs` at a time; `progress` hears a line per finished job. Returns
@@ -43,7 +44,8 @@ int RunJobs(const std::vector<CurveJob>& jobs, const RunOptions& options,
             const std::function<void(const std::string&)>& progress);
 
 // Reads every job's report; a level a job planned but its report does not list (the run ended
-// early) counts as a run that did not clear. Throws report::ReportError on a bad report.
+// early) counts as a run that did not clear. A job with no report is left out (it never ran).
+// Throws report::ReportError on a bad report.
 std::vector<ShipRun> CollectRuns(const std::vector<CurveJob>& jobs);
 
 }  // namespace curve

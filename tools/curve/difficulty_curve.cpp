@@ -1,9 +1,10 @@
 // difficulty_curve [--levels A-B] [--ships 1,2,3] [--seeds N] [--jobs N] [--out DIR]
-//                  [--game PATH] [--assets DIR] [--timeout S] [--fresh] [--title TEXT]
+//                  [--game PATH] [--assets DIR] [--timeout S] [--fresh | --collect] [--title TEXT]
 //
 // Plays the classic levels with the autoplay bot for every ship and seed, in child processes of
 // the game (at most --jobs at once), and writes DIR/curve.csv, DIR/curve.md and DIR/curve.png.
-// Reports already in DIR/reports are kept unless --fresh, so a cut-short run can go on.
+// Reports already in DIR/reports are kept unless --fresh, so a cut-short run can go on;
+// --collect starts nothing and tabulates what is there.
 #include "tools/curve/CurveChart.h"
 #include "tools/curve/CurveRuns.h"
 
@@ -30,7 +31,7 @@ struct FontCaches {
 int Usage() {
     std::fputs("usage: difficulty_curve [--levels A-B] [--ships 1,2,3] [--seeds N] [--jobs N]\n"
                "                        [--out DIR] [--game PATH] [--assets DIR] [--timeout S]\n"
-               "                        [--fresh] [--title TEXT]\n",
+               "                        [--fresh | --collect] [--title TEXT]\n",
                stderr);
     return 2;
 }
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--fresh") {
             options.reuse = false;
+        } else if (arg == "--collect") {
+            options.collectOnly = true;
         } else if (!(v = value())) {
             std::fprintf(stderr, "difficulty_curve: %s needs a value\n", arg.c_str());
             return Usage();
@@ -143,9 +146,9 @@ int main(int argc, char** argv) {
         }
         for (const std::string& breach : curve::Judge(rows)) std::printf("%s\n", breach.c_str());
         std::printf("wrote %s, %s and %s", csv.c_str(), md.c_str(), png.c_str());
-        if (failed) std::printf("; %d of %zu runs failed (their logs are beside their reports)", failed, jobs.size());
+        if (failed && !options.collectOnly) std::printf("; %d of %zu runs failed (their logs are beside their reports)", failed, jobs.size());
         std::printf("\n");
-        return failed ? 1 : 0;
+        return failed && !options.collectOnly ? 1 : 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "difficulty_curve: %s\n", e.what());
         return 1;
