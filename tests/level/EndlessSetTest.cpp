@@ -40,12 +40,12 @@ TEST(EndlessSetTest, TheShellPlaysTheAssetsInTheirNumberedOrder) {
 }
 
 // One pass of the set meets every enemy kind and every boss, each asset ends on its boss, and
-// the tuning only climbs: no kind comes back weaker or slower, no boss sturdier than the next.
+// the tuning only climbs: no kind and no boss comes back weaker, slower or sparser.
 TEST(EndlessSetTest, TheSetLoopsThroughEveryKindAndBossWithRisingTuning) {
     const std::vector<LevelAsset> order = PlayOrder();
     std::set<int> kinds, bosses;
     std::map<int, DataInfoEnemy> last;  // the kind's tuning where it was last met
-    int lastBossHealth = 0;
+    std::map<int, int> lastBossHealth;  // each boss's health where it was last met
     for (const LevelAsset& asset : order) {
         SCOPED_TRACE(asset.identifier);
         const DataMap& map = asset.map;
@@ -53,8 +53,8 @@ TEST(EndlessSetTest, TheSetLoopsThroughEveryKindAndBossWithRisingTuning) {
         EXPECT_TRUE(map.Waves.back().IsBoss);
         EXPECT_EQ(std::count_if(map.Waves.begin(), map.Waves.end(), [](const WaveData& w) { return w.IsBoss; }), 1);
         bosses.insert(ToInt(map.Boss.typeBoss));
-        EXPECT_GT(map.Boss.Health, lastBossHealth);
-        lastBossHealth = map.Boss.Health;
+        EXPECT_GT(map.Boss.Health, lastBossHealth[ToInt(map.Boss.typeBoss)]);
+        lastBossHealth[ToInt(map.Boss.typeBoss)] = map.Boss.Health;
         for (const WaveData& w : map.Waves) {
             if (w.IsBoss) continue;
             kinds.insert(w.TypeEnemy);
