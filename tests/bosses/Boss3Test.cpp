@@ -1,4 +1,5 @@
 #include "bosses/Boss3.h"
+#include "bosses/BossTell.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/bosses/BossFixture.h"
@@ -100,6 +101,23 @@ TEST_F(Boss3Test, AnOrbClearedBeforeItOpensOpensNoCross) {
     GameManager::hideObject.Raise(0);
     Run(Ticks(1.0f));
     EXPECT_TRUE(Crosses().empty());
+}
+
+// An orb still in flight when the play screen closes under it (not by the clearing, which stops
+// it) lands with tells that have never been shown: they cannot be, and the landing must not
+// fault on them.
+TEST_F(Boss3Test, AnOrbLandingUnderAnInactiveScreenShowsNoTell) {
+    BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
+    orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
+    // What holds the orb goes inactive, the orb itself still set active.
+    engine::GameObject& holder = engine.scene().CreateObject("screen");
+    orb.transform().SetParent(&holder.transform());
+    holder.SetActive(false);
+    Run(Ticks(1.5f));
+    for (BossTell* tell : orb.tells) {
+        ASSERT_NE(tell, nullptr);
+        EXPECT_FALSE(tell->gameObject().activeInHierarchy());
+    }
 }
 
 TEST_F(Boss3Test, TheRayLivesThreeTenthsOfASecondAndStopsShortOfTheShip) {
