@@ -141,6 +141,23 @@ TEST_F(Boss3Test, AnOrbBlastedInFlightOpensNoCross) {
     EXPECT_FALSE(orb.gameObject().activeSelf());
 }
 
+// An orb still in flight when the play screen closes under it (not by the clearing, which stops
+// it) lands with tells that have never been shown: they cannot be, and the landing must not
+// fault on them.
+TEST_F(Boss3Test, AnOrbLandingUnderAnInactiveScreenShowsNoTell) {
+    BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
+    orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
+    // What holds the orb goes inactive, the orb itself still set active.
+    engine::GameObject& holder = engine.scene().CreateObject("screen");
+    orb.transform().SetParent(&holder.transform());
+    holder.SetActive(false);
+    Run(Ticks(1.5f));
+    for (BossTell* tell : orb.tells) {
+        ASSERT_NE(tell, nullptr);
+        EXPECT_FALSE(tell->gameObject().activeInHierarchy());
+    }
+}
+
 TEST_F(Boss3Test, TheRayLivesThreeTenthsOfASecondAndStopsShortOfTheShip) {
     engine::GameObject& player = engine.scene().CreateObject("player body");
     player.tag = "Player";

@@ -73,7 +73,8 @@ TEST(ShippedLevelsTest, TheFirstWorldAndTheEndlessRunAreFitToPlay) {
                 EXPECT_LE(w.TypeEnemy, ToInt(TypeEnemy::enemy8)) << "a kind of a later world";
             }
             int health = map.lsDataInfoEnemy.at(static_cast<size_t>(w.TypeEnemy)).Health;
-            EXPECT_TRUE(health >= 2 && health <= 20) << health;
+            // The endless set climbs past the first world's toughness (EndlessSetTest).
+            EXPECT_TRUE(health >= 2 && (i >= 7 || health <= 20)) << health;
         }
         EXPECT_TRUE(shapes.count(Shape::Path) && shapes.count(Shape::Cell) &&
                     shapes.count(Shape::Row));

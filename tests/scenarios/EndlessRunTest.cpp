@@ -1,0 +1,67 @@
+#include "tests/scenarios/ScenarioFixture.h"
+
+#include "level/LevelAssets.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// The longest an endless asset may take the bot in god mode, waves and boss together.
+constexpr double kAssetBudgetSeconds = 240.0;
+
+class EndlessRunTest : public ScenarioTest {
+protected:
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--no-render"});
+        app::ParseResult parsed = app::ParseCommandLine(args);
+        EXPECT_EQ(parsed.error, "");
+        errors.clear();
+        engine::Log::SetQuiet(true);
+        engine::Log::SetListener([this](engine::Log::Level level, std::string_view line, const auto*) {
+            if (level == engine::Log::Level::Error) errors.emplace_back(line);
+        });
+        const int status = app::RunApplication(parsed.options);
+        engine::Log::SetListener({});
+        engine::Log::SetQuiet(false);
+        return status;
+    }
+};
+
+// The whole endless set, played by the bot with the ship kept shielded: every asset is passed
+// within its budget and the chain reaches the last one's end, so no asset can hang a run (an
+// enemy that never leaves, a boss that cannot fall). A hang shows as an unfinished asset, since
+// the run is capped at the sum of the budgets.
+TEST_F(EndlessRunTest, EveryEndlessAssetIsPassedInGodModeWithinItsBudget) {
+    const size_t assets = LevelAssets(FolderSource(WS_ASSETS_DIR)).LoadEndless().size();
+    ASSERT_GE(assets, 10u);
+    std::ofstream(Path("god.txt")) << "god on\n";
+    const int cap = static_cast<int>(kAssetBudgetSeconds * static_cast<double>(assets));
+    for (int ship : {1, 3}) {
+        SCOPED_TRACE("ship " + std::to_string(ship));
+        const std::string report = Path("endless" + std::to_string(ship) + ".json");
+        ASSERT_EQ(Run({"--autoplay", "--mode", "endless", "--ship", std::to_string(ship), "--seed", "5",
+                       "--data-dir", Path("data" + std::to_string(ship)), "--exec", Path("god.txt"),
+                       "--report", report, "--seconds", std::to_string(cap)}),
+                  0)
+            << errors.size();
+        std::ifstream in(report);
+        const json levels = json::parse(in)["levels"];
+        ASSERT_EQ(levels.size(), assets) << levels.dump(1);
+        for (size_t i = 0; i < assets; ++i) {
+            const json& l = levels[i];
+            SCOPED_TRACE(l["asset"].get<std::string>());
+            EXPECT_EQ(l["mode"], "Endless");
+            EXPECT_EQ(l["level"], static_cast<int>(i) + 1);
+            EXPECT_TRUE(l["finished"].get<bool>());
+            EXPECT_TRUE(l["won"].get<bool>());
+            EXPECT_EQ(l["deaths"], 0);
+            EXPECT_LE(l["seconds"].get<double>(), kAssetBudgetSeconds);
+            EXPECT_GT(l["score"].get<int>(), 0);
+        }
+    }
+}
+
+}  // namespace
