@@ -92,12 +92,16 @@ TEST_F(BrokenLevelTest, WhatTheRulesAllowIsPlayedToTheEnd) {
 TEST_F(BrokenLevelTest, ABrokenEndlessAssetIsLeftOutAndTheOthersPlayed) {
     ws_test::TempFolder assets;
     std::filesystem::copy(WS_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+    size_t shipped = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets.path() + "/MapsEndLess"))
+        shipped += entry.path().extension() == ".json";
+    ASSERT_GE(shipped, 3u);
     assets.Write("MapsEndLess/2.json", R"({"version": 1, "Waves": [)");
     engine::EngineSettings settings;
     settings.assetsDir = assets.path();
     Launch(settings);
     Run(0.1f);
-    ASSERT_EQ(GameManager::Instance->dataMaps.size(), 2u);
+    ASSERT_EQ(GameManager::Instance->dataMaps.size(), shipped - 1);
     ASSERT_TRUE(Shown("notices/notice"));
     const std::string notice = Text("notices/notice/text");
     EXPECT_NE(notice.find("MapsEndLess/2.json: malformed JSON"), std::string::npos) << notice;
