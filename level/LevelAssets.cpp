@@ -3,6 +3,7 @@
 #include "engine/resource/JsonPointer.h"
 
 #include "engine/platform/FileIO.h"
+#include "engine/resource/ParseJson.h"
 #include "engine/resource/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -29,63 +30,6 @@ std::string Child(const std::string& at, std::string_view key) {
 }
 std::string Child(const std::string& at, size_t index) { return at + "/" + std::to_string(index); }
 
-// The JSON reader keeps the last of two equal keys without a word; a designer who pasted a
-// field twice must hear about it, so the parse is watched for repeated keys.
-class DuplicateKeyWatch {
-public:
-    bool operator()(Json::parse_event_t event, const Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-                frames_.push_back({false});
-                break;
-            case Json::parse_event_t::array_start:
-                frames_.push_back({true});
-                break;
-            case Json::parse_event_t::key: {
-                Frame& frame = frames_.back();
-                frame.key = parsed.get<std::string>();
-                bool seen =
-                    std::find(frame.keys.begin(), frame.keys.end(), frame.key) != frame.keys.end();
-                if (seen && !duplicate_) duplicate_ = Pointer();
-                frame.keys.push_back(frame.key);
-                break;
-            }
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                frames_.pop_back();
-                ElementDone();
-                break;
-            case Json::parse_event_t::value:
-                ElementDone();
-                break;
-        }
-        return true;
-    }
-
-    const std::optional<std::string>& duplicate() const { return duplicate_; }
-
-private:
-    struct Frame {
-        bool isArray = false;
-        size_t index = 0;
-        std::string key;
-        std::vector<std::string> keys;
-    };
-
-    void ElementDone() {
-        if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
-    }
-
-    std::string Pointer() const {
-        std::string at;
-        for (const Frame& f : frames_) at = f.isArray ? Child(at, f.index) : Child(at, f.key);
-        return at;
-    }
-
-    std::vector<Frame> frames_;
-    std::optional<std::string> duplicate_;
-};
-
 template <class E, int N>
 std::string NameList() {
     std::string out;
@@ -102,9 +46,7 @@ public:
     explicit AssetReader(std::string_view file) : file_(file) {}
 
     [[noreturn]] void Fail(const std::string& at, const std::string& fault) const {
-        std::string message = file_ + ": ";
-        if (!at.empty()) message += at + ": ";
-        throw LevelAssetError(message + fault);
+        throw LevelAssetError(file_, at, fault);
     }
 
     void ExpectObject(const Json& j, const std::string& at,
@@ -267,10 +209,10 @@ LevelSource FolderSource(std::string root) {
     LevelSource source;
     source.readText = [resources](const std::string& identifier) -> std::optional<std::string> {
         if (!engine::Resources::IsIdentifier(identifier))
-            throw LevelAssetError("\"" + identifier + "\" is not an asset identifier");
+            throw LevelAssetError(identifier, "", "not an asset identifier");
         engine::FileRead read = engine::ReadFile(resources->FileOf(identifier, ".json"));
         if (read.status == engine::FileRead::Status::Missing) return std::nullopt;
-        if (!read.ok()) throw LevelAssetError(identifier + ".json: " + read.error);
+        if (!read.ok()) throw LevelAssetError(identifier + ".json", "", read.error);
         return std::move(read.bytes);
     };
     source.listFolder = [resources](const std::string& folder) {
@@ -286,7 +228,7 @@ LevelAssets::LevelAssets(LevelSource source) : source_(std::move(source)) {}
 
 DataMap LevelAssets::Load(const std::string& identifier) const {
     std::optional<std::string> text = source_.readText(identifier);
-    if (!text) throw LevelAssetError(identifier + ".json: no such level asset");
+    if (!text) throw LevelAssetError(identifier + ".json", "", "no such level asset");
     return Parse(*text, identifier + ".json");
 }
 
@@ -312,19 +254,12 @@ std::vector<std::string> LevelAssets::ListAll() const {
 
 DataMap LevelAssets::Parse(std::string_view text, std::string_view file) {
     AssetReader r(file);
-    DuplicateKeyWatch watch;
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end(),
-                           [&watch](int, Json::parse_event_t event, Json& parsed) {
-                               return watch(event, parsed);
-                           });
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        size_t cut = what.find("] ");
-        r.Fail("", "malformed JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
+        root = engine::ParseJson(text, std::string(file));
+    } catch (const engine::DataError& e) {
+        throw LevelAssetError(e);
     }
-    if (watch.duplicate()) r.Fail(*watch.duplicate(), "the key appears twice");
     if (!root.is_object()) r.Fail("", "the document must be a JSON object");
     r.ExpectObject(root, "", {"version", "Name", "lsDataInfoEnemy", "Boss", "Waves"});
 

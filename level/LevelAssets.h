@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "engine/resource/DataError.h"
 #include "level/DataMap.h"
 
 #include <functional>
@@ -11,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
-// A level asset that cannot be used: the message names the file, the place in it (a JSON
-// pointer such as /Waves/3/TypeEnemy) and the fault.
-class LevelAssetError : public std::runtime_error {
+// A level asset that cannot be used: it names the file, the place in it (a JSON pointer such as
+// /Waves/3/TypeEnemy) and the fault.
+class LevelAssetError : public engine::DataError {
 public:
-    using std::runtime_error::runtime_error;
+    using engine::DataError::DataError;
+    explicit LevelAssetError(const engine::DataError& e)
+        : engine::DataError(e.file(), e.pointer(), e.fault()) {}
 };
 
 // Where level assets come from. Identifiers look like "Maps/Map3" or "MapsEndLess/2"; the

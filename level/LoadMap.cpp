@@ -46,7 +46,8 @@ DataMap LoadMap::Asset() const {
     if (Mode() != ModeGame::Classic) {
         const std::vector<DataMap>& maps = GameManager::Instance->dataMaps;
         if (_idMap < 1 || _idMap > static_cast<int>(maps.size()))
-            throw LevelAssetError("MapsEndLess: no playable endless level " + std::to_string(_idMap));
+            throw LevelAssetError("MapsEndLess", "",
+                                  "no playable endless level " + std::to_string(_idMap));
         return maps[static_cast<size_t>(_idMap - 1)];
     }
     if (LoadClassicMap) return LoadClassicMap(_idMap);

@@ -204,7 +204,7 @@ TEST(SkeletonData, MissingFileIsRefusedWithItsPath) {
         ADD_FAILURE() << "accepted";
     } catch (const SkeletonDataError& e) {
         EXPECT_EQ(e.file(), "/nonexistent/skeleton.json");
-        EXPECT_THAT(e.fault(), HasSubstr("cannot open"));
+        EXPECT_THAT(e.fault(), HasSubstr("No such file"));
     }
 }
 
