@@ -1,12 +1,22 @@
 #pragma once
 
+#include "app/FatalError.h"
+
 #include <string>
 #include <vector>
 
 namespace app {
 
-// Every fault of every shipped (or --assets) data file, one line each naming the file and the
-// place: the layer file, the waypoint paths, the level assets. Empty when all are fit.
-std::vector<std::string> CheckAssets(const std::string& assetsDir);
+// What the game cannot start without, checked before anything is built so that a bad file stops
+// the game at once with its name rather than midway or in silence: the assets folder itself, the
+// layer file, the waypoint paths, the ship's tuning and its gun tables (their layers and sounds),
+// every skeleton, every sound and music file and each sound the game plays, and the built-in save
+// defaults. Levels are not among them: a level is checked when it is played, and a bad one
+// refused on its own. Empty when all are fit.
+std::vector<Fault> CheckStartupAssets(const std::string& assetsDir);
+
+// Everything --check-assets checks: the start-up assets, the pictures that the gun tables and the
+// skeletons name, and every level with the limits its loader enforces. One fault per problem.
+std::vector<Fault> CheckAssets(const std::string& assetsDir);
 
 }  // namespace app

@@ -42,7 +42,36 @@ using engine::Color;
 using engine::ImagePainter;
 using engine::Vector2;
 
-void RegisterArt(engine::TextureLibrary& textures) {
+
+// Catches coins: a coin that touches the ship bursts into sparks with the coin sound.
+class CoinCatcher : public engine::Component {
+public:
+    explicit CoinCatcher(engine::ParticleBurst& sparks) : sparks_(sparks) {}
+
+protected:
+    void OnTriggerEnter2D(engine::Collider& other) override {
+        engine::GameObject& coin = other.gameObject();
+        sparks_.transform().SetPosition(coin.transform().position());
+        sparks_.Emit(24);
+        coin.SetActive(false);
+        SoundManager::instance()->PlaySoundCoin1();
+    }
+
+private:
+    engine::ParticleBurst& sparks_;
+};
+
+engine::RectTransform& Place(engine::GameObject& o, Vector2 anchor, Vector2 size, Vector2 at) {
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
+}  // namespace
+
+void DemoShowcase::RegisterArt(engine::TextureLibrary& textures) {
     if (textures.Find("demo/ship") != engine::kNoSprite) return;
     {
         ImagePainter p(128, 144);
@@ -97,34 +126,6 @@ void RegisterArt(engine::TextureLibrary& textures) {
         textures.Register("demo/stars", p.ToBitmap());
     }
 }
-
-// Catches coins: a coin that touches the ship bursts into sparks with the coin sound.
-class CoinCatcher : public engine::Component {
-public:
-    explicit CoinCatcher(engine::ParticleBurst& sparks) : sparks_(sparks) {}
-
-protected:
-    void OnTriggerEnter2D(engine::Collider& other) override {
-        engine::GameObject& coin = other.gameObject();
-        sparks_.transform().SetPosition(coin.transform().position());
-        sparks_.Emit(24);
-        coin.SetActive(false);
-        SoundManager::instance()->PlaySoundCoin1();
-    }
-
-private:
-    engine::ParticleBurst& sparks_;
-};
-
-engine::RectTransform& Place(engine::GameObject& o, Vector2 anchor, Vector2 size, Vector2 at) {
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
-
-}  // namespace
 
 DemoShowcase& DemoShowcase::Create(engine::GameObject& screen, engine::Camera& camera) {
     engine::Engine& engine = engine::Engine::Current();

@@ -6,6 +6,7 @@ namespace engine {
 class Camera;
 class ParticleBurst;
 class ScrollingBackground;
+class TextureLibrary;
 }  // namespace engine
 
 namespace app {
@@ -18,6 +19,8 @@ class DemoShowcase : public engine::Component {
 public:
     // Builds the showcase under the screen object; camera is the scene's main camera.
     static DemoShowcase& Create(engine::GameObject& screen, engine::Camera& camera);
+    // Idempotent: its pictures, which its skeleton names.
+    static void RegisterArt(engine::TextureLibrary& textures);
 
 protected:
     void Start() override;

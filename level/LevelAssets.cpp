@@ -76,16 +76,20 @@ public:
         return j.get<std::string>();
     }
 
-    float Number(const Json& j, const std::string& at, float min) const {
+    float Number(const Json& j, const std::string& at, float min,
+                 float max = std::numeric_limits<float>::max(), const char* why = "") const {
         if (!j.is_number()) Fail(at, "must be a number, not " + Describe(j));
         double v = j.get<double>();
         if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
             Fail(at, "is out of range");
         if (v < min) Fail(at, "must be " + Format(min) + " or more, not " + Format(v));
+        if (v > max) Fail(at, "must be at most " + Format(max) + why + ", not " + Format(v));
         return static_cast<float>(v);
     }
 
-    int Integer(const Json& j, const std::string& at, int min) const {
+    // A whole number from min up, and at most max where a larger one would stall the game.
+    int Integer(const Json& j, const std::string& at, int min,
+                int max = std::numeric_limits<int>::max(), const char* why = "") const {
         if (!j.is_number_integer()) Fail(at, "must be a whole number, not " + Describe(j));
         bool fits = j.is_number_unsigned()
                         ? j.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
@@ -95,6 +99,8 @@ public:
         int v = static_cast<int>(j.get<std::int64_t>());
         if (v < min)
             Fail(at, "must be " + std::to_string(min) + " or more, not " + std::to_string(v));
+        if (v > max)
+            Fail(at, "must be at most " + std::to_string(max) + why + ", not " + std::to_string(v));
         return v;
     }
 
@@ -141,7 +147,8 @@ private:
 DataInfoEnemy ReadEnemyTuning(const AssetReader& r, const Json& j, const std::string& at) {
     r.ExpectObject(j, at, {"Speed", "Delay", "Health"});
     DataInfoEnemy info;
-    info.Speed = r.Number(r.Required(j, at, "Speed"), Child(at, "Speed"), 0.0f);
+    info.Speed = r.Number(r.Required(j, at, "Speed"), Child(at, "Speed"), 0.0f,
+                          LevelAssets::kMaxSpeed, " (units per second; faster leaves the field in a frame)");
     info.Delay = r.Number(r.Required(j, at, "Delay"), Child(at, "Delay"), 0.0f);
     info.Health = r.Integer(r.Required(j, at, "Health"), Child(at, "Health"), 0);
     return info;
@@ -177,7 +184,8 @@ WaveData ReadWave(const AssetReader& r, const Json& j, const std::string& at) {
         } else if (key == "Delay") {
             wave.Delay = r.Number(value, place, 0.0f);
         } else if (key == "CountEnemy") {
-            wave.CountEnemy = r.Integer(value, place, 0);
+            wave.CountEnemy = r.Integer(value, place, 0, LevelAssets::kMaxCountEnemy,
+                                        " (more enemies in one wave would stall the game)");
         } else if (key == "CountLoop") {
             wave.CountLoop = r.Integer(value, place, -1);
         } else if (key == "IsUsePath") {

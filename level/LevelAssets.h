@@ -48,6 +48,10 @@ public:
     static constexpr std::string_view kClassicFolder = "Maps";
     static constexpr std::string_view kEndlessFolder = "MapsEndLess";
     static constexpr int kVersion = 1;
+    // Limits a designer can trip over; a file beyond them is refused when it loads, so a slip
+    // cannot turn into a game that stalls. The shipped levels stay far below them.
+    static constexpr int kMaxCountEnemy = 100;
+    static constexpr float kMaxSpeed = 50.0f;
 
     explicit LevelAssets(LevelSource source);
 

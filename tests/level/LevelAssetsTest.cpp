@@ -42,6 +42,12 @@ TEST(LevelAssetsTest, RefusesBadInputNamingFilePlaceAndFault) {
         {WithWave(R"({"CountEnemy": 2.5})"), "/Waves/0/CountEnemy: must be a whole number"},
         {WithWave(R"({"CountEnemy": -1})"), "/Waves/0/CountEnemy: must be 0 or more, not -1"},
         {WithWave(R"({"CountEnemy": 3000000000})"), "/Waves/0/CountEnemy: is out of range"},
+        // A wave of a billion enemies with no spacing, or an enemy that crosses the field in a
+        // frame, would stall the game: refused with the limit.
+        {WithWave(R"({"CountEnemy": 1000000000})"), "/Waves/0/CountEnemy: must be at most 100"},
+        {R"({"version": 1, "lsDataInfoEnemy": {"enemy3": {"Speed": 1e9, "Delay": 0, "Health": 2}},
+             "Waves": []})",
+         "/lsDataInfoEnemy/enemy3/Speed: must be at most 50"},
         {WithWave(R"({"CountLoop": -2})"), "/Waves/0/CountLoop: must be -1 or more, not -2"},
         {WithWave(R"({"Delay": -0.5})"), "/Waves/0/Delay: must be 0 or more, not -0.5"},
         {WithWave(R"({"IsBoss": "yes"})"), "/Waves/0/IsBoss: must be true or false"},
