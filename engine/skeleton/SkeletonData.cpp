@@ -132,7 +132,9 @@ class SkeletonReader {
                       std::initializer_list<const char*> allowed) const {
         if (!v.is_object())
             Fail(pointer, std::string("expected an object, found ") + v.type_name());
-        for (const auto& [key, value] : v.items()) {
+        for (const auto& item : v.items()) {
+            // Not a structured binding: clang before 16 cannot capture one in a lambda.
+            const std::string& key = item.key();
             bool known = std::any_of(allowed.begin(), allowed.end(),
                                      [&](const char* a) { return key == a; });
             if (!known) Fail(Child(pointer, key), "unknown key " + Quote(key));
