@@ -5,6 +5,7 @@
 #include "app/MainScene.h"
 #include "app/console/ConsoleSession.h"
 #include "app/console/Script.h"
+#include "core/ProgressFile.h"
 #include "engine/Engine.h"
 #include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/platform/Browser.h"
@@ -20,6 +21,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -56,9 +58,51 @@ private:
 constexpr int kHeadlessWidth = 720;
 constexpr int kHeadlessHeight = 1280;
 
+// The signal that asked a headless run to stop, or 0. A window hears SIGTERM and SIGINT as
+// SDL's quit event; a headless run has no SDL to hear them, so it catches them itself and
+// ends as a quit does, saving.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+// Catches SIGTERM and SIGINT while it lives, and puts back what was there before.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, &oldTerm_);
+        sigaction(SIGINT, &action, &oldInt_);
+    }
+    ~StopSignals() {
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+        sigaction(SIGINT, &oldInt_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction oldTerm_ {};
+    struct sigaction oldInt_ {};
+};
+
+// Progress that did not reach the disk (a failed write, or a second copy of the game that may
+// not write) makes the run's status non-zero: a script or a service must not take it for a
+// clean end.
+int WithSaveStatus(int status) {
+    if (ProgressFiles::allSaved()) return status;
+    engine::Log::Error(ProgressFiles::readOnly()
+                           ? "progress was not saved: another copy of the game holds the data folder"
+                           : "progress could not be saved; see the errors above");
+    return status == 0 ? 1 : status;
+}
+
 // Headless runs draw nothing while they tick; only the last frame is drawn, into a software
 // surface, for the screenshot. With --no-render there is no surface and no texture at all.
 int RunHeadless(engine::Engine& engine, const CommandLine& options, ConsoleSession& session) {
+    StopSignals signals;
     std::unique_ptr<engine::OffscreenTarget> target;
     std::unique_ptr<engine::SdlRenderer> renderer;
     engine.SetViewport(engine::Viewport::Letterbox(kHeadlessWidth, kHeadlessHeight));
@@ -70,8 +114,11 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options, ConsoleSessi
     }
     RendererLease lease(engine, renderer.get());
     const auto limit = options.TickLimit(engine.time().tickSeconds());
-    for (int64_t tick = 0; !engine.quitRequested() && (!limit || tick < *limit); ++tick)
+    for (int64_t tick = 0; !engine.quitRequested() && !stopSignal && (!limit || tick < *limit); ++tick)
         session.Tick();
+    if (stopSignal)
+        engine::Log::Info(std::string("stopped by ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM") +
+                          "; saving and quitting");
     session.Finish();
     int status = session.status();
     if (renderer) {
@@ -82,7 +129,7 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options, ConsoleSessi
         }
     }
     engine.ApplicationQuit();
-    return status;
+    return WithSaveStatus(status);
 }
 
 bool IsFullscreenToggle(const SDL_Event& event) {
@@ -185,6 +232,7 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
         if (!options.screenshot.empty() && !renderer.WriteScreenshot(engine, options.screenshot))
             status = 1;
         engine.ApplicationQuit();
+        status = WithSaveStatus(status);
     }
     SDL_Quit();
     return status;
@@ -251,8 +299,11 @@ int RunGame(const CommandLine& options) {
     if (options.seed) settings.seed = *options.seed;
     if (!options.assetsDir.empty()) settings.assetsDir = options.assetsDir;
     if (options.checkAssets) {
-        const std::vector<Fault> faults = CheckAssets(settings.assetsDir);
+        std::vector<std::string> advice;
+        const std::vector<Fault> faults = CheckAssets(settings.assetsDir, &advice);
         for (const Fault& fault : faults) std::printf("%s\n", fault.Line().c_str());
+        // Advice does not fail the check: the game plays those levels as written.
+        for (const std::string& note : advice) std::printf("note: %s\n", note.c_str());
         if (faults.empty()) std::printf("every asset is fit\n");
         return faults.empty() ? 0 : 1;
     }

@@ -1,6 +1,8 @@
 #include "app/AssetCheck.h"
 
 #include "app/DemoShowcase.h"
+#include "bosses/BossLook.h"
+#include "bosses/BossRegistry.h"
 #include "core/SaveDataXml.h"
 #include "core/SoundManager.h"
 #include "enemies/EnemyLook.h"
@@ -14,11 +16,15 @@
 #include "engine/resource/JsonPointer.h"
 #include "engine/resource/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "level/EnemyTemplates.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "level/LevelAssets.h"
 #include "player/CharacterTemplates.h"
 #include "player/GunTables.h"
+#include "player/PetTables.h"
+#include "player/PetTemplates.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTables.h"
+#include "player/SuperTemplates.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +41,10 @@ namespace {
 void RegisterNamedPictures(engine::TextureLibrary& textures) {
     CharacterTemplates::RegisterArt(textures);
     ShipTemplate::RegisterArt(textures);
+    PetTemplates::RegisterArt(textures);
+    SuperTemplates::RegisterArt(textures);
     EnemyLook::RegisterArt(textures);
+    BossLook::RegisterArt(textures);
     DemoShowcase::RegisterArt(textures);
 }
 
@@ -74,13 +83,35 @@ public:
             ShipTemplate::ReadTuning(resources_.LoadJson(ShipTemplate::kTuningId),
                                      resources_.FileOf(ShipTemplate::kTuningId, ".json"));
         });
-        Try([&] { GunTables::Load(resources_, GunCatalogOf(pictures)); });
+        const TuningCatalog catalog = CatalogOf(pictures);
+        Try([&] { GunTables::Load(resources_, catalog); });
+        Try([&] { PetTables::Load(resources_, catalog); });
+        Try([&] { SuperTables::Load(resources_, catalog); });
         Skeletons(pictures);
         Audio();
         Try([&] { SaveDefaults(); });
     }
 
-    void Levels() {
+    // The boss templates, each with the enemy kinds it calls in at the level's health, then every
+    // level. A boss that does not load is the fault of its file and of the levels that call it;
+    // the other levels play on, so neither stops the game at start-up.
+    void Levels(std::vector<std::string>* advice) {
+        engine::SkeletonLibrary skeletons(root_);
+        std::vector<bool> bossFit(kBossKinds, false);
+        std::vector<std::vector<TypeEnemy>> bossMinions(kBossKinds);
+        for (int k = 0; k < kBossKinds; ++k) {
+            const size_t index = static_cast<size_t>(k);
+            if (index >= BossRegistry::Kinds().size()) {
+                bossFit[index] = true;  // the generic hull, which has no file
+                continue;
+            }
+            Try([&] {
+                bossMinions[index] =
+                    BossRegistry::Load(resources_, skeletons, static_cast<TypeBoss>(k)).minions;
+                bossFit[index] = true;
+            });
+        }
+
         engine::PathLibrary paths;
         bool pathsLoaded = true;
         try {
@@ -92,18 +123,19 @@ public:
         catalog.isPathKnown = [&](std::string_view name) {
             return pathsLoaded && paths.Find(name) != nullptr;
         };
-        catalog.hasBossTemplate = [](TypeBoss kind) {
-            return EnemyTemplates::HasBossTemplate(kind);
-        };
+        catalog.hasBossTemplate = [&](TypeBoss kind) { return bossFit[static_cast<size_t>(ToInt(kind))]; };
+        catalog.bossMinions = [&](TypeBoss kind) { return bossMinions[static_cast<size_t>(ToInt(kind))]; };
         const LevelAssets levels(FolderSource(root_));
         std::vector<std::string> ids;
         Try([&] { ids = levels.ListAll(); });
         for (const std::string& id : ids) {
             const std::string file = id + ".json";
             Try([&] {
+                const DataMap map = levels.Load(id);
                 // The validator's lines already begin with the file.
-                for (std::string& line : ValidateLevel(levels.Load(id), file, catalog))
-                    faults_.push_back({"", "", std::move(line)});
+                for (std::string& line : ValidateLevel(map, file, catalog)) faults_.push_back({"", "", std::move(line)});
+                if (advice)
+                    for (std::string& line : AdviseLevel(map, file, catalog)) advice->push_back(std::move(line));
             });
         }
     }
@@ -111,8 +143,8 @@ public:
     std::vector<Fault> Take() { return std::move(faults_); }
 
 private:
-    GunCatalog GunCatalogOf(const engine::TextureLibrary* pictures) const {
-        GunCatalog catalog;
+    TuningCatalog CatalogOf(const engine::TextureLibrary* pictures) const {
+        TuningCatalog catalog;
         if (layers_) {
             const engine::LayerMatrix* layers = &*layers_;
             catalog.isLayer = [layers](std::string_view name) {
@@ -123,6 +155,7 @@ private:
         catalog.isClip = [resources](std::string_view id) {
             return resources->Exists(id, ".json");
         };
+        catalog.isAsset = catalog.isClip;
         if (pictures)
             catalog.isSprite = [pictures](std::string_view id) {
                 return pictures->Find(id) != engine::kNoSprite;
@@ -205,13 +238,13 @@ std::vector<Fault> CheckStartupAssets(const std::string& assetsDir) {
     return check.Take();
 }
 
-std::vector<Fault> CheckAssets(const std::string& assetsDir) {
+std::vector<Fault> CheckAssets(const std::string& assetsDir, std::vector<std::string>* advice) {
     Checker check(assetsDir);
     if (!check.Folder()) return check.Take();
     engine::TextureLibrary pictures;
     RegisterNamedPictures(pictures);
     check.Startup(&pictures);
-    check.Levels();
+    check.Levels(advice);
     return check.Take();
 }
 

@@ -16,6 +16,8 @@
 #include "level/PlayScreen.h"
 #include "ui/NoticeBanner.h"
 #include "ui/SelectLevelData.h"
+#include "ui/online/ChatManager.h"
+#include "ui/online/OnlineScreens.h"
 
 namespace app {
 
@@ -46,16 +48,22 @@ void BuildMain(engine::Scene& scene, const std::optional<LaunchStart>& launch) {
     scene.CreateObject("SelectLevelData").AddComponent<SelectLevelData>();
 
     const char* names[] = {"home", "select", "play"};
+    GamePlayManager* play = nullptr;
     for (int state = 0; state < 3; ++state) {
         engine::GameObject& screen = scene.CreateObject(names[state]);
         screen.SetActive(false);
         SceneGame& s = state == static_cast<int>(StateScene::GAMEPLAY)
-                           ? PlayScreen::Build(screen)
+                           ? *(play = &PlayScreen::Build(screen))
                            : screen.AddComponent<SceneGame>();
         s._stageScene = static_cast<StateScene>(state);
         game._scenes.push_back(&s);
         if (s._stageScene == StateScene::HOME) DemoShowcase::Create(screen, camera);
     }
+
+    // The lobby and the leaderboard, over every screen; the match chat is the play screen's.
+    OnlineScreens::Build(scene, play && play->goPvP
+                                    ? play->goPvP->GetComponentInChildren<ChatManager>(true)
+                                    : nullptr);
 
     engine::GameObject& overlay = scene.CreateObject("overlay");
     overlay.AddComponent<engine::Canvas>().SetSortingOrder(100);

@@ -4,15 +4,24 @@
 #include "engine/scene/Component.h"
 #include "level/DataMap.h"
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Collider;
+class GameObject;
 class SkeletonAnimation;
+class SkeletonRenderer;
 class Transform;
 }  // namespace engine
 
+class BossWreck;
 class HealthBar;
 
 // Base of the seven bosses. One instance per kind lives for the whole play screen and is brought
@@ -39,6 +48,26 @@ public:
     HealthBar* healthBar = nullptr;
     engine::Transform* trnCenter = nullptr;
 
+    // The template's look, beyond what every boss must have (any may stay unset): a second,
+    // additive renderer of the body that flashes when a shot gets through; the colours the
+    // health bar takes while this boss fights; what is left of it for a moment after its death.
+    engine::SkeletonRenderer* flashRenderer = nullptr;
+    engine::Color flashColor = engine::Color::White();
+    float flashSeconds = 0.12f;
+    std::optional<std::pair<engine::Color, engine::Color>> healthBarColors;
+    BossWreck* wreck = nullptr;
+    // The effects shown each time an animation begins: the tell of the attack it plays.
+    std::vector<std::pair<std::string, std::vector<engine::GameObject*>>> charges;
+
+    // What the boss is doing, for the state dump and the autoplay bot: its kind names the attack
+    // it has begun ("rain", "laser", "charge", ...), or "none" between attacks.
+    const char* currentAttack = "none";
+    // The boss takes no damage now.
+    virtual bool Shielded() const { return false; }
+    // Where the player's ship is, as the bosses aim and charge at it; the field's middle bottom
+    // when there is no ship.
+    static engine::Vector3 ShipPosition();
+
     // Kinds with shields override this and call the base when the shot gets through. They bring
     // OnHit(Transform*) back with `using Boss::OnHit;`.
     virtual void OnHit(float damage);
@@ -53,11 +82,19 @@ public:
     void ChangeStage(const std::string& animation, int countLoop, std::function<void()> callback);
 
 protected:
+    // Listens to the clear-field signal. Kinds with a creation step of their own call this first.
+    void Awake() override;
+    // Before the first frame: the skeleton's listeners.
     void Start() override;
+    // Every frame while fighting: the hit flash fading. Kinds that add a step call this too.
+    void Update() override;
     void OnCollisionEnter2D(engine::Collider& other) override;
     void OnTriggerEnter2D(engine::Collider& other) override;
 
 private:
     void OnComplete();
     void ShowHealth();
+    void ShowCharges(const std::string& animation);
+
+    float flashLeft_ = 0.0f;
 };

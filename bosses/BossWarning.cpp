@@ -21,21 +21,20 @@ void BossWarning::Awake() {
             .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void BossWarning::Scroll(engine::Image* image, float& progress, float endX) {
+void BossWarning::Scroll(engine::Image* image, float& progress, float shift) {
     if (!image) return;
-    // The whole rectangle moves from where it was made to (endX, 0, 1, 1), restarting each loop.
+    // One texture width every loop, restarting: the stripes scroll. Only the rectangle's place
+    // moves; its size (how many stripe tiles the banner shows) is the picture's own. Tweening
+    // to a rectangle of width 1 from a wider one would zoom the stripes instead.
     const engine::Rect start = image->uvRect();
-    const engine::Rect end{endX, 0.0f, 1.0f, 1.0f};
     progress = 0.0f;
     engine()
         .tweens()
         .To(
             image, [&progress] { return progress; },
-            [image, start, end, &progress](float t) {
+            [image, start, shift, &progress](float t) {
                 progress = t;
-                image->SetUvRect({start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t,
-                                  start.width + (end.width - start.width) * t,
-                                  start.height + (end.height - start.height) * t});
+                image->SetUvRect({start.x + shift * t, start.y, start.width, start.height});
             },
             1.0f, kScrollSeconds)
         .SetEase(engine::Ease::Linear)

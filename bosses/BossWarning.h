@@ -29,7 +29,8 @@ protected:
     void Awake() override;
 
 private:
-    void Scroll(engine::Image* image, float& progress, float endX);
+    // Moves the image's texture rectangle `shift` texture widths every kScrollSeconds.
+    void Scroll(engine::Image* image, float& progress, float shift);
 
     float scroll1_ = 0.0f;
     float scroll2_ = 0.0f;

@@ -10,17 +10,13 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/resource/DataError.h"
 #include "engine/render/Camera.h"
 #include "engine/resource/Resources.h"
 #include "engine/timer/TimerManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/LevelAssets.h"
-
-namespace {
-// How Data.xml came to be in memory; decides whether it may be written.
-ProgressOrigin dataOrigin = ProgressOrigin::Read;
-}  // namespace
 
 void GameManager::Awake() {
     if (engine::Camera* camera = engine::Camera::main()) camera->SetAspect(0.5625f);
@@ -55,6 +51,8 @@ void GameManager::ChangeScene(StateScene state, std::function<void()> callback) 
             screen->Hide();
     }
     SoundManager::instance()->PlayAudioBG(state);
+    // Whatever the screen left behind reaches the disk now, not at the next pause or quit.
+    Save();
 }
 
 void GameManager::ChangeModeGame(ModeGame mode) {
@@ -62,7 +60,7 @@ void GameManager::ChangeModeGame(ModeGame mode) {
     ChangeScene(StateScene::SELECTLEVEL);
 }
 
-void GameManager::AddCoin(int n) { rootData.Info.value().coin += n; }
+void GameManager::AddCoin(int n) { rootData.Info.value().coin = SaturatedAdd(rootData.Info->coin, n); }
 
 void GameManager::CheckHiScore(int score) {
     bool classic = Instance && Instance->_modeGame == ModeGame::Classic;
@@ -70,22 +68,49 @@ void GameManager::CheckHiScore(int score) {
     if (score > best) best = score;
 }
 
+GameManager::~GameManager() {
+    if (Instance == this) Instance = nullptr;
+    if (openedProgress_) ProgressFiles::Close();
+}
+
 void GameManager::LoadData() {
+    // The folder is this run's before anything is read from it.
+    ProgressFiles::Open();
+    openedProgress_ = true;
     path = engine::DataFolder::File("Data.xml");
     auto defaults = [this] {
         std::string text = engine().resources().LoadText("Data");
         engine::Log::Info(text);
         return save_xml::Read(text, "Data");
     };
-    rootData = LoadProgressFile<Root>(path, save_xml::Read, defaults, dataOrigin);
-    if (dataOrigin != ProgressOrigin::Read) Save();
+    ProgressOrigin origin = ProgressOrigin::Read;
+    rootData = LoadProgressFile<Root>(path, save_xml::Read, defaults, origin);
+    ProgressFiles::Add("Data.xml", [] { return save_xml::Write(rootData); }, origin, this);
+    if (origin != ProgressOrigin::Read) Save();
 }
 
-void GameManager::Save() { SaveProgressFile(path, save_xml::Write(rootData), dataOrigin); }
+void GameManager::Save() { ProgressFiles::SaveAll(); }
+
+void GameManager::SaveProgress() {
+    if (Instance) Instance->Save();
+}
 
 void GameManager::LoadAllMaps() {
     LevelAssets assets(FolderSource(engine().settings().assetsDir));
-    std::vector<LevelAsset> endless = assets.LoadEndless();
+    std::vector<std::string> refused;
+    std::vector<LevelAsset> endless;
+    try {
+        const LevelCatalog catalog = PlayCatalog();
+        endless = assets.LoadEndless(refused, &catalog);
+    } catch (const engine::DataError& e) {
+        // The paths cannot be read: no level can be checked, and none is played blind.
+        refused.push_back(e.what());
+    }
+    // One broken asset costs the run that asset, not the game: the others are played.
+    for (const std::string& fault : refused) {
+        engine::Log::Error(fault);
+        PlayerNotices().push_back("An endless level is broken and was left out: " + fault);
+    }
     OrderEndless(endless);
     dataMaps.clear();
     for (LevelAsset& asset : endless) dataMaps.push_back(std::move(asset.map));
@@ -130,7 +155,10 @@ engine::Image* ShowSwitch(engine::Button& button, const std::vector<std::string>
 
 void GameManager::Settings::SetSound(engine::Button& button, bool isChange) {
     Info& info = rootData.Info.value();
-    if (isChange) info.SetSound(!info.Sound());
+    if (isChange) {
+        info.SetSound(!info.Sound());
+        SaveProgress();
+    }
     if (engine::Image* picture = ShowSwitch(button, SpritesOnOffSoundMusic, info.Sound()))
         picture->SetNativeSize();
     soundSetting.Raise(info.Sound());
@@ -138,20 +166,29 @@ void GameManager::Settings::SetSound(engine::Button& button, bool isChange) {
 
 void GameManager::Settings::SetMusic(engine::Button& button, bool isChange) {
     Info& info = rootData.Info.value();
-    if (isChange) info.SetMusic(!info.Music());
+    if (isChange) {
+        info.SetMusic(!info.Music());
+        SaveProgress();
+    }
     if (engine::Image* picture = ShowSwitch(button, SpritesOnOffSoundMusic, info.Music()))
         picture->SetNativeSize();
 }
 
 void GameManager::Settings::SetSound1(engine::Button& button, bool isChange) {
     Info& info = rootData.Info.value();
-    if (isChange) info.SetSound(!info.Sound());
+    if (isChange) {
+        info.SetSound(!info.Sound());
+        SaveProgress();
+    }
     ShowSwitch(button, SpritesOnOffSound1, info.Sound());
 }
 
 void GameManager::Settings::SetMusic1(engine::Button& button, bool isChange) {
     Info& info = rootData.Info.value();
-    if (isChange) info.SetMusic(!info.Music());
+    if (isChange) {
+        info.SetMusic(!info.Music());
+        SaveProgress();
+    }
     ShowSwitch(button, SpritesOnOffMusic1, info.Music());
 }
 

@@ -53,12 +53,20 @@ public:
     std::vector<SceneGame*> _scenes;
     std::string path;
 
+    ~GameManager() override;
+
     void ChangeScene(StateScene state, std::function<void()> callback = {});
     void ChangeModeGame(ModeGame mode);
     static void AddCoin(int n);
     static void CheckHiScore(int score);
     void LoadData();
+    // Writes both progress files, together, where they changed (core/ProgressFile). Runs when a
+    // result is recorded, on every screen change, when a switch is flipped, when the application
+    // is paused, resumed or quits.
     void Save();
+    // Save() on the one shell, if there is one: for whoever records progress (a purchase, a
+    // result panel).
+    static void SaveProgress();
     void LoadAllMaps();
     // The play order of the endless assets: by the length of their names, shortest first, in the
     // loader's order where lengths are equal.
@@ -74,4 +82,7 @@ protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+private:
+    bool openedProgress_ = false;
 };

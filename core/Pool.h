@@ -36,6 +36,15 @@ public:
         return entry;
     }
 
+    // For a pool of mixed kinds made without a template: the first free entry, whatever template
+    // it came from, or a new copy of `offered` when none is free. Activated either way.
+    T* Spawn(const engine::Prefab& offered) {
+        T* entry = FirstFree();
+        if (!entry) entry = MakeCopy(offered);
+        entry->gameObject().SetActive(true);
+        return entry;
+    }
+
     // Every instance the pool has made, in creation order.
     std::vector<T*> list;
 
@@ -46,13 +55,15 @@ private:
         return nullptr;
     }
 
-    T* MakeCopy() {
-        if (!template_)
+    T* MakeCopy() { return MakeCopy(template_); }
+
+    T* MakeCopy(const engine::Prefab& from) {
+        if (!from)
             throw std::logic_error("a pool without a template has nothing to copy");
-        engine::GameObject& object = engine::Engine::Current().scene().Instantiate(template_);
+        engine::GameObject& object = engine::Engine::Current().scene().Instantiate(from);
         T* component = object.GetComponent<T>();
         if (!component)
-            throw std::logic_error("template '" + template_.name() + "' has no component the pool serves");
+            throw std::logic_error("template '" + from.name() + "' has no component the pool serves");
         list.push_back(component);
         return component;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/PlayerNotices.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Log.h"
 
@@ -15,9 +17,6 @@ enum class ProgressOrigin {
     Blocked,     // the file could not be read nor moved aside: it must never be written over
 };
 
-// What the player must be told: progress that could not be read and was kept aside. The home
-// screen shows these messages.
-std::vector<std::string>& ProgressNotices();
 
 // Reads a progress file with parse(text, path). A missing file gives the defaults; a file that
 // cannot be read or parsed is never overwritten and never silently replaced: it is kept aside
@@ -42,18 +41,52 @@ Record LoadProgressFile(const std::string& path, Parse parse, Defaults defaults,
     try {
         std::string aside = engine::KeepAside(path, "unreadable");
         engine::Log::Error("progress could not be read (" + fault + "); kept aside as " + aside);
-        ProgressNotices().push_back("Saved progress could not be read. It was kept aside as " +
+        PlayerNotices().push_back("Saved progress could not be read. It was kept aside as " +
                                     aside + " and the game starts afresh.");
         origin = ProgressOrigin::KeptAside;
     } catch (const std::exception& e) {
         engine::Log::Error("progress could not be read (" + fault + ") nor kept aside (" + e.what() +
                            "); it will not be written over");
-        ProgressNotices().push_back("Saved progress could not be read. It was left untouched; "
+        PlayerNotices().push_back("Saved progress could not be read. It was left untouched; "
                                     "nothing will be saved this time.");
         origin = ProgressOrigin::Blocked;
     }
     return defaults();
 }
 
-// Writes a progress file safely; a failure is logged, never reported as success.
-bool SaveProgressFile(const std::string& path, const std::string& text, ProgressOrigin origin);
+// The game's progress files ("Data.xml" and "Map.xml"), kept as one store: a save writes every
+// file whose content changed, together (engine::WriteFilesTogether), so that a crash never
+// leaves one file ahead of the other; one that cannot be made is reported, never passed off as
+// done. docs/save-files.md tells the whole story.
+//
+// The shell opens the store for its run before it reads a file and closes it when it goes; the
+// owners of the files add them once they are loaded. A file that could not be read nor kept
+// aside (Blocked) is never written.
+class ProgressFiles {
+public:
+    static constexpr const char* kLockName = "wingstorm.lock";
+    static constexpr const char* kJournalName = "progress.journal";
+
+    // Takes the data folder's lock. When another copy of the game holds it, this run saves
+    // nothing and the player is told; otherwise what a write cut short left is finished or
+    // removed.
+    static void Open();
+    // Lets the folder go: the lock, and every file added.
+    static void Close();
+
+    // A file of the store, in the data folder: `text` makes its content, `origin` says how it
+    // was loaded. The owner token removes it again.
+    static void Add(const std::string& name, std::function<std::string()> text, ProgressOrigin origin,
+                    const void* owner);
+    static void Remove(const void* owner);
+
+    // Writes what changed since the files were read or last written. False when something
+    // could not be written, or must not be (another copy holds the folder): the old files are
+    // kept, the player is told once, and the failure is remembered for the run's exit status.
+    static bool SaveAll();
+
+    // Another copy of the game holds the folder: nothing is written.
+    static bool readOnly();
+    // Every change this run asked to save reached the disk.
+    static bool allSaved();
+};

@@ -1,6 +1,15 @@
 #include "core/SaveData.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
+
+int SaturatedAdd(int a, int64_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
 
 std::function<void(const std::string&, bool)>& Info::AudioSink() {
     static std::function<void(const std::string&, bool)> sink;
@@ -35,6 +44,6 @@ void Root::CheckMaxLevel(int level) {
 
 void Root::UnLock(int idPlayer) {
     ::Player& p = Players.at(static_cast<size_t>(idPlayer));
-    Info.value().coin -= p.coin;
+    Info.value().coin = SaturatedAdd(Info->coin, -static_cast<int64_t>(p.coin));
     p.state = 1;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The player's progress that is not tied to single levels, as stored in "Data.xml".
+
+// a + b held to the 32-bit range instead of wrapping: a coin total at its top stays there.
+int SaturatedAdd(int a, int64_t b);
 
 struct Challenge {
     int high_score = 0;

@@ -52,6 +52,7 @@ public:
         std::string clipCreateShield = "sounds/shield_create";
         std::string clipBossFire = "sounds/boss_fire";
         std::string clipBossDie = "sounds/explosion_boss";
+        std::string clipBossBlast = "sounds/explosion_large";
         std::string clipBulletSpecial1_1 = "sounds/super_charge";
         std::string clipBulletSpecial1_2 = "sounds/super_blast";
         std::string clipBulletSpecial2_1 = "sounds/super_zap";
@@ -95,6 +96,8 @@ public:
     void SoundBossCreateShield() { Cue(clips.clipCreateShield); }
     void SoundBossFire() { Cue(clips.clipBossFire); }
     void SoundBossDie() { Cue(clips.clipBossDie); }
+    // The last blast of a boss's wreck.
+    void SoundBossBlast() { Cue(clips.clipBossBlast); }
     void SoundBulletSpecial1_2() { Cue(clips.clipBulletSpecial1_2); }
     void SoundBulletSpecial2_1() { Cue(clips.clipBulletSpecial2_1); }
     void SoundBulletSpecial3_1() { Cue(clips.clipBulletSpecial3_1); }

@@ -15,8 +15,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-void Enemy::Start() {
+void Enemy::Awake() {
+    // At creation, not before the first frame: an enemy made in the frame before the field is
+    // cleared has not had its first frame yet, and must go with the others.
     GameManager::hideObject.AddListener([this](int) { OnHide(); });
+}
+
+void Enemy::Start() {
     if (_settings.skeAni) {
         engine::AnimationState& state = _settings.skeAni->state();
         state.AddEndListener([this](engine::TrackEntry) { OnEnd(); });

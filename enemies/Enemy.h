@@ -17,6 +17,7 @@ class SkeletonAnimation;
 class Transform;
 }  // namespace engine
 
+class BulletPet2Effect;
 class EnemyEffectDie;
 class HealthBar;
 
@@ -44,6 +45,8 @@ struct PlayFieldHooks {
     static inline std::function<void(engine::Vector3 pos)> EffectBossDie;
     // The play screen: a coin from poolCoinManager started with Coin.Init1(pos).
     static inline std::function<void(engine::Vector2 pos)> coinInit1;
+    // The play screen: an ice effect from poolBulletPet2, for the second pet's freezing shot.
+    static inline std::function<BulletPet2Effect*()> poolBulletPet2;
 
     static void Clear() {
         bulletHit = {};
@@ -54,6 +57,7 @@ struct PlayFieldHooks {
         GetHealthEnemy = {};
         EffectBossDie = {};
         coinInit1 = {};
+        poolBulletPet2 = {};
     }
 };
 
@@ -115,6 +119,9 @@ public:
     void SetPause(bool isPause);
 
 protected:
+    // Listens to the clear-field signal. Kinds that have a creation step of their own call this
+    // one first.
+    void Awake() override;
     void Start() override;
     void OnTriggerEnter2D(engine::Collider& other) override;
     void OnCollisionEnter2D(engine::Collider& other) override;

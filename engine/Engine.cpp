@@ -9,6 +9,7 @@
 #include "engine/path/PathLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Ads.h"
+#include "engine/platform/PictureDownloader.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/RenderWorld.h"
@@ -40,6 +41,7 @@ Engine::Engine(EngineSettings settings)
     resources_ = std::make_unique<Resources>(settings_.assetsDir);
     paths_ = std::make_unique<PathLibrary>();
     ads_ = std::make_unique<DesktopAds>();
+    pictures_ = std::make_unique<OfflinePictures>();
     audioLibrary_ = std::make_unique<AudioLibrary>(settings_.assetsDir);
     audio_ = std::make_unique<NullAudioDevice>();
     renderWorld_ = std::make_unique<RenderWorld>();
@@ -68,6 +70,8 @@ PathLibrary& Engine::paths() {
 }
 
 void Engine::SetAds(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
+
+void Engine::SetPictures(std::unique_ptr<PictureDownloader> pictures) { pictures_ = std::move(pictures); }
 
 void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();

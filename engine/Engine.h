@@ -19,6 +19,7 @@ class AudioDevice;
 class AudioLibrary;
 class PathLibrary;
 class Physics;
+class PictureDownloader;
 class RenderBackend;
 class RenderPass;
 class RenderWorld;
@@ -66,6 +67,10 @@ public:
     // build without advertising, which the game must cope with.
     Ads* ads() { return ads_.get(); }
     void SetAds(std::unique_ptr<Ads> ads);
+    // Pictures fetched from outside the game; the offline one (nothing is ever fetched) unless
+    // the platform sets another. Null models a build without it, which the game must cope with.
+    PictureDownloader* pictures() { return pictures_.get(); }
+    void SetPictures(std::unique_ptr<PictureDownloader> pictures);
 
     // Clips by asset identifier, rendered once and kept for the engine's life.
     AudioLibrary& audioLibrary() { return *audioLibrary_; }
@@ -121,6 +126,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<PathLibrary> paths_;
     std::unique_ptr<Ads> ads_;
+    std::unique_ptr<PictureDownloader> pictures_;
     std::unique_ptr<AudioLibrary> audioLibrary_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<RenderWorld> renderWorld_;  // outlives the scene's drawables

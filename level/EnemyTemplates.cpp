@@ -2,11 +2,17 @@
 
 #include "bosses/Boss.h"
 #include "bosses/BossLook.h"
+#include "bosses/BossRegistry.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyEffectDie.h"
 #include "enemies/EnemyLook.h"
 #include "enemies/PlainEnemy.h"
+#include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/resource/Resources.h"
+#include "engine/skeleton/SkeletonSystem.h"
+#include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,6 +58,24 @@ std::vector<PoolEnemy<Enemy>::Template> EnemyTemplates::AllEnemies() {
 }
 
 std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+    if (static_cast<size_t>(ToInt(kind)) < BossRegistry::Kinds().size()) {
+        try {
+            if (engine::Engine::HasCurrent()) {
+                engine::Engine& engine = engine::Engine::Current();
+                return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
+            }
+            // Asked outside a running game: the shipped assets.
+            const std::string assets = engine::EngineSettings{}.assetsDir;
+            engine::Resources resources(assets);
+            engine::SkeletonLibrary skeletons(assets);
+            return BossRegistry::Load(resources, skeletons, kind).prefab;
+        } catch (const std::exception& e) {
+            // A level with this boss is refused by the validator; the others play on.
+            engine::Log::Error(e.what());
+            return std::nullopt;
+        }
+    }
+    // The kinds whose own class has not come yet keep the generic hull.
     std::string name(ToString(kind));
     return engine::Prefab(name, [kind](engine::GameObject& root) {
         root.layer = engine::Physics::NameToLayer("Enemy");

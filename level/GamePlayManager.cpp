@@ -1,13 +1,14 @@
 #include "level/GamePlayManager.h"
 
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "core/Singleton.h"
 #include "core/SoundManager.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Ads.h"
 #include "engine/scene/GameObject.h"
-#include "engine/timer/TimerManager.h"
 #include "engine/ui/Text.h"
 #include "level/Coin.h"
 #include "level/EnemyManager.h"
@@ -15,6 +16,7 @@
 #include "level/LoadMap.h"
 #include "level/Score.h"
 #include "player/Bullet.h"
+#include "player/BulletPet2Effect.h"
 #include "ui/PanelUI.h"
 
 GamePlayManager* GamePlayManager::Instance() { return Singleton<GamePlayManager>::instance(); }
@@ -23,6 +25,7 @@ void GamePlayManager::Awake() {
     poolManager = Pool<Item>(itemTemplate);
     poolCoinManager = Pool<::Coin>(coinTemplate);
     poolScoreManager = Pool<::Score>(scoreTemplate);
+    poolBulletPet2 = Pool<BulletPet2Effect>(bulletPet2Template);
 
     // The field's other parts reach the run through these; each is installed once, here.
     PlayFieldHooks::bulletHit = Bullet::HitBy;
@@ -32,6 +35,7 @@ void GamePlayManager::Awake() {
     PlayFieldHooks::scoreInit = [this](engine::Vector2 pos, int points) {
         poolScoreManager.Spawn()->Init(pos, points);
     };
+    PlayFieldHooks::poolBulletPet2 = [this] { return poolBulletPet2.Spawn(); };
     PlayFieldHooks::GetHealthEnemy = [this](TypeEnemy kind) {
         return loadMap ? loadMap->_dataMap.GetHealthEnemy(kind) : 0;
     };
@@ -41,8 +45,15 @@ void GamePlayManager::Awake() {
     if (loadMap) loadMap->ChangePanelComplete = [this] { ChangePanel(StateGamePlay::COMPLETE); };
 }
 
-void GamePlayManager::OnDisable() {
+void GamePlayManager::OnDisable() { EndRun(); }
+
+void GamePlayManager::EndRun() {
+    RunScope::End();
     if (loadMap) loadMap->StopLoadMap();
+    StopAllCoroutines();
+    // The ship's engine loop is the run's: it stops with the fly-in, or here when the player
+    // leaves before the ship has landed.
+    if (SoundManager* sound = SoundManager::instance(); sound && sound->SoundPlayer) sound->SoundPlayer->Stop();
 }
 
 void GamePlayManager::OnApplicationPause(bool paused) {
@@ -63,6 +74,9 @@ void GamePlayManager::SetCoin(int value) {
 }
 
 void GamePlayManager::Init() {
+    // A run ends where the next begins: nothing the last attempt scheduled may act in this one.
+    EndRun();
+    RunScope::Begin();
     const bool classic = !GameManager::Instance || GameManager::Instance->_modeGame == ModeGame::Classic;
     if (txtLevel) txtLevel->gameObject().SetActive(classic);
     SoundManager::instance()->PlayAudioPlayer();
@@ -101,7 +115,7 @@ void GamePlayManager::SetDefault() { ChangePanel(StateGamePlay::NONE); }
 
 void GamePlayManager::AddScore(int n) { SetScore(score + n); }
 
-void GamePlayManager::AddCoin(int n) { StartCoroutine(AddValueCoin(n)); }
+void GamePlayManager::AddCoin(int n) { RunScope::StartCoroutine(*this, AddValueCoin(n)); }
 
 engine::Routine GamePlayManager::AddValueCoin(int n) {
     for (int i = 0; i < n; ++i) {
@@ -127,7 +141,7 @@ void GamePlayManager::ChangePanel(StateGamePlay state) {
             engine().ads()->ShowInterstitial([chosen] { chosen->Show(); });
             break;
         default:
-            engine().timers().After(kPanelDelaySeconds, [chosen] { chosen->Show(); });
+            RunScope::After(kPanelDelaySeconds, [chosen] { chosen->Show(); });
             break;
     }
 }

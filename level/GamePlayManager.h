@@ -16,6 +16,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class BulletPet2Effect;
 class Coin;
 class Item;
 class LoadMap;
@@ -44,9 +45,9 @@ public:
     engine::Prefab scoreTemplate;
     Pool<Coin> poolCoinManager;
     Pool<Score> poolScoreManager;
-    // The second pet's hit effect joins with the pets; until then this template stays empty
-    // and its pool makes nothing.
+    // The ice the second pet's shot leaves on an enemy.
     engine::Prefab bulletPet2Template;
+    Pool<BulletPet2Effect> poolBulletPet2;
     engine::GameObject* goPvP = nullptr;
     bool clearAllEnemy = true;
     bool playerDie = false;
@@ -70,6 +71,11 @@ public:
     void ChangePanel(StateGamePlay state);
     void OnClickPause();
     void InitItem(int id, engine::Vector3 pos);
+
+    // Ends the run: the director and its streams, the count-ups, every timer and routine started
+    // for the run (RunScope), the ship's engine loop. Leaving the screen ends it; so does the
+    // start of the next run.
+    void EndRun();
 
 protected:
     void Awake() override;

@@ -2,6 +2,10 @@
 
 #include "engine/resource/JsonPointer.h"
 
+#include "engine/Engine.h"
+#include "engine/path/PathLibrary.h"
+#include "level/EnemyTemplates.h"
+
 #include "engine/platform/FileIO.h"
 #include "engine/resource/ParseJson.h"
 #include "engine/resource/Resources.h"
@@ -253,6 +257,21 @@ std::vector<LevelAsset> LevelAssets::LoadEndless() const {
     return assets;
 }
 
+std::vector<LevelAsset> LevelAssets::LoadEndless(std::vector<std::string>& refused,
+                                                 const LevelCatalog* catalog) const {
+    std::vector<LevelAsset> assets;
+    for (const std::string& identifier : source_.listFolder(std::string(kEndlessFolder))) {
+        try {
+            DataMap map = Load(identifier);
+            if (catalog) RequirePlayable(map, identifier + ".json", *catalog);
+            assets.push_back({identifier, identifier.substr(identifier.rfind('/') + 1), std::move(map)});
+        } catch (const LevelAssetError& e) {
+            refused.push_back(e.what());
+        }
+    }
+    return assets;
+}
+
 std::vector<std::string> LevelAssets::ListAll() const {
     std::vector<std::string> all = source_.listFolder(std::string(kClassicFolder));
     for (std::string& id : source_.listFolder(std::string(kEndlessFolder)))
@@ -319,7 +338,12 @@ public:
     LevelCheck(const DataMap& map, std::string_view file, const LevelCatalog& catalog)
         : map_(map), file_(file), catalog_(catalog) {}
 
-    std::vector<std::string> Run() {
+    struct Findings {
+        std::vector<std::string> faults;
+        std::vector<std::string> advice;
+    };
+
+    Findings Run() {
         if (map_.Waves.empty()) faults_.push_back(file_ + ": the level has no waves");
         for (size_t i = 0; i < map_.Waves.size(); ++i) {
             wave_ = &map_.Waves[i];
@@ -329,12 +353,15 @@ public:
             else
                 CheckEnemyWave();
         }
-        return std::move(faults_);
+        return {std::move(faults_), std::move(advice_)};
     }
 
 private:
     void Fault(const std::string& what) {
         faults_.push_back(file_ + ": " + waveLabel_ + ": " + what);
+    }
+    void Advise(const std::string& what) {
+        advice_.push_back(file_ + ": " + waveLabel_ + ": " + what);
     }
 
     void CheckBossWave() {
@@ -366,29 +393,30 @@ private:
             else if (!catalog_.isPathKnown || !catalog_.isPathKnown(wave_->NamePath))
                 Fault("path \"" + wave_->NamePath + "\" is not known");
             if (wave_->CountLoop == 0)
-                Fault("CountLoop is 0: use 1 to run the path once or -1 to repeat it");
+                Advise("CountLoop is 0, which runs the path once: write 1, or -1 to repeat it");
             RequireEnemies();
             ReportIgnored("path wave", {"posStart"});
         } else {
             if (wave_->posStart == GridCell{})
-                Fault(
-                    "start-cell wave without posStart: its enemies would appear wherever they "
-                    "last were");
+                Advise(
+                    "start-cell wave without posStart: its enemies appear wherever they last "
+                    "were");
             else if (!start_grid::Contains(wave_->posStart))
-                Fault("posStart [" + std::to_string(wave_->posStart.x) + ", " +
+                Advise("posStart [" + std::to_string(wave_->posStart.x) + ", " +
                       std::to_string(wave_->posStart.y) + "] is outside the start grid (x 1 to " +
                       std::to_string(start_grid::kColumns) + ", y 1 to " +
-                      std::to_string(start_grid::kRows) + ")");
+                      std::to_string(start_grid::kRows) + "): its enemies appear wherever they "
+                      "last were");
             RequireEnemies();
             ReportIgnored("start-cell wave", {"CountLoop", "NamePath"});
         }
         if (wave_->Items.size() > 1)
-            Fault("Items lists " + std::to_string(wave_->Items.size()) +
+            Advise("Items lists " + std::to_string(wave_->Items.size()) +
                   " pickups; only the first is carried");
     }
 
     void RequireEnemies() {
-        if (wave_->CountEnemy == 0) Fault("CountEnemy is 0: the wave spawns nothing");
+        if (wave_->CountEnemy == 0) Advise("CountEnemy is 0: the wave spawns nothing");
     }
 
     const DataInfoEnemy* Entry(TypeEnemy kind) const {
@@ -453,7 +481,7 @@ private:
                            (f == "Items" && !wave_->Items.empty());
             if (differs) set += (set.empty() ? "" : ", ") + std::string(f);
         }
-        if (!set.empty()) Fault(kind + " ignores " + set + "; leave them out");
+        if (!set.empty()) Advise(kind + " ignores " + set + "; leave them out");
     }
 
     static std::string Number(float v) {
@@ -469,22 +497,50 @@ private:
     std::string waveLabel_;
     std::bitset<kEnemyKinds> speedJudged_, healthJudged_, launchesJudged_;
     std::vector<std::string> faults_;
+    std::vector<std::string> advice_;
 };
 
 }  // namespace
 
 std::vector<std::string> ValidateLevel(const DataMap& map, std::string_view file,
                                        const LevelCatalog& catalog) {
-    return LevelCheck(map, file, catalog).Run();
+    return LevelCheck(map, file, catalog).Run().faults;
 }
 
-std::vector<std::string> CheckLevelAssets(const LevelAssets& assets, const LevelCatalog& catalog) {
+std::vector<std::string> AdviseLevel(const DataMap& map, std::string_view file,
+                                     const LevelCatalog& catalog) {
+    return LevelCheck(map, file, catalog).Run().advice;
+}
+
+void RequirePlayable(const DataMap& map, std::string_view file, const LevelCatalog& catalog) {
+    std::vector<std::string> faults = ValidateLevel(map, file, catalog);
+    if (faults.empty()) return;
+    std::string message;
+    for (const std::string& f : faults) message += (message.empty() ? "" : "\n") + f;
+    // Each line begins with the file; the error names it once in front of them all.
+    const std::string prefix = std::string(file) + ": ";
+    if (message.rfind(prefix, 0) == 0) message.erase(0, prefix.size());
+    throw LevelAssetError(std::string(file), "", message);
+}
+
+LevelCatalog PlayCatalog() {
+    engine::PathLibrary& paths = engine::Engine::Current().paths();
+    LevelCatalog catalog;
+    catalog.isPathKnown = [&paths](std::string_view name) { return paths.Find(name) != nullptr; };
+    catalog.hasBossTemplate = [](TypeBoss kind) { return EnemyTemplates::HasBossTemplate(kind); };
+    return catalog;
+}
+
+std::vector<std::string> CheckLevelAssets(const LevelAssets& assets, const LevelCatalog& catalog,
+                                          std::vector<std::string>* advice) {
     std::vector<std::string> faults;
     for (const std::string& identifier : assets.ListAll()) {
         try {
-            for (std::string& f :
-                 ValidateLevel(assets.Load(identifier), identifier + ".json", catalog))
-                faults.push_back(std::move(f));
+            LevelCheck::Findings found =
+                LevelCheck(assets.Load(identifier), identifier + ".json", catalog).Run();
+            for (std::string& f : found.faults) faults.push_back(std::move(f));
+            if (advice)
+                for (std::string& a : found.advice) advice->push_back(std::move(a));
         } catch (const LevelAssetError& e) {
             faults.push_back(e.what());
         }

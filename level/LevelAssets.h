@@ -58,8 +58,12 @@ public:
     // Every load throws LevelAssetError for a missing or malformed asset; none guesses.
     DataMap Load(const std::string& identifier) const;
     DataMap LoadClassic(int n) const;
-    // Every asset of the endless folder, in the order the folder listing returns them.
+    // Every asset of the endless folder, in the order the folder listing returns them. With
+    // `refused` given, an asset that does not load (or, with a catalog, is not fit to play) is
+    // left out and its message added there instead of thrown.
     std::vector<LevelAsset> LoadEndless() const;
+    std::vector<LevelAsset> LoadEndless(std::vector<std::string>& refused,
+                                        const struct LevelCatalog* catalog = nullptr) const;
 
     // The identifiers of every level asset the game can ask for: the classic folder, then the
     // endless folder.
@@ -85,12 +89,29 @@ struct LevelCatalog {
     std::function<std::vector<TypeEnemy>(TypeBoss kind)> bossMinions;
 };
 
-// Everything that would make the asset misbehave in play, one line per fault, each starting
-// with the file and, where a wave is at fault, "wave N (/Waves/N-1)". Empty when the level is
-// fit to play.
+// The catalog of the running game: the engine's waypoint paths and the boss templates. Reading
+// the paths may throw engine::DataError (a bad path file).
+LevelCatalog PlayCatalog();
+
+// Everything that keeps the asset from being played as written, one line per fault, each
+// starting with the file and, where a wave is at fault, "wave N (/Waves/N-1)": no waves, a kind
+// or a launched or called-in kind without tuning (its enemies could not be shot down), a speed
+// that never moves, a path or a boss template the game does not have, a boss without health.
+// Empty when the level is fit to play. The game refuses a level with faults when it loads it.
 std::vector<std::string> ValidateLevel(const DataMap& map, std::string_view file,
                                        const LevelCatalog& catalog);
 
+// What the designer may want to look at although the game plays it as the rules say, in the
+// same form: a field the wave's kind ignores, an Items list beyond its first entry, a wave that
+// spawns nothing, a path run 0 times (that is once), a start-cell wave without a cell or with
+// one outside the grid (its enemies start where they are).
+std::vector<std::string> AdviseLevel(const DataMap& map, std::string_view file,
+                                     const LevelCatalog& catalog);
+
+// Throws LevelAssetError naming every fault (ValidateLevel) of a level that is not fit to play.
+void RequirePlayable(const DataMap& map, std::string_view file, const LevelCatalog& catalog);
+
 // Loads and validates every asset that ListAll names; an asset that does not load gives its
-// error message as its one line.
-std::vector<std::string> CheckLevelAssets(const LevelAssets& assets, const LevelCatalog& catalog);
+// error message as its one line. With `advice` given, the advice lines go there.
+std::vector<std::string> CheckLevelAssets(const LevelAssets& assets, const LevelCatalog& catalog,
+                                          std::vector<std::string>* advice = nullptr);

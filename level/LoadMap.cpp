@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/resource/DataError.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -50,8 +51,18 @@ DataMap LoadMap::Asset() const {
                                   "no playable endless level " + std::to_string(_idMap));
         return maps[static_cast<size_t>(_idMap - 1)];
     }
-    if (LoadClassicMap) return LoadClassicMap(_idMap);
-    return LevelAssets(FolderSource(engine().settings().assetsDir)).LoadClassic(_idMap);
+    DataMap map = LoadClassicMap ? LoadClassicMap(_idMap)
+                                 : LevelAssets(FolderSource(engine().settings().assetsDir)).LoadClassic(_idMap);
+    // Checked as it is played, not only by --check-assets: a path the game does not know or a
+    // kind without tuning would otherwise stop the game or leave a level that never ends. The
+    // endless assets were checked when the shell loaded them.
+    try {
+        RequirePlayable(map, std::string(LevelAssets::kClassicPrefix) + std::to_string(_idMap) + ".json",
+                        PlayCatalog());
+    } catch (const engine::DataError& e) {
+        throw LevelAssetError(e);
+    }
+    return map;
 }
 
 void LoadMap::Init(int idLevel) {

@@ -12,6 +12,9 @@
 engine::Prefab MoveBackground::Template() {
     return engine::Prefab("background", [](engine::GameObject& root) {
         auto& quad = root.AddComponent<engine::ScrollingBackground>();
+        // The camera shakes (a ship's explosion, a super) must show more ground, never the black
+        // around the field.
+        quad.SetBleed({kShakeBleed, kShakeBleed});
         auto& background = root.AddComponent<MoveBackground>();
         background._settings.ArrMaterialBackground = Backgrounds::Ids();
         background._settings.MeshRendererBackground = &quad;

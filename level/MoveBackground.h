@@ -21,6 +21,9 @@ public:
 
     static constexpr float kSecondsPerPicture = 5.0f;
     static constexpr int kSortingOrder = -10;
+    // World units of ground drawn beyond the field on each side, more than the strongest camera
+    // shake (a super's, 1 unit) moves the view.
+    static constexpr float kShakeBleed = 1.25f;
 
     Settings _settings;
     float delta = 0.0f;

@@ -23,7 +23,10 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/PetTemplates.h"
+#include "player/PlayerController.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperTemplates.h"
 #include "ui/EffectComplete.h"
 #include "ui/PanelArt.h"
 #include "ui/PanelComplete.h"
@@ -31,6 +34,7 @@
 #include "ui/PanelMoreLive.h"
 #include "ui/PanelLevelError.h"
 #include "ui/PanelPause.h"
+#include "ui/online/PvPOverlay.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -171,8 +175,8 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
                                          Color::Hex(0xffffff));
     complete.txtCoin = &PanelArt::Label(card, "coin", "COIN: 0", 44, {0.5f, 1}, {560, 60}, {0, -620},
                                         Color::Hex(0xffd23f));
-    PanelArt::Label(card, "pick", "<i>Pick a reward box</i>", 30, {0.5f, 1}, {560, 40}, {0, -680},
-                    Color::Hex(0xc8b8ff));
+    complete.txtPickBox = &PanelArt::Label(card, "pick", "<i>Pick a reward box</i>", 30, {0.5f, 1},
+                                           {560, 40}, {0, -680}, Color::Hex(0xc8b8ff));
 
     GameObject& glow = scene.CreateObject("openbox", &card.transform());
     PanelArt::Place(glow, {0.5f, 1}, {200, 200}, {0, -770});
@@ -210,8 +214,9 @@ PanelDeafeated& MakeDefeat(engine::Canvas& canvas, GameObject& root) {
     PanelArt::Label(card, "explain", "Your ship was shot down.", 38, {0.5f, 1}, {560, 60}, {0, -190});
     defeat.txtCoin = &PanelArt::Label(card, "coin", "", 44, {0.5f, 1}, {560, 60}, {0, -270},
                                       Color::Hex(0xffd23f));
-    PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 400})
-        .AddListener([&defeat] { defeat.OnClickMoreLive(); });
+    defeat.btnContinue =
+        &PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 400});
+    defeat.btnContinue->AddListener([&defeat] { defeat.OnClickMoreLive(); });
     PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {0, 260})
         .AddListener([&defeat] { defeat.OnClickRestart(&defeat); });
     defeat.btnHome = &PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange,
@@ -278,10 +283,11 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     play.itemTemplate = Item::Template();
     play.coinTemplate = Coin::Template();
     play.scoreTemplate = Score::Template();
+    play.bulletPet2Template = PetTemplates::IceEffect();
 
     play.background =
         scene.Instantiate(MoveBackground::Template(), &screen.transform()).GetComponent<MoveBackground>();
-    scene.Instantiate(ShipTemplate::Ship(), &screen.transform());
+    auto& ship = *scene.Instantiate(ShipTemplate::Ship(), &screen.transform()).GetComponent<PlayerController>();
 
     auto& spawner = scene.CreateObject("EnemyManager", &screen.transform()).AddComponent<EnemyManager>();
     GameObject& director = scene.CreateObject("LoadMap", &screen.transform());
@@ -320,7 +326,10 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     pause.AddComponent<engine::Image>().SetSprite(PanelArt::kPauseIcon);
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
 
+    ship._bulletSpecial = &SuperTemplates::Build(canvas, bar, screen, &ship.transform());
+
     spawner.bossHealthBar = &MakeBossBar(bar);
+    play.goPvP = &PvPOverlay::Build(bar).gameObject();
     play.loadMap->bossWarning = &MakeWarning(hud);
     play.panelsGamePlay.push_back(&MakePause(canvas, hud));
     play.panelsGamePlay.push_back(&MakeComplete(canvas, hud));

@@ -307,16 +307,6 @@ Character& BuildPlayer3(GameObject& ship, const Player3Tuning& t) {
     return *ship.scene().Instantiate(prefab, &ship.transform()).GetComponent<Player3>();
 }
 
-GunCatalog CatalogOf(engine::Engine& engine) {
-    GunCatalog catalog;
-    engine::TextureLibrary* textures = &engine.renderWorld().textures();
-    catalog.isSprite = [textures](std::string_view id) { return textures->Find(id) != engine::kNoSprite; };
-    catalog.isLayer = [](std::string_view name) { return engine::Physics::NameToLayer(name) >= 0; };
-    engine::Resources* resources = &engine.resources();
-    catalog.isClip = [resources](std::string_view id) { return resources->Exists(id, ".json"); };
-    return catalog;
-}
-
 }  // namespace
 
 void CharacterTemplates::RegisterArt(engine::TextureLibrary& textures) { ShipArt::Register(textures); }
@@ -325,7 +315,7 @@ GunTables CharacterTemplates::LoadTables() {
     engine::Engine& engine = engine::Engine::Current();
     // The tables name pictures, which must be registered to be checked.
     RegisterArt(engine.renderWorld().textures());
-    return GunTables::Load(engine.resources(), CatalogOf(engine));
+    return GunTables::Load(engine.resources(), TuningCatalog::Of(engine));
 }
 
 Character& CharacterTemplates::Build(TypeCharacter kind, engine::GameObject& ship) {

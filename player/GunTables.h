@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "player/Player1.h"
 #include "player/Player3.h"
+#include "player/TuningReader.h"
 
 namespace engine {
 class Resources;
@@ -54,12 +54,8 @@ struct Player3Tuning {
     std::vector<Player3::Settings> _settings;
 };
 
-// What the tables name outside themselves. An empty check lets every name pass.
-struct GunCatalog {
-    std::function<bool(std::string_view sprite)> isSprite;
-    std::function<bool(std::string_view layer)> isLayer;
-    std::function<bool(std::string_view clip)> isClip;
-};
+// What the tables name outside themselves.
+using GunCatalog = TuningCatalog;
 
 // The three main guns' tuning, read from one versioned asset. A bad value is refused with a
 // DataError naming the file, the JSON pointer and the fault; nothing is guessed.

@@ -20,15 +20,21 @@ float Player2::_damage() const {
 
 void Player2::Awake() {
     poolEffBullet = Pool<engine::ParticleBurst>(effBullet);
-    GameManager::audioSetting.AddListener([this](bool on) { audioSource->SetEnabled(on); });
+    GameManager::audioSetting.AddListener([this](bool on) {
+        // An open panel silences the loop until it closes, whatever the beam does meanwhile.
+        loopAllowed_ = on;
+        audioSource->SetEnabled(on && PlayerController::_isAttack && gameObject().activeInHierarchy());
+    });
     GameManager::soundSetting.AddListener([this](bool on) { audioSource->SetMute(!on); });
     // Without a loaded save (a field built on its own) the sound manager's switch stands in.
     const bool sound = GameManager::rootData.Info ? GameManager::rootData.Info->Sound()
                                                   : SoundManager::stateSound;
     audioSource->SetMute(!sound);
-    GameManager::hideObject.AddListener([this](int) {
+    GameManager::hideObject.AddListener([this](int code) {
         for (engine::LightningBolt* bolt : _lighnings) bolt->Clear();
-        gun->SetActive(false);
+        // A boss's death clears the field but not the ship: a beam that is on stays on, and
+        // visible. Only leaving the screen (-1) puts the muzzle away.
+        if (code == -1) gun->SetActive(false);
     });
 }
 
@@ -52,12 +58,12 @@ void Player2::Attack(bool isAttack) {
     for (engine::LightningBolt* bolt : _lighnings) bolt->SetManualMode(!isAttack);
     for (engine::GameObject* effect : _effectsLighning) effect->SetActive(isAttack);
     if (isAttack) gun->SetActive(true);
-    audioSource->SetEnabled(isAttack);
+    audioSource->SetEnabled(isAttack && loopAllowed_);
 }
 
 void Player2::Update() {
     if (PlayerController::_isAttack) {
-        if (!audioSource->enabled()) audioSource->SetEnabled(true);
+        if (!audioSource->enabled() && loopAllowed_) audioSource->SetEnabled(true);
         // The frame still runs while a panel holds game time at 0; the beam must not go on
         // striking a frozen field then.
         if (engine().time().timeScale() > 0.0f) trnTarget->SetPosition(GetTarget());
@@ -71,20 +77,37 @@ engine::Vector3 Player2::GetTarget() {
     const float x = transform().position().x;
     // Each frame of the beam counts as one shot for run reports, and a strike as one hit.
     ++Bullet::shipShotsFired;
-    rayhit2d = engine().physics().BoxCast({x, kBoxCentreY}, {kBoxWidth, kBoxHeight}, 0.0f,
-                                          {0.0f, 0.0f}, 0.0f, _mask);
-    if (rayhit2d) {
-        engine::GameObject& found = rayhit2d.collider->gameObject();
-        if (Enemy* enemy = found.GetComponent<Enemy>()) {
-            ++Bullet::shipShotsHit;
-            enemy->OnHit(_damage());
-            return enemy->trnCenter->position();
-        }
-        if (Boss* boss = found.GetComponent<Boss>()) {
-            ++Bullet::shipShotsHit;
-            boss->OnHit(_damage());
-            return boss->trnCenter->position();
-        }
+    // Everything in the column, then the nearest enemy or boss to the ship among it: the layer
+    // "Enemy" also holds the enemies' projectiles, which the beam passes through.
+    engine().physics().OverlapBox({x, kBoxCentreY}, {kBoxWidth, kBoxHeight}, 0.0f, _mask, inColumn_);
+    const engine::Vector3 from = transform().position();
+    rayhit2d = {};
+    Enemy* enemy = nullptr;
+    Boss* boss = nullptr;
+    float nearest = 0.0f;
+    for (engine::Collider* collider : inColumn_) {
+        engine::GameObject& found = collider->gameObject();
+        Enemy* e = found.GetComponent<Enemy>();
+        Boss* b = e ? nullptr : found.GetComponent<Boss>();
+        if (!e && !b) continue;
+        const engine::Vector3 at = found.transform().position();
+        const float distance = (at.x - from.x) * (at.x - from.x) + (at.y - from.y) * (at.y - from.y);
+        // Ties go to the collider made first: the query's order.
+        if (rayhit2d && distance >= nearest) continue;
+        rayhit2d = {collider, 0.0f};
+        nearest = distance;
+        enemy = e;
+        boss = b;
+    }
+    if (enemy) {
+        ++Bullet::shipShotsHit;
+        enemy->OnHit(_damage());
+        return enemy->trnCenter->position();
+    }
+    if (boss) {
+        ++Bullet::shipShotsHit;
+        boss->OnHit(_damage());
+        return boss->trnCenter->position();
     }
     return {x, kMissY, 0.0f};
 }

@@ -9,13 +9,14 @@
 
 namespace engine {
 class AudioSource;
+class Collider;
 class GameObject;
 class LightningBolt;
 class Transform;
 }  // namespace engine
 
-// The second character: a continuous lightning beam that strikes the first target in a column
-// above and below the ship every frame.
+// The second character: a continuous lightning beam that strikes, every frame, the enemy or
+// boss nearest the ship in a column above and below it.
 class Player2 : public Character {
 public:
     // The column the beam searches: centred on (ship x, kBoxCentreY), whatever the ship's height.
@@ -29,7 +30,7 @@ public:
     engine::LayerMask _mask;
     // Moved onto the target every frame; the bolts end here.
     engine::Transform* trnTarget = nullptr;
-    // The last query's result.
+    // What the beam struck last: the nearest enemy or boss in the column, or nothing.
     engine::CastHit rayhit2d;
     // Damage per frame, one entry per gun level; at least one entry.
     std::vector<float> DamageLevels;
@@ -59,4 +60,9 @@ protected:
     void Update() override;
     // Going to the background and coming back both follow the sound switch.
     void OnApplicationPause(bool paused) override;
+
+private:
+    // False while a panel has silenced the looping weapon sounds (audioSetting).
+    bool loopAllowed_ = true;
+    std::vector<engine::Collider*> inColumn_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,7 @@
 #include "level/LoadMap.h"
 #include "player/SuperButton.h"
 #include "player/Character.h"
+#include "player/Pet.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
 
@@ -78,7 +80,9 @@ void PlayerController::Awake() {
         SetEffectItem();
     };
     ShipBonusHooks::SetShieldBonus = [this] { SetShieldBonus(); };
-    ShipBonusHooks::AddSpecial = [this] { _bulletSpecial->SetCount(_bulletSpecial->Count() + 1); };
+    ShipBonusHooks::AddSpecial = [this] {
+        if (_bulletSpecial) _bulletSpecial->SetCount(_bulletSpecial->Count() + 1);
+    };
     ShipBonusHooks::SetBulletBonus = [this](TypeBonus t) {
         GetCharacter()->Attack(false);
         SetBulletBonus(t);
@@ -104,6 +108,8 @@ void PlayerController::ShowCharacters() {
     if (_bulletPlayer2View) _bulletPlayer2View->SetActive(_typeCharacter == TypeCharacter::Character2);
     for (size_t i = 0; i < characters.size(); ++i)
         if (characters[i]) characters[i]->Init(i == static_cast<size_t>(_typeCharacter));
+    for (Pet* pet : pets)
+        if (pet) pet->Hide();
 }
 
 bool PlayerController::ResetState() {
@@ -125,7 +131,7 @@ bool PlayerController::ResetState() {
 void PlayerController::Default() {
     if (!ResetState()) return;
     transform().SetPosition({0.0f, kFlyInStartY, 0.0f});
-    _bulletSpecial->Init(static_cast<int>(_typeCharacter));
+    if (_bulletSpecial) _bulletSpecial->Init(static_cast<int>(_typeCharacter));
     GetCharacter()->Attack(false);
     // An unfinished fly-in of an earlier life must never complete after this reset.
     engine().tweens().Kill(&transform());
@@ -135,7 +141,7 @@ void PlayerController::Default() {
 
 void PlayerController::Revive() {
     if (!ResetState()) return;
-    _bulletSpecial->Init(static_cast<int>(_typeCharacter));
+    if (_bulletSpecial) _bulletSpecial->Init(static_cast<int>(_typeCharacter));
     GetCharacter()->Attack(false);
     engine().tweens().Kill(&transform());
     gameObject().SetActive(true);
@@ -172,8 +178,9 @@ void PlayerController::BeginPlay() {
 
 void PlayerController::SetAttack() {
     if (_setAttack) return;
-    // Not cancelled by a reset: a fire start asked for in one life may land in the next.
-    engine().timers().After(kAttackDelaySeconds, [this] {
+    // Not cancelled by a reset: a fire start asked for in one life may land in the next life of
+    // the same run, never in another run.
+    RunScope::After(kAttackDelaySeconds, [this] {
         _setAttack = true;
         _isAttack = true;
         if (_typeCharacter == TypeCharacter::Character2) GetCharacter()->Attack(true);
@@ -195,13 +202,17 @@ void PlayerController::SetShieldBonus() {
 
 void PlayerController::SetBulletBonus([[maybe_unused]] TypeBonus t) { SetEffectItem(); }
 
-void PlayerController::ShowPet([[maybe_unused]] int id) {}
+void PlayerController::ShowPet(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= pets.size() || !pets[static_cast<size_t>(id)]) return;
+    pets[static_cast<size_t>(id)]->Init();
+}
 
 void PlayerController::SetDie() {
     GetCharacter()->Attack(false);
     gameObject().SetActive(false);
     ShowEffectDie();
-    engine().timers().After(kDefeatDelaySeconds, [] {
+    // A run's step: leaving the play screen in these 0.7 s must not open the offer elsewhere.
+    RunScope::After(kDefeatDelaySeconds, [] {
         GamePlayManager::Instance()->ChangePanel(StateGamePlay::DEAFEAT);
     });
 }

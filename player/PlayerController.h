@@ -15,6 +15,7 @@ class ParticleBurst;
 
 class Character;
 class BulletSpecial;
+class Pet;
 
 // The player's ship: which character flies, its gun strength, the shield and pickup flash, and
 // what happens when it is destroyed or revived.
@@ -41,6 +42,8 @@ public:
     TypeCharacter _typeCharacter = TypeCharacter::Character1;
     // The guns use _countBullet - 1 as their level, clamped to their own tables.
     int _countBullet = 1;
+    // By TypePet; hidden at every start and revive, shown by their pickups.
+    std::array<Pet*, 2> pets{};
     // Every main gun fires only while this is true.
     static inline bool _isAttack = false;
     // The one delayed fire start of this life has been made.
@@ -51,6 +54,8 @@ public:
     float _timeEffectBonus = 0.0f;
     float _timeEffectShield = 0.0f;
     bool _shield = false;
+    // The special-shot button of the play screen's heads-up display, which wires it; a ship on a
+    // field without one (tests, benchmarks) has none.
     BulletSpecial* _bulletSpecial = nullptr;
     engine::GameObject* _bulletPlayer2View = nullptr;
     // The ship is steerable: the fly-in is over.
@@ -83,6 +88,7 @@ public:
     // The flash and a 5 s shield that replaces whatever was left.
     void SetShieldBonus();
     void SetBulletBonus(TypeBonus t);
+    // Switches on the pet at that TypePet index (a second pickup restarts its time).
     void ShowPet(int id);
     void SetDie();
     void ShowEffectDie();

@@ -24,8 +24,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "player/SuperButton.h"
 #include "player/CharacterTemplates.h"
+#include "player/EffectGlow.h"
+#include "player/PetTemplates.h"
 #include "player/GunTables.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
@@ -54,64 +55,6 @@ constexpr int kFlashOrder = 29;
 constexpr int kSmokeOrder = 33;
 constexpr int kExplosionOrder = 35;
 
-// A sprite that lives on game time while its object is active: a steady breath of alpha and
-// size, a slow spin, or a one-shot flash that grows and fades. Everything restarts each time the
-// object is shown, so a pooled or replayed effect always looks the same.
-class EffectGlow : public engine::Component {
-public:
-    engine::SpriteRenderer* sprite = nullptr;
-    Color color = Color::White();
-    float baseScale = 1.0f;
-    float pulseHz = 0.0f;
-    float alphaDepth = 0.0f;
-    float scaleDepth = 0.0f;
-    float spinDegrees = 0.0f;
-    // A flash: over flashSeconds the scale runs from baseScale to flashScaleTo and the alpha to 0.
-    float flashSeconds = 0.0f;
-    float flashScaleTo = 1.0f;
-    // The shield bubble blinks through its last seconds so players see it is about to go.
-    const PlayerController* shieldOf = nullptr;
-    static constexpr float kWarnSeconds = 1.5f;
-
-protected:
-    // Each time the effect is shown: back to its first frame.
-    void OnEnable() override {
-        age_ = 0.0f;
-        Apply();
-    }
-    // Every frame while shown.
-    void Update() override {
-        age_ += engine().time().deltaTime();
-        Apply();
-    }
-
-private:
-    void Apply() {
-        float alpha = color.a;
-        float scale = baseScale;
-        if (flashSeconds > 0.0f) {
-            const float t = std::min(age_ / flashSeconds, 1.0f);
-            const float out = 1.0f - (1.0f - t) * (1.0f - t);
-            scale = baseScale + (flashScaleTo - baseScale) * out;
-            alpha *= 1.0f - t;
-        }
-        if (pulseHz > 0.0f) {
-            const float wave = std::sin(age_ * pulseHz * 2.0f * kPi);
-            alpha *= 1.0f - alphaDepth * (0.5f + 0.5f * wave);
-            scale *= 1.0f + scaleDepth * wave;
-        }
-        if (shieldOf && shieldOf->_shield && shieldOf->_timeEffectShield < kWarnSeconds) {
-            const float blink = std::sin(age_ * 14.0f * 2.0f * kPi);
-            alpha *= blink > 0.0f ? 1.0f : 0.25f;
-        }
-        transform().SetLocalScale({scale, scale, 1.0f});
-        if (spinDegrees != 0.0f) transform().SetLocalAngle(age_ * spinDegrees);
-        if (sprite) sprite->SetColor(color.WithAlpha(std::max(alpha, 0.0f)));
-    }
-
-    float age_ = 0.0f;
-};
-
 // A shake of the main camera each time the explosion is shown.
 class ShakeOnShow : public engine::Component {
 public:
@@ -132,14 +75,7 @@ GameObject& Child(GameObject& parent, const char* name, Vector2 at = {}) {
 }
 
 EffectGlow& Glow(GameObject& o, const char* sprite, int order, Color color, engine::BlendMode blend) {
-    auto& renderer = o.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer.SetSortingOrder(order);
-    renderer.SetBlendMode(blend);
-    renderer.SetColor(color);
-    auto& glow = o.AddComponent<EffectGlow>();
-    glow.sprite = &renderer;
-    glow.color = color;
-    return glow;
+    return EffectGlow::Add(o, sprite, order, color, blend);
 }
 
 engine::ParticleBurst& Burst(GameObject& o, const engine::ParticleSettings& look, int order,
@@ -528,13 +464,13 @@ engine::Prefab ShipTemplate::Ship() {
 
         auto& ship = root.AddComponent<PlayerController>();
         root.AddComponent<PlayerMove>().keyboardSpeed = tuning.keyboardSpeed;
-        ship._bulletSpecial = &root.AddComponent<BulletSpecial>();
         ship.curvePlayer = tuning.curvePlayer;
         ship._bulletPlayer2View = &BeamView(root);
         const GunTables tables = CharacterTemplates::LoadTables();
         for (int i = 0; i < PlayerController::kCharacters; ++i)
             ship.characters[static_cast<size_t>(i)] =
                 &CharacterTemplates::Build(static_cast<TypeCharacter>(i), root, tables);
+        ship.pets = PetTemplates::Build(root);
         ship.effectShield = &Shield(root, ship);
         ship.effectItem = &PickupFlash(root);
         ship.effDie = &Explosion(root);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ProgressFile.h"
+#include "core/PlayerNotices.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -11,7 +11,11 @@
 
 NoticeBanner& NoticeBanner::Create(engine::GameObject& canvas) {
     engine::Scene& scene = canvas.scene();
-    engine::GameObject& root = scene.CreateObject("notice", &canvas.transform());
+    engine::GameObject& host = scene.CreateObject("notices", &canvas.transform());
+    auto& hostRect = host.AddComponent<engine::RectTransform>();
+    hostRect.SetAnchors({0, 0}, {1, 1});
+
+    engine::GameObject& root = scene.CreateObject("notice", &host.transform());
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
@@ -26,28 +30,29 @@ NoticeBanner& NoticeBanner::Create(engine::GameObject& canvas) {
     engine::Text& text = label.AddComponent<engine::Text>();
     text.SetFontSize(30);
     text.SetWrap(true);
+    text.SetRichText(false);
     text.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
     text.SetColor(engine::Color::Hex(0xffe27a));
+    root.SetActive(false);
 
-    NoticeBanner& banner = root.AddComponent<NoticeBanner>();
+    NoticeBanner& banner = host.AddComponent<NoticeBanner>();
+    banner.banner_ = &root;
     banner.text_ = &text;
     return banner;
 }
 
-void NoticeBanner::Start() {
-    std::vector<std::string>& notices = ProgressNotices();
-    if (notices.empty()) {
-        gameObject().SetActive(false);
-        return;
-    }
-    std::string message;
-    for (const std::string& n : notices) message += (message.empty() ? "" : "\n") + n;
-    notices.clear();
-    text_->SetText(message);
-    // Real time: the message stays readable while a panel pauses the game.
-    hideAt_ = engine().time().realtime() + kShowSeconds;
-}
-
 void NoticeBanner::Update() {
-    if (engine().time().realtime() >= hideAt_) gameObject().SetActive(false);
+    std::vector<std::string>& notices = PlayerNotices();
+    if (!notices.empty()) {
+        // Messages that come while one is shown join it.
+        std::string message = banner_->activeSelf() ? text_->text() : std::string();
+        for (const std::string& n : notices) message += (message.empty() ? "" : "\n") + n;
+        notices.clear();
+        text_->SetText(message);
+        banner_->SetActive(true);
+        // Real time: the message stays readable while a panel pauses the game.
+        hideAt_ = engine().time().realtime() + kShowSeconds;
+    } else if (banner_->activeSelf() && engine().time().realtime() >= hideAt_) {
+        banner_->SetActive(false);
+    }
 }

@@ -3,11 +3,14 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
-// Shows the messages the player must read at start-up (progress that could not be read and was
-// kept aside) over every screen, for a while, then hides itself.
+// Shows the messages the player must read (PlayerNotices: a save file that could not be read,
+// progress that could not be saved, a second copy that saves nothing, a broken endless level
+// left out) over every screen, as they come, for a while each time, then hides itself. It lives on an object that stays active
+// so it sees messages that come later; the banner itself is its child "notice".
 class NoticeBanner : public engine::Component {
 public:
     static constexpr float kShowSeconds = 10.0f;
@@ -15,10 +18,10 @@ public:
     static NoticeBanner& Create(engine::GameObject& canvas);
 
 protected:
-    void Start() override;
     void Update() override;
 
 private:
+    engine::GameObject* banner_ = nullptr;
     engine::Text* text_ = nullptr;
     double hideAt_ = 0.0;
 };

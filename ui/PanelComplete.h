@@ -38,6 +38,8 @@ public:
     engine::Text* txtStars = nullptr;
     // [0] mission failed, [1] mission met.
     std::array<std::string, 2> spriteStars;
+    // The "Pick a reward box" line, shown until a box is opened.
+    engine::Text* txtPickBox = nullptr;
 
     void OnComplete();
     void OpenBox(engine::Image* img);

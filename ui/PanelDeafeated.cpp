@@ -10,10 +10,13 @@
 
 void PanelDeafeated::OnEnable() {
     const bool classic = GameManager::Instance->_modeGame == ModeGame::Classic;
+    // Outside Classic the offer closes itself at once: a CONTINUE there would do nothing.
+    if (btnContinue) btnContinue->gameObject().SetActive(classic);
     if (!classic) {
         GamePlayManager* play = GamePlayManager::Instance();
         GameManager::AddCoin(play->coin);
         GameManager::CheckHiScore(play->score);
+        GameManager::SaveProgress();
         StartCoroutine(CountCoins(play->coin));
     } else if (txtCoin) {
         txtCoin->SetText("");

@@ -24,6 +24,8 @@ public:
     std::function<void()> callback;
     engine::Button* btnHome = nullptr;
     engine::Button* btnLevel = nullptr;
+    // Reopens the continue offer; shown in Classic only, where continues exist.
+    engine::Button* btnContinue = nullptr;
 
     void OnClickMoreLive();
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "engine/Engine.h"
 #include "core/SoundManager.h"
-#include "engine/timer/TimerManager.h"
 #include "level/GamePlayManager.h"
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
@@ -51,7 +51,9 @@ void PanelUI::OnClickRestart(PanelUI* panel) {
     GameManager::Instance->ChangeScene(StateScene::GAMEPLAY);
     PlayerController::instance()->Init();
     const bool classic = GameManager::Instance->_modeGame == ModeGame::Classic;
-    engine().timers().After(kRestartLevelSeconds, [classic] {
+    // Scheduled in the run the screen change has just begun, so leaving within the 2 s cancels
+    // it.
+    RunScope::After(kRestartLevelSeconds, [classic] {
         GamePlayManager::Instance()->loadMap->Init(classic ? -1 : 1);
     });
     if (panel) panel->Hide();

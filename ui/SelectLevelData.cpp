@@ -5,8 +5,9 @@
 #include "engine/platform/DataFolder.h"
 #include "ui/SelectLevelXml.h"
 
-namespace {
-ProgressOrigin mapOrigin = ProgressOrigin::Read;
+SelectLevelData::~SelectLevelData() {
+    if (Instance == this) Instance = nullptr;
+    ProgressFiles::Remove(this);
 }
 
 void SelectLevelData::Awake() { Instance = this; }
@@ -16,9 +17,11 @@ void SelectLevelData::Start() { Load(); }
 void SelectLevelData::Load() {
     if (!root) {
         path = engine::DataFolder::File("Map.xml");
+        ProgressOrigin origin = ProgressOrigin::Read;
         root = LoadProgressFile<SelectLevel::Root>(path, map_xml::Read, &SelectLevel::Root::DefaultContent,
-                                                   mapOrigin);
-        if (mapOrigin != ProgressOrigin::Read) Save();
+                                                   origin);
+        ProgressFiles::Add("Map.xml", [this] { return map_xml::Write(*root); }, origin, this);
+        if (origin != ProgressOrigin::Read) Save();
     }
     if (ScrollMap) ScrollMap();
 }
@@ -29,6 +32,23 @@ SelectLevel::Level* SelectLevelData::GetLevel(int idMap, int idLevel) {
     for (SelectLevel::Level& l : root->Maps[static_cast<size_t>(idMap - 1)].Level)
         if (l.Id == idLevel) return &l;
     return nullptr;
+}
+
+SelectLevel::Level* SelectLevelData::FindLevel(int idLevel) {
+    if (!root) Load();
+    for (SelectLevel::Map& map : root->Maps)
+        for (SelectLevel::Level& l : map.Level)
+            if (l.Id == idLevel) return &l;
+    return nullptr;
+}
+
+void SelectLevelData::SelectPlayed(int idLevel) {
+    SelectLevel::Level* played = FindLevel(idLevel);
+    if (!played || played == level) return;
+    // One level pulses at a time.
+    if (level) level->IsOpen = false;
+    level = played;
+    level->IsOpen = true;
 }
 
 void SelectLevelData::SetData(int score, int star, int coin) {
@@ -67,7 +87,8 @@ void SelectLevelData::OpenNextLevel() {
 void SelectLevelData::Save() {
     if (!root) return;
     path = engine::DataFolder::File("Map.xml");
-    SaveProgressFile(path, map_xml::Write(*root), mapOrigin);
+    // With the save data: the two files change together and are written together.
+    ProgressFiles::SaveAll();
 }
 
 void SelectLevelData::OnDisable() { Save(); }

@@ -110,6 +110,8 @@ bool ConsoleOverlay::HandleEvent(const SDL_Event& event) {
 }
 
 void ConsoleOverlay::Draw(SDL_Renderer* renderer, const engine::Viewport& viewport) {
+    // A text field that let go of the keyboard meanwhile may have turned text input off.
+    if (open_ && !SDL_IsTextInputActive()) SDL_StartTextInput();
     const uint64_t now = SDL_GetTicks64();
     const auto fresh = static_cast<uint64_t>(kLineSeconds * 1000.0);
     std::vector<const std::string*> shown;

@@ -271,6 +271,19 @@ Command Tap(engine::Engine& engine) {
             }};
 }
 
+Command Type(engine::Engine& engine) {
+    return {"type", "type TEXT",
+            "type TEXT into the focused text box, as the keyboard would (quote it to keep blanks)",
+            [&engine](const Words& a) -> Task {
+                args::ExpectCount(a, 1);
+                return [&engine, text = a[0], ticks = 0]() mutable {
+                    // The box takes it in the next tick, so the next command sees it typed.
+                    if (ticks++ == 0) engine.input().QueueText(text);
+                    return ticks > 1;
+                };
+            }};
+}
+
 Command Drag(engine::Engine& engine) {
     return {"drag", "drag X1 Y1 X2 Y2 SECONDS",
             "touch at the first canvas point, move to the second over that many seconds, lift",
@@ -505,7 +518,8 @@ void InstallGameCommands(ConsoleRunner& runner) {
 
     std::vector<Command> commands = {
         Help(runner),        Wait(engine),       Click(),
-        Tap(engine),         Drag(engine),       Mode(runner, game),
+        Tap(engine),         Type(engine),       Drag(engine),
+        Mode(runner, game),
         Level(runner, game), Ship(runner, game), Give(engine),
         Drop(engine),        Spawn(engine),      TimeScale(engine),
         God(game),           Dump(engine),       Screenshot(engine),

@@ -1,6 +1,7 @@
 #include "app/console/StateDump.h"
 
 #include "bosses/Boss.h"
+#include "bosses/BossProjectile.h"
 #include "bosses/BossWarning.h"
 #include "core/Enums.h"
 #include "core/GameManager.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "level/Coin.h"
@@ -161,7 +163,25 @@ Json BossState(engine::Engine& engine) {
     j["position"] = Point(boss.transform().position());
     j["health"] = Rounded(boss._health);
     j["maxHealth"] = boss._settings.Health;
+    j["animation"] = boss._settings.skeAni ? boss._settings.skeAni->state().currentAnimationName() : "";
+    j["attack"] = boss.currentAttack;
+    j["shield"] = boss.Shielded();
     return j;
+}
+
+Json BossProjectiles(engine::Engine& engine) {
+    Json list = Json::array();
+    for (BossProjectile* p : Live<BossProjectile>(engine)) {
+        const auto* component = dynamic_cast<const engine::Component*>(p);
+        if (!component) continue;
+        Json j;
+        j["class"] = TypeName(typeid(*component));
+        j["position"] = Point(component->transform().position());
+        const engine::Vector2 v = p->velocity();
+        j["velocity"] = Point({v.x, v.y, 0.0f});
+        list.push_back(std::move(j));
+    }
+    return list;
 }
 
 Json Warning(const LoadMap* director) {
@@ -265,6 +285,7 @@ nlohmann::ordered_json DumpState(engine::Engine& engine) {
     j["coins"] = Coins(engine);
     j["level"] = Level(director);
     j["boss"] = BossState(engine);
+    j["bossProjectiles"] = BossProjectiles(engine);
     j["bossWarning"] = Warning(director);
     j["specialShots"] =
         ship && ship->_bulletSpecial ? Json(ship->_bulletSpecial->Count()) : Json(nullptr);

@@ -54,6 +54,10 @@ void Input::BeginTick() {
     }
 
     axis_ = pendingAxis_;
+    textEdits_.clear();
+    textEdits_.swap(queuedTextEdits_);
+    // Asked for again by the field that still wants it, during this tick.
+    textEntryWanted_ = false;
     for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
         pressed_[i] = pendingPressed_[i];
         pendingPressed_[i] = false;
@@ -66,6 +70,23 @@ void Input::Clear() {
     deferred_.clear();
     applied_.clear();
     axis_ = pendingAxis_ = {};
+    textEdits_.clear();
+    queuedTextEdits_.clear();
+    textEntryWanted_ = false;
+}
+
+void Input::QueueText(std::string_view utf8) {
+    if (utf8.empty()) return;
+    // Consecutive text joins one edit, so a burst of typing is one string for the field.
+    if (!queuedTextEdits_.empty() && queuedTextEdits_.back().kind == TextEdit::Kind::Text)
+        queuedTextEdits_.back().text += utf8;
+    else
+        queuedTextEdits_.push_back({TextEdit::Kind::Text, std::string(utf8)});
+}
+
+void Input::QueueTextKey(TextEdit::Kind key) {
+    if (key == TextEdit::Kind::Text) return;
+    queuedTextEdits_.push_back({key, {}});
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -19,6 +21,14 @@ struct Touch {
 
 // Desktop controls beyond touch: the keyboard and the gamepad move the ship and press buttons.
 enum class Action { Pause, Special, Console, Fullscreen, Count };
+
+// What the keyboard gives a text field that has asked for it: typed text (UTF-8) or an editing
+// key.
+struct TextEdit {
+    enum class Kind : uint8_t { Text, Backspace, Submit, Cancel };
+    Kind kind = Kind::Text;
+    std::string text;  // for Text only
+};
 
 // Touch, pointer and desktop actions. The platform (or a script, or a replay) queues raw events;
 // the engine applies them at the start of each tick, so every frame sees a stable state.
@@ -53,6 +63,16 @@ public:
     // Events applied in the current tick (recorded by replays).
     const std::vector<Event>& appliedEvents() const { return applied_; }
 
+    // Text entry. A focused text field asks for the keyboard every tick it wants it; between
+    // ticks the platform then turns keys into text and editing keys instead of moves and
+    // actions (and shows the on-screen keyboard where there is one). What is queued reaches the
+    // next tick's textEdits(), in order; a tick's edits no field reads are gone after it.
+    void RequestTextEntry() { textEntryWanted_ = true; }
+    bool textEntryWanted() const { return textEntryWanted_; }
+    void QueueText(std::string_view utf8);
+    void QueueTextKey(TextEdit::Kind key);
+    const std::vector<TextEdit>& textEdits() const { return textEdits_; }
+
 private:
     std::vector<Touch> touches_;
     std::vector<Event> queued_;
@@ -63,6 +83,9 @@ private:
     Vector2 axis_, pendingAxis_;
     bool pressed_[static_cast<int>(Action::Count)] = {};
     bool pendingPressed_[static_cast<int>(Action::Count)] = {};
+    std::vector<TextEdit> textEdits_;
+    std::vector<TextEdit> queuedTextEdits_;
+    bool textEntryWanted_ = false;
 };
 
 }  // namespace engine

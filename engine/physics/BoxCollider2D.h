@@ -15,8 +15,7 @@ public:
     void SetSize(Vector2 size);
 
 private:
-    b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, Vector3 scale) const override;
-    void FitShape(b2Fixture& fixture, Vector3 scale) const override;
+    ColliderShape LocalShape(Vector3 scale) const override;
 
     Vector2 size_{1.0f, 1.0f};
 };

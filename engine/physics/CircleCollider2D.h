@@ -17,8 +17,7 @@ public:
     void SetRadius(float radius);
 
 private:
-    b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, Vector3 scale) const override;
-    void FitShape(b2Fixture& fixture, Vector3 scale) const override;
+    ColliderShape LocalShape(Vector3 scale) const override;
 
     float radius_ = 0.5f;
 };

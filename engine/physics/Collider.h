@@ -1,20 +1,16 @@
 #pragma once
 
 #include "engine/math/Vector.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/scene/Component.h"
 
-#include <array>
 #include <cstdint>
-
-class b2Body;
-class b2Fixture;
-struct b2FixtureDef;
 
 namespace engine {
 
 class Physics;
 class Rigidbody2D;
+struct Proxy;
 
 // A shape that reports contacts and answers queries while it is enabled and its object is
 // active in the hierarchy; otherwise it takes part in nothing. It sits on its object's layer
@@ -22,8 +18,8 @@ class Rigidbody2D;
 // nothing), follows the object's world position and rotation, and scales with its lossy scale.
 // Offsets are in the object's local frame.
 //
-// The Box2D body and fixture exist only while the collider takes part; they are made in
-// OnEnable and freed in OnDisable or the destructor.
+// While it takes part it has a proxy in the physics' broad phase; the proxy is made in OnEnable
+// and dropped in OnDisable or the destructor.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -37,7 +33,7 @@ public:
     // The Rigidbody2D on the same object that carries this collider, or nullptr.
     Rigidbody2D* attachedRigidbody() const { return attached_; }
     // Whether it takes part in contacts and queries now.
-    bool simulated() const { return fixture_ != nullptr; }
+    bool simulated() const { return proxyIndex_ >= 0; }
 
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 offset);
@@ -57,51 +53,29 @@ private:
     friend class Physics;
     friend class Rigidbody2D;
 
-    // Builds this collider's shape for the given lossy scale and adds it to body.
-    virtual b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, Vector3 scale) const = 0;
-    // Rewrites the fixture's shape in place (same kind, same vertex count) for the given scale,
-    // so the contacts it has survive.
-    virtual void FitShape(b2Fixture& fixture, Vector3 scale) const = 0;
+    // The shape in the object's frame (unturned, unmoved) at the given lossy scale.
+    virtual ColliderShape LocalShape(Vector3 scale) const = 0;
 
-    // Makes or frees the fixture so that it exists exactly while the collider is active and
-    // enabled, and rides on the object's simulating rigidbody if there is one.
+    // Joins or leaves so that it takes part exactly while it is active and enabled, and rides
+    // on the object's simulating rigidbody if there is one.
     void Refresh();
     void Join();
     void Leave();
     void Attach(Rigidbody2D* host);
-    // Makes the body and fixture where the placement says, and the mirrors, at the synced pose,
-    // layer and scale; or frees them all.
-    void MakeBodies();
-    void FreeBodies();
-    b2Body* MakeBody(b2World& world, bool mirror);
-    template <typename F>
-    void ForEachBody(F&& f) const {
-        f(*body_);
-        for (b2Body* mirror : mirrors_)
-            if (mirror) f(*mirror);
-    }
-    // Copies the transform, layer and shape into Box2D when they changed.
-    void Sync();
-    // Sync, then lets the body sleep through the step if nothing about it changed.
-    void SyncForStep();
+    // Writes the shape where the transform puts it now, and the layer, into its proxy.
+    void Place(Proxy& proxy);
 
     Physics& physics_;
     uint64_t id_;
     Vector2 offset_{};
-    b2Body* body_ = nullptr;
-    b2Fixture* fixture_ = nullptr;
-    std::array<b2Body*, Physics::kWorlds> mirrors_{};  // by world; never in the first
-    Physics::Placement placement_;
-    uint32_t syncedLayout_ = 0;
     Rigidbody2D* attached_ = nullptr;
     uint32_t generation_ = 0;  // counts joins, so a contact recorded before a leave goes stale
-    int liveIndex_ = -1;
-    int syncedLayer_ = 0;
-    Vector3 syncedPosition_{};
-    float syncedAngle_ = 0.0f;
+    int proxyIndex_ = -1;
+    ColliderShape local_;  // at syncedScale_
     Vector3 syncedScale_{1, 1, 1};
+    float syncedAngle_ = 0.0f;
+    Vector2 rotation_{1.0f, 0.0f};  // cos and sin of syncedAngle_
     bool shapeDirty_ = false;
-    bool movedSinceStep_ = false;
 };
 
 }  // namespace engine

@@ -1,23 +1,17 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/LayerMatrix.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class b2Fixture;
-class b2QueryCallback;
-class b2Shape;
 class b2World;
-struct b2AABB;
-struct b2Filter;
-struct b2Transform;
 
 namespace engine {
 
@@ -32,24 +26,17 @@ struct CastHit {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-// 2D physics on Box2D. Every active, enabled collider has a sensor fixture on a zero-gravity
-// dynamic body of its own, driven by its object's transform. Rigidbody2D bodies are simulated
-// apart, in a world without fixtures, and drive their objects' transforms back, so a collider
-// riding on one is placed like any other. No collider ever pushes another; the worlds only
-// report overlaps.
+// 2D physics. Colliders only detect: each active, enabled one has a proxy in the engine's own
+// broad phase (a uniform grid rebuilt at each step, see BroadPhase), placed at its object's
+// transform, and no collider ever pushes another. Box2D simulates the Rigidbody2D bodies (the
+// coins: gravity, forces, torques) in a world without fixtures and drives their objects'
+// transforms, so a collider riding on one is placed like any other.
 //
-// The colliders' bodies are spread over a few Box2D worlds, so that colliders that never touch
-// are kept out of each other's way instead of being tested pair by pair. At each step, from the
-// numbers of colliders on each layer:
-// - a crowd on a layer that never touches itself, far larger than what touches it (the
-//   "spread" layer: Enemy in a bullet storm), is shared out over the first kSpreadWorlds worlds;
-// - a layer that touches at most one other layer and outnumbers it, not touching the spread
-//   layer (Item, which touches only Player), has a world of its own, the secluded world;
-// - every other collider has its body in the first world, and a mirror body in each other
-//   world holding a layer it touches.
-// Each pair that can touch stands together in exactly one world, mirror pairs are refused and
-// queries skip mirrors, so no contact is ever needed across worlds. A collider that changes
-// worlds keeps its ongoing contacts.
+// At each step every pair of colliders that overlaps now, on layers that touch and not of one
+// object tree, is found; those that did not overlap at the last step begin. Begin contacts are
+// delivered after the step, ordered by the pair's creation ids: the pair whose earlier-made
+// collider was made first goes first, ties by the other collider; the earlier-made side hears
+// first.
 class Physics {
 public:
     // Reads the layer file physics/layers.json under assetsDir; throws if it is missing or bad.
@@ -92,95 +79,70 @@ public:
 
     // How many colliders take part now (tests, the state dump).
     int activeColliderCount() const { return static_cast<int>(live_.size()); }
-    // The layer whose colliders are shared out over the worlds, or -1; chosen at each step.
-    int spreadLayer() const { return spreadLayer_; }
-    // The layers of the secluded world; chosen at each step.
-    LayerMask secludedLayers() const { return secluded_; }
-    // The fewest colliders of a layer to share out, or to seclude.
-    static constexpr int kCrowd = 256;
-    static constexpr int kFew = 16;
+
+    // What the last step did and how long its parts took (benchmarks, the state dump).
+    struct StepStats {
+        int colliders = 0;
+        int touching = 0;  // overlapping pairs
+        int begins = 0;
+        double placeMs = 0.0;       // moving the proxies to their transforms
+        double broadPhaseMs = 0.0;  // finding the overlapping pairs
+        double beginsMs = 0.0;      // ordering them and telling the new ones
+        double stepMs = 0.0;        // the whole step, rigidbodies and delivery included
+        BroadPhase::Stats grid;
+    };
+    const StepStats& lastStep() const { return lastStep_; }
 
 private:
-    // Three worlds took the tick bench's crowd about as far as four, with fewer mirrors.
-    static constexpr int kSpreadWorlds = 3;
-    static constexpr int kSecludedWorld = kSpreadWorlds;
-    static constexpr int kWorlds = kSpreadWorlds + 1;
-
     friend class Collider;
     friend class Rigidbody2D;
-    struct Hooks;
 
-    struct PendingContact {
-        Collider* a;  // the one created first
+    // A begin contact found in the step, delivered after it.
+    struct Contact {
+        uint64_t key;  // the two creation ids, the earlier-made one high: the delivery order
+        Collider* a;   // the one made first
         Collider* b;
         uint32_t generationA;
         uint32_t generationB;
     };
 
-    // Brings Box2D in line with the transforms, layers and shapes of the colliders in mask
-    // before a query.
-    void Sync(LayerMask mask);
+    // Moves every collider's proxy to its transform.
+    void PlaceAll();
+    // The contacts of this step that did not stand at the last one, by key.
+    void FindBegins();
     void Deliver();
     static void Notify(Collider& self, Collider& other, bool trigger);
-    // Asks every world that can hold a collider of a layer in mask.
-    void QueryWorlds(LayerMask mask, b2QueryCallback& query, const b2AABB& bounds);
-    void Overlap(const b2Shape& shape, const b2Transform& xf, LayerMask mask,
-                 std::vector<Collider*>& out);
+    bool InMask(int layer, LayerMask mask) const {
+        return layer >= 0 && layer < layers_.count() && mask.Contains(layer);
+    }
+    void Overlap(const ColliderShape& shape, LayerMask mask, std::vector<Collider*>& out);
     void Cast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
               LayerMask mask, std::vector<CastHit>& out);
 
-    uint64_t NextColliderId() { return nextColliderId_++; }
+    uint64_t NextColliderId();
     void AddLive(Collider& collider);
     void RemoveLive(Collider& collider);
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
     // A collider is being freed: no pending contact may reach it.
     void Forget(const Collider& collider);
-    // Where a collider's bodies go: its own in one world, and mirrors in the worlds of the
-    // mirrors bit set (never the first).
-    struct Placement {
-        int world = 0;
-        uint32_t mirrors = 0;
-        bool operator==(const Placement&) const = default;
-    };
-    Placement PlacementOf(int layer, uint64_t id) const;
-    // Picks the spread and secluded layers from the numbers of colliders.
-    void ChooseLayout();
-    void ApplyLayout(int spread, LayerMask secluded);
-    // Colliders now in the worlds whose layers touch this one, itself aside.
-    int Touchers(int layer) const;
-    void CountLayer(int layer, int delta);
-    b2World& World(int index) { return *worlds_[static_cast<size_t>(index)]; }
-    // The layer in Box2D's filter data, so the pair test reads only the fixtures.
-    b2Filter FilterFor(int layer, bool mirror) const;
-    bool ShouldTouch(b2Fixture& a, b2Fixture& b) const;
-    void RecordBegin(Collider& a, Collider& b);
-    // The collider's bodies are about to be made anew in other worlds (its layer or the layout
-    // changed): the pairs it touches now go on touching rather than beginning again, if they
-    // still overlap at the next step.
-    void KeepTouching(const Collider& collider);
-    static bool IsMirror(const b2Fixture& fixture);
 
     LayerMatrix layers_;
     Vector2 gravity_{0.0f, -9.81f};
-    int spreadLayer_ = -1;
-    LayerMask secluded_;
-    uint32_t spreadMirrors_ = 0;  // the spread worlds but the first, as Placement::mirrors
-    std::array<uint32_t, LayerMatrix::kMaxLayers> mirrorsOf_{};  // by layer
-    std::array<int, LayerMatrix::kMaxLayers> counts_{};  // colliders in the worlds, by layer
-    uint32_t layout_ = 0;  // counts the layouts applied
-    // The colliders' worlds, only ever stepped by zero, never solved.
-    std::array<std::unique_ptr<b2World>, kWorlds> worlds_;
     std::unique_ptr<b2World> simWorld_;  // the rigidbodies: no fixtures, so no contacts
-    std::unique_ptr<Hooks> hooks_;
-    std::vector<Collider*> live_;       // colliders with a fixture, in no particular order
+    BroadPhase broadPhase_;
+    std::vector<Collider*> live_;  // colliders taking part, in no particular order
+    std::vector<Proxy> proxies_;   // live_[i]'s proxy at i
     std::vector<Rigidbody2D*> bodies_;  // simulated rigidbodies, in no particular order
-    std::vector<PendingContact> pending_;
-    std::vector<PendingContact> continuing_;  // pairs not to begin at the next delivery
+    std::vector<BroadPhase::Pair> found_;
+    std::vector<Contact> touching_;  // the pairs overlapping at the last step, by key
+    std::vector<Contact> now_;       // and at this one
+    std::vector<Contact> pending_;   // those that began, being delivered
     std::vector<Collider*> scratch_;
     std::vector<CastHit> castScratch_;
     uint64_t nextColliderId_ = 1;
-    bool stepping_ = false;  // no collider may join or leave while a world steps
+    StepStats lastStep_;
+    bool stepping_ = false;  // no rigidbody may start or stop while Box2D steps
 };
 
 }  // namespace engine

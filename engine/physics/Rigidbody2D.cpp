@@ -124,15 +124,14 @@ void Rigidbody2D::RemoveRider(Collider& collider) {
 }
 
 void Rigidbody2D::UpdateMass() {
-    // The riders' shapes at density 1, in the object's frame (where both their bodies and this
-    // one stand), give the centre and the shape of the inertia; both are scaled to the mass
+    // The riders' shapes at density 1, in the object's frame (where this body stands), give the centre and the shape of the inertia; both are scaled to the mass
     // asked for.
     // b2Vec2's constructor leaves it uninitialised, also inside a braced b2MassData.
     b2MassData shapes{};
     shapes.center.SetZero();
     for (const Collider* rider : riders_) {
         b2MassData part;
-        rider->fixture_->GetShape()->ComputeMass(&part, 1.0f);
+        box2d_bridge::Shape(rider->local_, /*keepCenter=*/true).get()->ComputeMass(&part, 1.0f);
         shapes.mass += part.mass;
         shapes.center += part.mass * part.center;
         shapes.I += part.I;

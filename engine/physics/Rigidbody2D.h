@@ -20,7 +20,7 @@ enum class ForceMode2D {
 // A body Box2D simulates (the coins): gravity, forces and torques move it, and its object's
 // transform is written from it at each step, before the contacts are found. Colliders on the
 // same object ride on it: they give it its inertia and follow the transform it writes. Like
-// every collider they are sensors, so it passes through everything and only reports overlaps.
+// every collider they only detect, so it passes through everything and only reports overlaps.
 //
 // It simulates while it is enabled and its object active in the hierarchy. Each time it starts
 // it is placed at the transform with no velocity; moving the transform yourself teleports it,

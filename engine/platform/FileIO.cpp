@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
@@ -174,6 +175,98 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string folder = FolderOf(path);
     if (int e = Attempt(WriteStep::SyncFolder, [&] { return SyncFolder(folder); }))
         throw FileError("wrote " + path + " but cannot flush its folder", folder, e);
+}
+
+namespace {
+
+constexpr std::string_view kNextSuffix = ".next";
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+void WriteFilesTogether(const std::string& journal, const std::vector<FileWrite>& files) {
+    const std::string folder = FolderOf(journal);
+    for (const FileWrite& f : files)
+        if (FolderOf(f.path) != folder)
+            throw std::invalid_argument("files written together must share the journal's folder");
+    std::vector<std::string> written;
+    auto removeWritten = [&] {
+        for (const std::string& next : written) ::unlink(next.c_str());
+    };
+    std::string names;
+    try {
+        for (const FileWrite& f : files) {
+            const std::string next = f.path + std::string(kNextSuffix);
+            WriteFileAtomically(next, f.bytes);
+            written.push_back(next);
+            names += NameOf(f.path);
+            names += '\n';
+        }
+        WriteFileAtomically(journal, names);
+    } catch (...) {
+        removeWritten();
+        throw;
+    }
+    for (const FileWrite& f : files) {
+        const std::string next = f.path + std::string(kNextSuffix);
+        if (int e = Attempt(WriteStep::ReplaceTogether,
+                            [&] { return ::rename(next.c_str(), f.path.c_str()) < 0 ? errno : 0; }))
+            throw FileError("cannot replace", f.path, e);
+    }
+    if (int e = SyncFolder(folder)) throw FileError("cannot flush", folder, e);
+    ::unlink(journal.c_str());
+    SyncFolder(folder);
+}
+
+std::vector<std::string> RecoverWrites(const std::string& journal, const std::vector<std::string>& paths) {
+    std::vector<std::string> done;
+    const std::string folder = FolderOf(journal);
+    FileRead listed = ReadFile(journal);
+    if (listed.ok()) {
+        // The change was made: every ".next" still there goes over its file.
+        size_t start = 0;
+        while (start < listed.bytes.size()) {
+            size_t end = listed.bytes.find('\n', start);
+            if (end == std::string::npos) end = listed.bytes.size();
+            const std::string name = listed.bytes.substr(start, end - start);
+            start = end + 1;
+            for (const std::string& path : paths) {
+                if (NameOf(path) != name) continue;
+                const std::string next = path + std::string(kNextSuffix);
+                if (::rename(next.c_str(), path.c_str()) == 0)
+                    done.push_back("finished the interrupted write of " + path);
+            }
+        }
+        SyncFolder(folder);
+        ::unlink(journal.c_str());
+        done.push_back("removed " + journal);
+    }
+    // Whatever is left was cut short before it counted.
+    std::vector<std::string> prefixes;
+    for (const std::string& path : paths) {
+        prefixes.push_back(NameOf(path) + std::string(kTemporaryInfix));
+        prefixes.push_back(NameOf(path) + std::string(kNextSuffix));
+    }
+    prefixes.push_back(NameOf(journal) + std::string(kTemporaryInfix));
+    std::error_code error;
+    std::vector<std::string> leftovers;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        for (const std::string& prefix : prefixes)
+            if (StartsWith(name, prefix) && entry.is_regular_file(error)) leftovers.push_back(entry.path().string());
+    }
+    for (const std::string& path : leftovers)
+        if (::unlink(path.c_str()) == 0) done.push_back("removed " + path + ", left by a write cut short");
+    return done;
 }
 
 std::string KeepAside(const std::string& path, std::string_view reason) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -49,6 +50,30 @@ FileRead ReadFile(const std::string& path, size_t maxBytes = kMaxReadBytes);
 // flush of the folder failed: the new content is then in place but may not survive a crash.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// One file's new content for WriteFilesTogether.
+struct FileWrite {
+    std::string path;
+    std::string bytes;
+};
+
+// Replaces several files of one folder as one change, for files that must agree with each
+// other: after a crash at any moment, once RecoverWrites has run at the next start, either every
+// file has its new content or every file its old one.
+//  1. Each new content is written whole beside its file, as "<path>.next" (atomically).
+//  2. The journal, a file naming them, is written atomically. From here on the change is made.
+//  3. Each "<path>.next" is renamed over its file, in the given order; the folder is flushed and
+//     the journal removed.
+// Throws FileError. A throw before step 2 leaves every file as it was and no ".next" behind; a
+// throw after it leaves the journal, so that RecoverWrites finishes the change.
+void WriteFilesTogether(const std::string& journal, const std::vector<FileWrite>& files);
+
+// Run once at start-up, before the files are read, by the one process that owns the folder:
+// finishes a WriteFilesTogether that got past its journal, and removes what writes cut short
+// left behind (the ".next" files of a change without a journal, WriteFileAtomically's
+// "<path>.tmp-*" files). Only the files named in `paths` are touched, whatever the journal
+// says. Returns one line per thing done, for the log.
+std::vector<std::string> RecoverWrites(const std::string& journal, const std::vector<std::string>& paths);
+
 // Moves a file that cannot be used out of the way, to "<path>.<reason>-<UTC time>" (e.g.
 // "Data.xml.unreadable-20261222-184500"), adding "-2", "-3"... when that name is taken. Never
 // replaces an existing file. reason is built into the game: letters, digits and '-'. Returns the
@@ -59,7 +84,8 @@ std::string KeepAside(const std::string& path, std::string_view reason,
 
 // The steps of WriteFileAtomically, in order. Tests make one fail to check what a failure leaves
 // behind; a real disk rarely fails on demand, and permissions do not stop the superuser.
-enum class WriteStep { CreateTemporary, Write, SyncFile, Close, Rename, SyncFolder };
+// ReplaceTogether is one rename of WriteFilesTogether's step 3, after the journal.
+enum class WriteStep { CreateTemporary, Write, SyncFile, Close, Rename, SyncFolder, ReplaceTogether };
 // Returns the errno value the step fails with, or 0 to let it run.
 using WriteFault = std::function<int(WriteStep)>;
 // Pass an empty function to go back to normal writing.

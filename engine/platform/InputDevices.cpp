@@ -38,6 +38,7 @@ Vector2 ClampLength(Vector2 v) {
 }  // namespace
 
 InputDevices::~InputDevices() {
+    if (startedTextInput_) SDL_StopTextInput();
     for (Pad& pad : pads_)
         if (pad.controller) SDL_GameControllerClose(pad.controller);
 }
@@ -124,9 +125,18 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
             input.Queue({Input::EventType::Move, 0, mousePosition_});
             return;
         }
+        case SDL_TEXTINPUT:
+            if (input.textEntryWanted()) input.QueueText(event.text.text);
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             bool down = event.type == SDL_KEYDOWN;
+            // A text field has the keyboard: keys type and edit; none moves or presses. Releases
+            // still count, so a direction held when typing began is let go.
+            if (down && input.textEntryWanted()) {
+                HandleTextKey(event.key, input);
+                return;
+            }
             auto hold = [&](Direction d, unsigned bit) {
                 keys_[d] = down ? (keys_[d] | bit) : (keys_[d] & ~bit);
             };
@@ -260,6 +270,38 @@ Vector2 InputDevices::moveAxis() const {
     return ClampLength(axis);
 }
 
-void InputDevices::Update(Input& input) { input.SetMoveAxis(moveAxis()); }
+void InputDevices::HandleTextKey(const SDL_KeyboardEvent& key, Input& input) {
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_BACKSPACE:
+            input.QueueTextKey(TextEdit::Kind::Backspace);
+            break;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            if (!key.repeat) input.QueueTextKey(TextEdit::Kind::Submit);
+            break;
+        case SDL_SCANCODE_ESCAPE:
+            if (!key.repeat) input.QueueTextKey(TextEdit::Kind::Cancel);
+            break;
+        case SDL_SCANCODE_F11:
+            if (!key.repeat) input.PressAction(Action::Fullscreen);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputDevices::Update(Input& input) {
+    input.SetMoveAxis(moveAxis());
+    // SDL's text events (and the on-screen keyboard) follow the fields' wish. Text input is
+    // stopped only when this started it, so a console that asked for it keeps it.
+    const bool wanted = input.textEntryWanted();
+    if (wanted && !SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+        startedTextInput_ = true;
+    } else if (!wanted && startedTextInput_) {
+        SDL_StopTextInput();
+        startedTextInput_ = false;
+    }
+}
 
 }  // namespace engine

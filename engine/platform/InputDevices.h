@@ -19,6 +19,10 @@ struct Viewport;
 // Console, F11 Fullscreen. Gamepads are opened when plugged in (the platform initialises
 // SDL_INIT_GAMECONTROLLER) and closed when pulled out or when this is destroyed.
 //
+// While a text field asks for the keyboard (Input::textEntryWanted), SDL's text input is on:
+// typed text and Backspace, Enter and Escape go to the field (Input::QueueText, QueueTextKey),
+// and no key moves the ship or presses an action (F11 still toggles fullscreen).
+//
 // The renderer is expected to draw in output pixels: mouse positions are scaled from window
 // points to output pixels by the window's size, so high-density displays line up.
 class InputDevices {
@@ -33,7 +37,8 @@ class InputDevices {
     InputDevices& operator=(const InputDevices&) = delete;
 
     void HandleEvent(const SDL_Event& event, Input& input, const Viewport& viewport);
-    // Pushes the current move axis; once per frame, before the ticks.
+    // Pushes the current move axis and turns SDL's text input on or off as the fields want;
+    // once per frame, before the ticks.
     void Update(Input& input);
 
     // Keyboard, sticks and d-pads together, each axis -1..1, no longer than 1.
@@ -59,12 +64,14 @@ class InputDevices {
     enum Direction { kLeft, kRight, kUp, kDown };
 
     int FingerSlot(SDL_TouchID touch, SDL_FingerID finger, bool claim);
+    void HandleTextKey(const SDL_KeyboardEvent& key, Input& input);
     Pad* FindPad(SDL_JoystickID id, bool claim);
     void ReleaseAll(Input& input);
 
     std::array<Finger, kMaxFingers> fingers_{};
     std::array<Pad, kMaxPads> pads_{};
     bool mouseHeld_ = false;
+    bool startedTextInput_ = false;
     Vector2 mousePosition_;
     unsigned keys_[4] = {};  // per direction: bit 0 an arrow key, bit 1 a letter key
 };

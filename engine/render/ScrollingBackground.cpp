@@ -44,20 +44,24 @@ void ScrollingBackground::Draw(DrawContext& context) {
             ? BlendMode::Opaque
             : blendMode();
     const Vector2 centre = transform().position().xy();
-    const Vector2 low = centre - size_ * 0.5f;
     // World units per texture repeat.
     const float cellW = size_.x / tiling_.x;
     const float cellH = size_.y / tiling_.y;
     Vector2 offset = offset_;
+    // The bleed in texture repeats.
+    Vector2 extra{std::fmax(bleed_.x, 0.0f) / cellW, std::fmax(bleed_.y, 0.0f) / cellH};
     if (context.software()) {
         // Whole texels keep each piece the same size as its source, so it blits unscaled.
         const SpriteFrame& f = textures.frame(sprite_);
-        offset.x = std::round(offset.x * static_cast<float>(f.width)) / static_cast<float>(f.width);
-        offset.y =
-            std::round(offset.y * static_cast<float>(f.height)) / static_cast<float>(f.height);
+        const float w = static_cast<float>(f.width), h = static_cast<float>(f.height);
+        offset.x = std::round(offset.x * w) / w;
+        offset.y = std::round(offset.y * h) / h;
+        extra.x = std::round(extra.x * w) / w;
+        extra.y = std::round(extra.y * h) / h;
     }
-    const float u0 = offset.x, u1 = offset.x + tiling_.x;
-    const float v0 = offset.y, v1 = offset.y + tiling_.y;
+    const Vector2 low{centre.x - size_.x * 0.5f - extra.x * cellW, centre.y - size_.y * 0.5f - extra.y * cellH};
+    const float u0 = offset.x - extra.x, u1 = offset.x + tiling_.x + extra.x;
+    const float v0 = offset.y - extra.y, v1 = offset.y + tiling_.y + extra.y;
     // One quad per piece of a repeat, split where the texture wraps.
     int cellsX = 0;
     for (float ua = u0; ua < u1 && cellsX < kMaxCells; ++cellsX) {

@@ -31,6 +31,11 @@ class ScrollingBackground : public Renderable {
     void SetTiling(Vector2 repeats) { tiling_ = repeats; }
     Vector2 size() const { return size_; }
     void SetSize(Vector2 worldSize) { size_ = worldSize; }
+    // World units drawn beyond the rectangle on each side, continuing the same mapping (the
+    // texture wraps on), so a shaking camera shows more ground rather than the clear colour.
+    // Size, offset and tiling still describe the rectangle itself.
+    Vector2 bleed() const { return bleed_; }
+    void SetBleed(Vector2 worldUnits) { bleed_ = worldUnits; }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
 
@@ -43,6 +48,7 @@ class ScrollingBackground : public Renderable {
     Vector2 offset_;
     Vector2 tiling_{1.0f, 1.0f};
     Vector2 size_ = kFieldSize;
+    Vector2 bleed_;
     Color color_ = Color::White();
 };
 

@@ -16,7 +16,7 @@ SkeletonRenderer::Resolved& SkeletonRenderer::ResolvedFor(const PartData* part) 
 
 void SkeletonRenderer::Draw(DrawContext& context) {
     if (!skeleton_) skeleton_ = gameObject().GetComponent<SkeletonAnimation>();
-    if (!skeleton_) return;
+    if (!skeleton_ || color_.a <= 0.0f) return;
     TextureLibrary& textures = context.textures();
     for (const PosedPart& posed : skeleton_->parts()) {
         Resolved& r = ResolvedFor(posed.data);
@@ -40,10 +40,11 @@ void SkeletonRenderer::Draw(DrawContext& context) {
         if (!context.view().Overlaps(m.origin(), (w + h) * std::max(m.scale().x, m.scale().y))) continue;
         const Vector2 corners[4] = {m.Apply({-w / 2, -h / 2}), m.Apply({w / 2, -h / 2}),
                                     m.Apply({w / 2, h / 2}), m.Apply({-w / 2, h / 2})};
+        const Color color = posed.color * color_;
         if (r.sprite != kNoSprite) {
-            context.Sprite(r.sprite, corners, posed.color, blendMode());
+            context.Sprite(r.sprite, corners, color, blendMode());
         } else {
-            const Color magenta(1.0f, 0.0f, 1.0f, posed.color.a);
+            const Color magenta(1.0f, 0.0f, 1.0f, color.a);
             const Color colors[4] = {magenta, magenta, magenta, magenta};
             context.SolidQuad(corners, colors, blendMode());
         }

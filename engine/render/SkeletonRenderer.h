@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -18,6 +19,11 @@ class SkeletonRenderer final : public Renderable {
 public:
     SkeletonRenderer() = default;
 
+    // Multiplies every part of this renderer only, on top of the skeleton's tint: a second,
+    // additive renderer of the same skeleton with a fading white makes a hit flash.
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
     void Draw(DrawContext& context) override;
 
 private:
@@ -28,6 +34,7 @@ private:
         bool warned = false;
     };
     SkeletonAnimation* skeleton_ = nullptr;
+    Color color_ = Color::White();
     Resolved& ResolvedFor(const PartData* part);
     std::vector<Resolved> resolved_;  // one per part seen, found by its data
 };

@@ -260,4 +260,17 @@ TEST_F(RunnerTest, TouchesGoInAtCanvasPointsThroughTheViewport) {
     EXPECT_FALSE(runner.failed());
 }
 
+TEST_F(RunnerTest, TypedTextReachesTheNextTickAsTheKeyboardsWould) {
+    runner.Tick();
+    Run("type \"gl hf\"\nmark\n");
+    std::string seen;
+    for (int i = 0; i < 10 && !runner.idle(); ++i) {
+        runner.Tick();
+        for (const engine::TextEdit& e : engine.input().textEdits()) seen += e.text;
+    }
+    EXPECT_EQ(seen, "gl hf");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_FALSE(runner.failed());
+}
+
 }  // namespace

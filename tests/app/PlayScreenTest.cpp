@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::DataFolder::Init(data.path());
-        ProgressNotices().clear();
+        PlayerNotices().clear();
         engine_ = std::make_unique<engine::Engine>();
         target_ = std::make_unique<engine::OffscreenTarget>(720, 1280);
         renderer_ = std::make_unique<engine::SdlRenderer>(target_->renderer());

@@ -53,15 +53,30 @@ TEST_F(BossWarningTest, ShownAgainItStartsOpaqueWhateverAnEarlierFadeWasDoing) {
     EXPECT_EQ(alpha(), 1.0f);
 }
 
-TEST_F(BossWarningTest, StripesScrollOppositeWaysAndTheSignPulses) {
-    warning->Show();
-    Run(60);
-    EXPECT_NEAR(warning->imgWarning1->uvRect().x, 0.5f, 1e-3f);
-    EXPECT_NEAR(warning->imgWarning2->uvRect().x, -0.5f, 1e-3f);
-    EXPECT_FLOAT_EQ(warning->imgWarning1->uvRect().width, 1.0f);
-    Run(90);  // 2.5 s: the second loop is a quarter through
-    EXPECT_NEAR(warning->imgWarning1->uvRect().x, 0.25f, 1e-3f);
-    EXPECT_NEAR(warning->imgWarning2->uvRect().x, -0.25f, 1e-3f);
+// One texture width every 2 s, in opposite ways, whatever width of stripe texture the banner
+// shows (the play screen's shows three tiles): the stripes scroll and never zoom.
+TEST_F(BossWarningTest, StripesScrollOneTextureWidthEveryTwoSecondsInOppositeWays) {
+    for (float width : {1.0f, 3.0f}) {
+        SCOPED_TRACE(width);
+        engine::Engine fresh;
+        BossWarning& w = testsupport::MakeBossWarning(fresh.scene(), {0, 0, width, 1});
+        w.Show();
+        auto run = [&](int ticks) {
+            for (int i = 0; i < ticks; ++i) fresh.Tick();
+        };
+        run(60);
+        EXPECT_NEAR(w.imgWarning1->uvRect().x, 0.5f, 1e-3f);
+        EXPECT_NEAR(w.imgWarning2->uvRect().x, -0.5f, 1e-3f);
+        for (engine::Image* stripe : {w.imgWarning1, w.imgWarning2}) {
+            EXPECT_FLOAT_EQ(stripe->uvRect().width, width);
+            EXPECT_FLOAT_EQ(stripe->uvRect().height, 1.0f);
+            EXPECT_FLOAT_EQ(stripe->uvRect().y, 0.0f);
+        }
+        run(90);  // 2.5 s: the second loop is a quarter through
+        EXPECT_NEAR(w.imgWarning1->uvRect().x, 0.25f, 1e-3f);
+        EXPECT_NEAR(w.imgWarning2->uvRect().x, -0.25f, 1e-3f);
+        EXPECT_FLOAT_EQ(w.imgWarning1->uvRect().width, width);
+    }
 }
 
 TEST_F(BossWarningTest, SignGoesBlackAndBackEverySecond) {

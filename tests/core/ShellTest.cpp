@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
         engine::DataFolder::Init(data.path());
-        ProgressNotices().clear();
+        PlayerNotices().clear();
     }
     void TearDown() override { engine::Log::SetQuiet(false); }
 
@@ -234,8 +234,8 @@ TEST_F(ShellTest, ProgressOpensTheNextLevelAcrossWorldsAndStopsAtTheLast) {
     store.OpenNextLevel();
     EXPECT_EQ(store.level, nullptr);
 
-    // Deactivating the store writes the file.
-    store.gameObject().SetActive(false);
+    // What the game does next: the player leaves the screen, and the change reaches the file.
+    GameManager::Instance->ChangeScene(StateScene::HOME);
     SelectLevel::Root saved = map_xml::Read(ReadAll(DataFile("Map.xml")), "Map.xml");
     EXPECT_EQ(saved.Maps[0].Level[6].Score, 900);
     EXPECT_TRUE(saved.Maps[1].Level[0].Enable);

@@ -127,8 +127,33 @@ TEST(LevelValidatorTest, NamesEachFaultWithTheFileAndTheWave) {
          "wave 1 (/Waves/0): path wave without NamePath"},
         {"no path service", [](DataMap&, LevelCatalog& c) { c.isPathKnown = nullptr; },
          "path \"SwoopLeft\" is not known"},
+        {"boss without a template",
+         [](DataMap& m, LevelCatalog&) { m.Boss.typeBoss = TypeBoss::boss7; },
+         "wave 4 (/Waves/3): boss wave: boss7 has no template"},
+        {"boss without health", [](DataMap& m, LevelCatalog&) { m.Boss.Health = 0; },
+         "wave 4 (/Waves/3): boss wave: Boss.Health is 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataMap map = GoodLevel();
+        LevelCatalog catalog = Catalog();
+        c.breakIt(map, catalog);
+        std::vector<std::string> faults = ValidateLevel(map, kFile, catalog);
+        ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+        EXPECT_EQ(faults[0].rfind("Maps/Map3.json: ", 0), 0u) << faults[0];
+        EXPECT_NE(faults[0].find(c.line), std::string::npos) << faults[0];
+    }
+}
+
+// What the rules allow is played as written, so it is no fault: the designer only gets advice.
+TEST(LevelValidatorTest, WhatTheRulesAllowIsAdviceNotAFault) {
+    struct Case {
+        const char* what;
+        std::function<void(DataMap&, LevelCatalog&)> changeIt;
+        std::string line;
+    } cases[] = {
         {"path run zero times", [](DataMap& m, LevelCatalog&) { m.Waves[0].CountLoop = 0; },
-         "wave 1 (/Waves/0): CountLoop is 0"},
+         "wave 1 (/Waves/0): CountLoop is 0, which runs the path once"},
         {"empty path wave", [](DataMap& m, LevelCatalog&) { m.Waves[0].CountEnemy = 0; },
          "wave 1 (/Waves/0): CountEnemy is 0: the wave spawns nothing"},
         {"empty start-cell wave", [](DataMap& m, LevelCatalog&) { m.Waves[1].CountEnemy = 0; },
@@ -171,11 +196,6 @@ TEST(LevelValidatorTest, NamesEachFaultWithTheFileAndTheWave) {
              m.Waves[3].Items = {TypeBonus::Shield};
          },
          "wave 4 (/Waves/3): boss wave ignores CountEnemy, Items; leave them out"},
-        {"boss without a template",
-         [](DataMap& m, LevelCatalog&) { m.Boss.typeBoss = TypeBoss::boss7; },
-         "wave 4 (/Waves/3): boss wave: boss7 has no template"},
-        {"boss without health", [](DataMap& m, LevelCatalog&) { m.Boss.Health = 0; },
-         "wave 4 (/Waves/3): boss wave: Boss.Health is 0"},
         {"several pickups",
          [](DataMap& m, LevelCatalog&) { m.Waves[0].Items.push_back(TypeBonus::Pet1); },
          "wave 1 (/Waves/0): Items lists 2 pickups; only the first is carried"},
@@ -184,11 +204,30 @@ TEST(LevelValidatorTest, NamesEachFaultWithTheFileAndTheWave) {
         SCOPED_TRACE(c.what);
         DataMap map = GoodLevel();
         LevelCatalog catalog = Catalog();
-        c.breakIt(map, catalog);
-        std::vector<std::string> faults = ValidateLevel(map, kFile, catalog);
-        ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
-        EXPECT_EQ(faults[0].rfind("Maps/Map3.json: ", 0), 0u) << faults[0];
-        EXPECT_NE(faults[0].find(c.line), std::string::npos) << faults[0];
+        c.changeIt(map, catalog);
+        EXPECT_EQ(ValidateLevel(map, kFile, catalog), std::vector<std::string>{});
+        EXPECT_NO_THROW(RequirePlayable(map, kFile, catalog));
+        std::vector<std::string> advice = AdviseLevel(map, kFile, catalog);
+        ASSERT_EQ(advice.size(), 1u) << ::testing::PrintToString(advice);
+        EXPECT_EQ(advice[0].rfind("Maps/Map3.json: ", 0), 0u) << advice[0];
+        EXPECT_NE(advice[0].find(c.line), std::string::npos) << advice[0];
+    }
+    EXPECT_TRUE(AdviseLevel(GoodLevel(), kFile, Catalog()).empty());
+}
+
+// A level refused as it is played names every fault, one a line.
+TEST(LevelValidatorTest, RequirePlayableNamesEveryFault) {
+    DataMap map = GoodLevel();
+    map.Waves[0].NamePath = "Nowhere";
+    map.Boss.Health = 0;
+    try {
+        RequirePlayable(map, kFile, Catalog());
+        ADD_FAILURE() << "a broken level was let through";
+    } catch (const LevelAssetError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Maps/Map3.json: wave 1 (/Waves/0): path \"Nowhere\" is not known\n"
+                  "Maps/Map3.json: wave 4 (/Waves/3): boss wave: Boss.Health is 0; give the "
+                  "level's boss its hit points under \"Boss\"");
     }
 }
 

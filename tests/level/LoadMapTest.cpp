@@ -143,20 +143,30 @@ TEST_F(LoadMapTest, EndlessAndPvpWalkEveryAssetThenComplete) {
     EXPECT_TRUE(classicLoads.empty());
 }
 
+// A replay as the game makes one: the screen change clears the field and ends the old run's
+// streams, and the director's Init(-1) follows. The live count is the field's at every step.
 TEST_F(LoadMapTest, InitMinusOneReplaysTheClassicLevelFromItsFirstWaveAndDropsTheOldStreams) {
     // Wave 0 streams an enemy every 0.5 s for 10 s.
     classic[7] = Level({CellWave(20, 1.0f), CellWave(1, 100.0f)});
     loadMap->Init(7);
     RunSeconds(4.0f);
     ASSERT_EQ(loadMap->_idWave, 1);
+    ASSERT_GT(Live().size(), 1u);
+    GameManager::hideObject.Raise(-1);
+    loadMap->StopLoadMap();
+    EXPECT_EQ(Enemy::countEnemies, 0);
+    RunSeconds(2.0f);
+    EXPECT_TRUE(Live().empty()) << "no old stream spawns into the pause before the replay";
     loadMap->Init(-1);
     EXPECT_EQ(classicLoads[7], 2);
     EXPECT_EQ(loadMap->_idMap, 7);
     EXPECT_EQ(loadMap->_idWave, 0);
     EXPECT_EQ(loadMap->waveData.Delay, 1.0f);
-    EXPECT_EQ(Enemy::countEnemies, 1) << "the count restarts with the level";
+    EXPECT_EQ(Enemy::countEnemies, 1);
+    EXPECT_EQ(Live().size(), 1u);
     RunSeconds(2.0f);
     EXPECT_EQ(Enemy::countEnemies, 5) << "only the new stream spawns: at 0, 0.5, 1, 1.5 and 2 s";
+    EXPECT_EQ(Live().size(), 5u);
     EXPECT_ABOUT_SECONDS(Ticks(2.0f) + RunUntil([&] { return loadMap->_idWave == 1; }), 3.0f);
 }
 

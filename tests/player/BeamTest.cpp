@@ -28,7 +28,7 @@ protected:
 
 // The beam searches a column 3 wide and 11 tall centred on (ship x, 0): it finds targets below
 // the ship as well as above, and none beyond the column, whatever the ship's height.
-TEST_F(BeamTest, StrikesTheFirstTargetInItsColumn) {
+TEST_F(BeamTest, StrikesATargetInItsColumn) {
     struct Case {
         const char* name;
         engine::Vector3 ship;
@@ -63,6 +63,31 @@ TEST_F(BeamTest, StrikesTheFirstTargetInItsColumn) {
         }
         enemy.gameObject().SetActive(false);
     }
+}
+
+// The layer "Enemy" holds the enemies' projectiles as well: the beam passes through them and
+// strikes the enemy or boss nearest the ship, whichever was made first.
+TEST_F(BeamTest, StrikesTheNearestEnemyPastProjectiles) {
+    Fly({0, -5, 0});
+    beam->Attack(true);
+    engine::GameObject& shot = engine.scene().CreateObject("enemy bullet");
+    shot.layer = engine::Physics::NameToLayer("Enemy");
+    shot.transform().SetPosition({0.2f, -3.0f, 0});
+    shot.AddComponent<engine::CircleCollider2D>(0.1f).isTrigger = true;
+    Enemy& far = MakeEnemy({0, 4, 0});
+    Enemy& near = MakeEnemy({-1, 0, 0});
+    Run(5);
+    EXPECT_EQ(beam->rayhit2d.collider->gameObject().GetComponent<Enemy>(), &near);
+    EXPECT_NEAR(near._health, 100.0f - 5 * 0.1f, 1e-4f);
+    EXPECT_FLOAT_EQ(far._health, 100.0f);
+    EXPECT_NEAR(Target().x, -1.0f, 1e-5f);
+
+    // Only the projectile left in the column: nothing is struck.
+    near.gameObject().SetActive(false);
+    far.gameObject().SetActive(false);
+    Run(1);
+    EXPECT_FALSE(beam->rayhit2d);
+    EXPECT_NEAR(Target().y, Player2::kMissY, 1e-5f);
 }
 
 TEST_F(BeamTest, StrikesABossAtItsCentre) {
@@ -161,13 +186,20 @@ TEST_F(BeamTest, SwitchesDriveBoltsGlowsAndSound) {
     }
     GameManager::hideObject.Raise(0);
     {
-        SCOPED_TRACE("field cleared");
+        SCOPED_TRACE("a boss died: the drawn bolts go, the beam stays on and is seen again");
         for (engine::LightningBolt* bolt : beam->_lighnings) EXPECT_TRUE(bolt->segments().empty());
-        EXPECT_FALSE(beam->gun->activeSelf());
+        expect({true, true, true, true, true});
+        Run(Ticks(0.1f));  // the next bolt comes after the bolts' interval
+        for (engine::LightningBolt* bolt : beam->_lighnings) EXPECT_FALSE(bolt->segments().empty());
     }
     beam->Attack(false);
     {
         SCOPED_TRACE("fire stopped: the muzzle object is left as it was");
+        expect({false, false, false, true, false});
+    }
+    GameManager::hideObject.Raise(-1);
+    {
+        SCOPED_TRACE("the screen is left: the muzzle is put away");
         expect({false, false, false, false, false});
     }
     beam->Attack(true);
@@ -190,8 +222,9 @@ TEST_F(BeamTest, SwitchesDriveBoltsGlowsAndSound) {
     }
 }
 
-// The loop follows the play switch for looping sounds, the sound switch, and on pause and
-// resume the sound manager's switch; while firing the beam turns its sound back on.
+// The loop follows the play switch for looping sounds (a panel silences it until it closes,
+// while the beam is on all along), the sound switch, and on pause and resume the sound
+// manager's switch.
 TEST_F(BeamTest, LoopingSoundFollowsTheSwitches) {
     engine::AudioSource& loop = *beam->audioSource;
     Fly({0, -5, 0});
@@ -202,8 +235,17 @@ TEST_F(BeamTest, LoopingSoundFollowsTheSwitches) {
 
     GameManager::audioSetting.Raise(false);
     EXPECT_FALSE(loop.enabled());
-    Run(1);
+    Run(30);
+    EXPECT_FALSE(loop.enabled()) << "the open panel keeps it silent";
+    beam->Attack(true);
+    EXPECT_FALSE(loop.enabled()) << "also when the fire starts again behind the panel";
+    GameManager::audioSetting.Raise(true);
     EXPECT_TRUE(loop.enabled());
+    beam->Attack(false);
+    GameManager::audioSetting.Raise(false);
+    GameManager::audioSetting.Raise(true);
+    EXPECT_FALSE(loop.enabled()) << "a closing panel gives no voice to a beam that is off";
+    beam->Attack(true);
 
     GameManager::soundSetting.Raise(false);
     EXPECT_TRUE(loop.mute());

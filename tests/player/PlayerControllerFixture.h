@@ -12,12 +12,15 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "level/Coin.h"
 #include "level/Item.h"
 #include "level/Score.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
 #include "player/ShipTemplate.h"
+#include "player/SuperButton.h"
+#include "player/SuperTemplates.h"
 #include "ui/SelectLevelManager.h"
 
 // A headless play field with the camera and the real ship, on the play screen as far as the
@@ -28,6 +31,10 @@ protected:
     engine::Camera* camera = nullptr;
     PlayerController* ship = nullptr;
     PlayerMove* move = nullptr;
+    engine::GameObject* hud = nullptr;
+    engine::Canvas* canvas = nullptr;
+    engine::GameObject* field = nullptr;
+    BulletSpecial* special = nullptr;
 
     void SetUp() override {
         engine::Log::SetQuiet(true);
@@ -41,6 +48,12 @@ protected:
         engine::GameObject& o = engine.scene().Instantiate(ShipTemplate::Ship());
         ship = o.GetComponent<PlayerController>();
         move = o.GetComponent<PlayerMove>();
+        // The special-shot button and its supers, as the play screen gives them to the ship.
+        hud = &engine.scene().CreateObject("hud");
+        canvas = &hud->AddComponent<engine::Canvas>();
+        field = &engine.scene().CreateObject("field");
+        special = &SuperTemplates::Build(*canvas, *hud, *field, &ship->transform());
+        ship->_bulletSpecial = special;
     }
     void TearDown() override {
         // A play screen made by a test installs these; none may outlive its engine.
@@ -54,6 +67,15 @@ protected:
     static int Ticks(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
     void Run(int ticks) {
         for (int i = 0; i < ticks; ++i) engine.Tick();
+    }
+    // Ticks until `done` holds, at most `limit`; the number of ticks run, or -1.
+    template <class F>
+    int RunUntil(F done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            engine.Tick();
+            if (done()) return i;
+        }
+        return -1;
     }
     // Runs until the fly-in has landed the ship (2 s); fails past that.
     void FlyIn(TypeCharacter t = TypeCharacter::Character1) {

@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -58,6 +62,47 @@ protected:
         engine::Log::SetListener({});
         engine::Log::SetQuiet(false);
         return status;
+    }
+
+    // Starts the game's own program with these options, as a player or a service would; its
+    // output goes to process.log in the folder.
+    pid_t Start(const std::vector<std::string>& options) const {
+        std::vector<std::string> args = {WS_WINGSTORM};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string log = Path("process.log");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (out >= 0) {
+                dup2(out, 1);
+                dup2(out, 2);
+            }
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        return pid;
+    }
+    // The process's wait status once it has ended, or -1 when it has not within the time.
+    static int WaitFor(pid_t pid, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 100); ++i) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) return status;
+            usleep(10000);
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    // Waits until the file exists (the process has got that far), at most the time.
+    bool AppearsWithin(const std::string& name, double seconds) const {
+        for (int i = 0; i < static_cast<int>(seconds * 100); ++i) {
+            if (Exists(name)) return true;
+            usleep(10000);
+        }
+        return false;
     }
 
     bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }

@@ -38,8 +38,9 @@ TEST_F(ScenarioTest, ALevelIsOpenedPausedAndResumedThroughItsButtons) {
                         "version",      "tick",  "gameTime",     "realTime", "scene",
                         "screen",       "mode",  "timeScale",    "panels",   "lastPanelState",
                         "run",          "ship",  "countEnemies", "enemies",  "bullets",
-                        "pickups",      "coins", "level",        "boss",     "bossWarning",
-                        "specialShots", "sound", "music",        "saveData", "levelProgress"}));
+                        "pickups",      "coins", "level",        "boss",     "bossProjectiles",
+                        "bossWarning",  "specialShots", "sound", "music",    "saveData",
+                        "levelProgress"}));
     EXPECT_EQ(home["screen"], "HOME");
     EXPECT_EQ(home["levelProgress"]["Maps"].size(), 6u);
     EXPECT_TRUE(home["saveData"]["Info"]["Sound"].get<bool>());

@@ -9,8 +9,9 @@
 namespace testsupport {
 
 // A warning banner with the parts its timeline moves (two stripes, the sign, the group's
-// opacity), inactive until shown, without the pictures the play screen gives it.
-inline BossWarning& MakeBossWarning(engine::Scene& scene) {
+// opacity), inactive until shown, without the pictures the play screen gives it. The stripes
+// show the texture rectangle given.
+inline BossWarning& MakeBossWarning(engine::Scene& scene, engine::Rect stripes = {0, 0, 1, 1}) {
     engine::GameObject& o = scene.CreateObject("warning");
     o.SetActive(false);
     auto& w = o.AddComponent<BossWarning>();
@@ -19,6 +20,8 @@ inline BossWarning& MakeBossWarning(engine::Scene& scene) {
     };
     w.imgWarning1 = image("stripe1");
     w.imgWarning2 = image("stripe2");
+    w.imgWarning1->SetUvRect(stripes);
+    w.imgWarning2->SetUvRect(stripes);
     w.imgWarning = image("sign");
     w.canvasGroup = &o.AddComponent<engine::CanvasGroup>();
     return w;

@@ -229,11 +229,9 @@ TEST_F(ContactTest, LayerChangedAtRunTimeIsUsedFromTheNextStep) {
     EXPECT_THAT(TakeLog(), ElementsAre("a<collision b", "b<collision a"));
 }
 
-TEST_F(ContactTest, EveryPairAroundASharedOutCrowdBeginsExactlyOnce) {
-    // An Enemy crowd is shared out over several Box2D worlds by creation, so consecutive
-    // enemies stand in different ones, and Item, which touches only Player, has a world of its
-    // own; each collider still meets everything it touches, once, whether it was made before
-    // or after the crowd was.
+TEST_F(ContactTest, EveryPairAroundACrowdBeginsExactlyOnce) {
+    // Crowds of Enemy and Item colliders elsewhere; each collider still meets everything it
+    // touches, once, whether it was made before or after the crowds were.
     Crowd("Enemy", 300, {1000, 0});
     Crowd("Item", 20, {-1000, 0});
     Circle("ship", "Player", {0, 0});
@@ -246,8 +244,6 @@ TEST_F(ContactTest, EveryPairAroundASharedOutCrowdBeginsExactlyOnce) {
         expected.push_back(b + "<collision " + a);
     };
     engine.Tick();
-    EXPECT_EQ(physics().spreadLayer(), Layer("Enemy"));
-    EXPECT_EQ(physics().secludedLayers(), engine::LayerMask::GetMask({"Item"}));
     pair("ship", "plain");
     pair("ship", "coin");
     pair("bullet", "plain");
@@ -269,15 +265,13 @@ TEST_F(ContactTest, ContactsGoOnWhenTheCrowdChangesLayer) {
     Circle("ship", "Player", {0.5f, 0});
     engine::CircleCollider2D& bullet = Circle("bullet", "PlayerBullet", {-0.5f, 0});
     engine.Tick();
-    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
     EXPECT_THAT(TakeLog(), ElementsAre("enemy<collision ship", "ship<collision enemy",
                                        "enemy<collision bullet", "bullet<collision enemy"));
 
-    // Now the bullets are the crowd: the enemies come together in one world and the bullets
-    // are shared out. Ongoing contacts do not begin again; new ones still begin.
+    // Now the bullets outnumber the enemies. Ongoing contacts do not begin again; new ones
+    // still begin.
     Crowd("PlayerBullet", 700, {-1000, 0});
     engine.Tick();
-    ASSERT_EQ(physics().spreadLayer(), Layer("PlayerBullet"));
     EXPECT_THAT(TakeLog(), IsEmpty());
     bullet.transform().SetPosition({5, 0});
     engine.Tick();
@@ -286,15 +280,12 @@ TEST_F(ContactTest, ContactsGoOnWhenTheCrowdChangesLayer) {
     EXPECT_THAT(TakeLog(), ElementsAre("enemy<collision bullet", "bullet<collision enemy"));
 }
 
-TEST_F(ContactTest, ContactGoesOnWhenALayerChangeMovesTheColliderToAnotherWorld) {
-    // Player colliders stand in the first world with mirrors elsewhere; an Enemy crowd is
-    // shared out without mirrors. Both touch Default, so the contact neither ends nor begins
-    // again.
+TEST_F(ContactTest, ContactGoesOnThroughALayerChangeThatStillTouches) {
+    // Player and Enemy both touch Default, so the contact neither ends nor begins again.
     Crowd("Enemy", 300, {1000, 0});
     engine::CircleCollider2D& shifter = Circle("shifter", "Player", {0, 0});
     engine::CircleCollider2D& plain = Circle("plain", "Default", {0.5f, 0});
     engine.Tick();
-    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
     EXPECT_THAT(TakeLog(), ElementsAre("shifter<collision plain", "plain<collision shifter"));
     shifter.gameObject().layer = Layer("Enemy");
     engine.Tick();

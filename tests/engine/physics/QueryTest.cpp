@@ -60,13 +60,10 @@ TEST_F(QueryTest, ResultsComeInCreationOrder) {
     EXPECT_EQ(physics().OverlapCircle({0, 0}, 4.0f), &a);
 }
 
-TEST_F(QueryTest, EachColliderIsFoundOnceWhereverItsBodiesStand) {
-    // An Enemy crowd is shared out over several worlds, Item stands apart, and Player and
-    // Default colliders have mirrors in those worlds. A query reports each collider once.
+TEST_F(QueryTest, EachColliderIsFoundOnceAmongCrowds) {
     Crowd("Enemy", 300, {1000, 0});
     Crowd("Item", 20, {-1000, 0});
     engine.Tick();
-    ASSERT_EQ(physics().spreadLayer(), Layer("Enemy"));
     for (size_t i = 0; i < 4; ++i) Circle(Numbered("enemy", i), "Enemy", {0, 0});
     Circle("ship", "Player", {0, 0});
     Circle("plain", "Default", {0, 0});

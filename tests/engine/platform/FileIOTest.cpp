@@ -1,4 +1,5 @@
 #include "engine/platform/FileIO.h"
+#include "engine/platform/FileLock.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -158,6 +159,82 @@ TEST(FileIO, KeepAsideNeverReplacesAFile) {
     for (const char* reason : {"", "a b", "../up", "x.y"})
         EXPECT_THROW(engine::KeepAside(file, reason, when), std::invalid_argument) << reason;
     EXPECT_EQ(ReadAll(file), "x");
+}
+
+// Two files that must agree: a change written together reaches both, and a crash at any step
+// leaves, once recovered, both old or both new; never one of each, never a stray file.
+TEST(FileIO, FilesWrittenTogetherLandTogetherWhateverStepIsCutShort) {
+    struct Case {
+        const char* name;
+        WriteStep step;
+        int after;  // that many earlier calls of the step pass
+        bool landed;
+    } cases[] = {
+        {"the first new file", WriteStep::Write, 0, false},
+        {"the second new file", WriteStep::Write, 1, false},
+        {"the journal", WriteStep::Rename, 2, false},
+        {"the first replacement", WriteStep::ReplaceTogether, 0, true},
+        {"between the two replacements", WriteStep::ReplaceTogether, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string data = folder.Write("Data.xml", "data 1");
+        const std::string map = folder.Write("Map.xml", "map 1");
+        const std::string journal = folder / "progress.journal";
+        int calls = 0;
+        engine::SetWriteFaultForTesting([&](WriteStep step) {
+            return step == c.step && calls++ == c.after ? EIO : 0;
+        });
+        EXPECT_THROW(engine::WriteFilesTogether(journal, {{map, "map 2"}, {data, "data 2"}}),
+                     FileError);
+        engine::SetWriteFaultForTesting({});
+        // The next start.
+        engine::RecoverWrites(journal, {data, map});
+        EXPECT_EQ(ReadAll(data), c.landed ? "data 2" : "data 1");
+        EXPECT_EQ(ReadAll(map), c.landed ? "map 2" : "map 1");
+        EXPECT_EQ(folder.List(), (std::vector<std::string>{"Data.xml", "Map.xml"}));
+    }
+
+    TempFolder folder;
+    const std::string data = folder / "Data.xml";
+    engine::WriteFilesTogether(folder / "progress.journal", {{data, "new"}, {folder / "Map.xml", "also"}});
+    EXPECT_EQ(ReadAll(data), "new");
+    EXPECT_EQ(folder.List(), (std::vector<std::string>{"Data.xml", "Map.xml"}));
+}
+
+// What a killed process leaves: temporary files of the two saves, a ".next" without a journal.
+// The start removes them and touches nothing else, whatever a journal names.
+TEST(FileIO, RecoveryRemovesWhatKilledWritesLeftAndNothingElse) {
+    TempFolder folder;
+    const std::string data = folder.Write("Data.xml", "kept");
+    folder.Write("Data.xml.tmp-4242-1", "torn");
+    folder.Write("Map.xml.next", "never committed");
+    folder.Write("progress.journal.tmp-4242-3", "torn journal");
+    folder.Write("Data.xml.unreadable-20261222-184500", "the player's old save");
+    folder.Write("other.txt.next", "not ours");
+    const std::vector<std::string> done = engine::RecoverWrites(folder / "progress.journal", {data, folder / "Map.xml"});
+    EXPECT_EQ(done.size(), 3u);
+    EXPECT_EQ(folder.List(), (std::vector<std::string>{"Data.xml", "Data.xml.unreadable-20261222-184500",
+                                                        "other.txt.next"}));
+    EXPECT_EQ(ReadAll(data), "kept");
+
+    folder.Write("progress.journal", "../../etc/passwd\nother.txt\n");
+    engine::RecoverWrites(folder / "progress.journal", {data});
+    EXPECT_EQ(ReadAll(folder / "other.txt.next"), "not ours");
+    EXPECT_FALSE(std::filesystem::exists(folder / "progress.journal"));
+}
+
+TEST(FileLock, OneHolderAtATimeAndFreedWithIt) {
+    TempFolder folder;
+    const std::string path = folder / "wingstorm.lock";
+    {
+        std::unique_ptr<engine::FileLock> first = engine::FileLock::TryAcquire(path);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(engine::FileLock::TryAcquire(path), nullptr) << "a second holder is refused at once";
+    }
+    EXPECT_NE(engine::FileLock::TryAcquire(path), nullptr);
+    EXPECT_THROW(engine::FileLock::TryAcquire(folder / "missing/wingstorm.lock"), FileError);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/PictureDownloader.h"
 #include "engine/platform/PlatformInfo.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,25 @@ TEST(DesktopAds, EngineStartsWithThemAndCanRunWithout) {
     EXPECT_NE(dynamic_cast<engine::DesktopAds*>(engine.ads()), nullptr);
     engine.SetAds(nullptr);
     EXPECT_EQ(engine.ads(), nullptr);
+}
+
+TEST(OfflinePictures, EveryRequestFailsAtOnceAndIsCounted) {
+    engine::Engine engine;
+    auto* pictures = dynamic_cast<engine::OfflinePictures*>(engine.pictures());
+    ASSERT_NE(pictures, nullptr) << "the engine starts with the offline downloader";
+    int answers = 0;
+    bool gotPicture = false;
+    pictures->Download("https://example.org/1/picture", [&](std::optional<engine::Bitmap> picture) {
+        ++answers;
+        gotPicture = picture.has_value();
+    });
+    EXPECT_EQ(answers, 1) << "called back exactly once, before Download returned";
+    EXPECT_FALSE(gotPicture);
+    pictures->Download("https://example.org/2/picture", {});
+    EXPECT_EQ(pictures->requests(), 2);
+    EXPECT_EQ(pictures->lastAddress(), "https://example.org/2/picture");
+    engine.SetPictures(nullptr);
+    EXPECT_EQ(engine.pictures(), nullptr);
 }
 
 }  // namespace

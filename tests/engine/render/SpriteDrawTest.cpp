@@ -374,6 +374,20 @@ TEST_F(BackgroundTest, PiecesMeetWithoutGaps) {
     }
 }
 
+TEST_F(BackgroundTest, BleedShowsGroundBeyondTheRectangleAndKeepsItsMapping) {
+    // Moved right by 1: without a bleed the left of the field shows the camera's blue.
+    background->transform().SetPosition({1.0f, 0.0f, 0.0f});
+    renderer.Render(engine);
+    EXPECT_TRUE(Near(At({-3.9f, -5}), kBlue));
+    background->SetBleed({1.2f, 1.2f});
+    renderer.Render(engine);
+    EXPECT_TRUE(Near(At({-3.9f, -5}), kRed));
+    EXPECT_TRUE(Near(At({-3.9f, 5}), kGreen));
+    // Inside the rectangle nothing moved: the seam is still at its middle.
+    EXPECT_TRUE(Near(At({1.0f, -2.0f}), kRed));
+    EXPECT_TRUE(Near(At({1.0f, 2.0f}), kGreen));
+}
+
 TEST_F(BackgroundTest, TilingRepeats) {
     background->SetTiling({1, 2});
     renderer.Render(engine);

@@ -192,5 +192,43 @@ TEST_F(InputDevicesTest, PulledOutPadAndLostFocusStopTheShip) {
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
 }
 
+TEST_F(InputDevicesTest, AFieldThatAsksForTheKeyboardGetsTextAndEditingKeysInsteadOfMoves) {
+    Key(SDL_SCANCODE_RIGHT, true);  // held before typing began: still let go later
+    input.RequestTextEntry();
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "w\xc3\xa9", sizeof(typed.text.text));
+    Send(typed);
+    Key(SDL_SCANCODE_W, true);  // SDL sends the key too: it must not steer
+    Key(SDL_SCANCODE_BACKSPACE, true);
+    Key(SDL_SCANCODE_BACKSPACE, true, true);  // a held backspace keeps erasing
+    Key(SDL_SCANCODE_P, true);
+    Key(SDL_SCANCODE_SPACE, true);
+    Key(SDL_SCANCODE_RETURN, true);
+    Key(SDL_SCANCODE_ESCAPE, true);
+    EXPECT_EQ(devices.moveAxis(), (Vector2{1, 0}));
+    Key(SDL_SCANCODE_RIGHT, false);
+    EXPECT_EQ(devices.moveAxis(), (Vector2{0, 0}));
+
+    input.BeginTick();
+    using Kind = TextEdit::Kind;
+    std::vector<Kind> kinds;
+    for (const TextEdit& e : input.textEdits()) kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Text, Kind::Backspace, Kind::Backspace, Kind::Submit,
+                                        Kind::Cancel}));
+    ASSERT_FALSE(input.textEdits().empty());
+    EXPECT_EQ(input.textEdits().front().text, "w\xc3\xa9");
+    EXPECT_FALSE(input.WasPressed(Action::Pause));
+    EXPECT_FALSE(input.WasPressed(Action::Special));
+
+    // Nobody asked in this tick: keys steer and press again, text is not taken.
+    EXPECT_FALSE(input.textEntryWanted());
+    Send(typed);
+    Key(SDL_SCANCODE_ESCAPE, true);
+    input.BeginTick();
+    EXPECT_TRUE(input.textEdits().empty());
+    EXPECT_TRUE(input.WasPressed(Action::Pause));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,6 @@
+#include "core/PlayerNotices.h"
+
+std::vector<std::string>& PlayerNotices() {
+    static std::vector<std::string> notices;
+    return notices;
+}

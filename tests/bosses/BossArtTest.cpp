@@ -1,0 +1,98 @@
+#include "bosses/Boss1.h"
+#include "bosses/Boss2.h"
+#include "bosses/BossLook.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/MoveBackground.h"
+#include "player/ShipArt.h"
+#include "tests/bosses/BossFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Pictures of every boss in every attack, for a person to look at: set WS_ART_DIR to a folder.
+class BossArt : public BossFixture {
+protected:
+    struct Attack {
+        const char* name;
+        std::function<void(Boss&)> start;
+        std::vector<float> at;  // seconds after the start
+    };
+
+    void Shoot(TypeBoss kind, const std::vector<Attack>& attacks) {
+        const char* dir = std::getenv("WS_ART_DIR");
+        if (!dir) GTEST_SKIP() << "WS_ART_DIR not set";
+        engine::OffscreenTarget target(720, 1280);
+        engine::SdlRenderer renderer(target.renderer());
+        engine.SetViewport(engine::Viewport::Letterbox(720, 1280));
+        engine.SetRenderer(&renderer);
+        auto& camera = engine.scene().CreateObject("Main Camera").AddComponent<engine::Camera>();
+        camera.transform().SetPosition({0, 0, -10});
+        auto& textures = engine.renderWorld().textures();
+        BossLook::RegisterArt(textures);
+        ShipArt::Register(textures);
+        engine.scene().Instantiate(MoveBackground::Template()).GetComponent<MoveBackground>()->Init(1 + ToInt(kind) % 6);
+        shipObject->AddComponent<engine::SpriteRenderer>(ShipArt::kInterceptor).SetSortingOrder(20);
+        shipObject->GetComponent<engine::SpriteRenderer>()->SetSize({1.2f, 1.35f});
+        Boss* boss = spawner->SpawnBoss({kind, 500});
+        Run(Ticks(1.2f));
+        auto snap = [&](const std::string& name) {
+            engine.Render();
+            engine::Bitmap shot = engine::ReadRenderedPixels(target.renderer());
+            EXPECT_TRUE(engine::WritePng(shot, std::string(dir) + "/" + std::string(ToString(kind)) + "_" + name + ".png"));
+        };
+        snap("enter");
+        for (const Attack& a : attacks) {
+            GameManager::hideObject.Raise(0);
+            boss->Init({kind, 500}, {});
+            Run(Ticks(1.05f));
+            a.start(*boss);
+            float done = 0.0f;
+            for (float t : a.at) {
+                Run(Ticks(t - done));
+                done = t;
+                snap(std::string(a.name) + "_" + std::to_string(static_cast<int>(t * 10)));
+            }
+        }
+        boss->OnHit(1e6f);
+        for (float t : {0.2f, 0.9f, 1.7f}) {
+            Run(Ticks(t) - (t > 0.3f ? Ticks(t > 1.0f ? 0.9f : 0.2f) : 0));
+            snap("death_" + std::to_string(static_cast<int>(t * 10)));
+        }
+        engine.SetRenderer(nullptr);
+    }
+};
+
+TEST_F(BossArt, Boss1) {
+    Shoot(TypeBoss::boss1, {{"rain", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss1&>(b);
+                                 boss.ChangeStage(boss.STATE_ATTACK1, false, {});
+                             }, {0.6f, 1.4f, 2.6f, 3.6f}},
+                            {"shield", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss1&>(b);
+                                 boss.ChangeStage(boss.STATE_ATTACK2, false, {});
+                             }, {1.2f}}});
+}
+
+TEST_F(BossArt, Boss2) {
+    Shoot(TypeBoss::boss2, {{"claws", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss2&>(b);
+                                 boss.ChangeStage(boss.STATE_ATTACK1, false, {});
+                             }, {0.4f, 0.7f, 1.2f, 1.8f, 2.6f}},
+                            {"bomb", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss2&>(b);
+                                 boss.ChangeStage(boss.STATE_ATTACK2, false, {});
+                             }, {0.6f, 1.5f, 2.2f, 3.2f}}});
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class UiTextureLibrary;
+}
+
+// The pictures of the online screens, drawn in code in the look of the other panels
+// (ui/PanelArt): the stand-in avatar, the round icon buttons, the chat pill, the match badge,
+// the online marks and the boxes the chat and the leaderboard rows sit in.
+class OnlineArt {
+public:
+    // Idempotent: every fixed-size picture below, into this canvas's library.
+    static void Register(engine::UiTextureLibrary& textures);
+
+    // A pilot's silhouette in a ring, 100 x 100: a row's picture until the real one arrives.
+    static constexpr const char* kAvatar = "online/avatar";
+    static constexpr const char* kTrophyButton = "online/trophy_button";
+    static constexpr const char* kLobbyButton = "online/lobby_button";
+    static constexpr const char* kChatIcon = "online/chat_icon";
+    static constexpr const char* kDotOnline = "online/dot_online";
+    static constexpr const char* kDotOffline = "online/dot_offline";
+    static constexpr const char* kBadge = "online/badge";
+
+    static constexpr float kIconButtonSize = 96.0f;
+
+    // A glossy pill of this size (the chat's buttons), drawn once per size and colour.
+    enum class PillColor { Blue, Green };
+    static std::string Pill(engine::UiTextureLibrary& textures, engine::Vector2 size,
+                            PillColor color = PillColor::Blue);
+    // A rounded box of this size, drawn once per size and look: a framed window, a raised row,
+    // a sunken dark inset for text, light paper (the chat log) or a text field.
+    enum class Box { Window, Row, Inset, Paper, Field };
+    static std::string RoundedBox(engine::UiTextureLibrary& textures, Box look, engine::Vector2 size);
+};
