@@ -28,6 +28,7 @@ nlohmann::ordered_json RunReport::ToJson() const {
         e["peakEnemyBullets"] = l.peakEnemyBullets;
         e["specials"] = l.specials;
         if (!l.error.empty()) e["error"] = l.error;
+        if (!l.stateHash.empty()) e["stateHash"] = l.stateHash;
         j["levels"].push_back(std::move(e));
     }
     return j;

@@ -34,6 +34,9 @@ struct LevelReport {
     int specials = 0;
     // Why the level could not be played, when it could not.
     std::string error;
+    // The game's state when the level ended (StateHash): runs of the same seed and plan give
+    // the same, in every build.
+    std::string stateHash;
 };
 
 struct RunReport {
