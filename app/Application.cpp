@@ -7,6 +7,7 @@
 #include "app/console/Script.h"
 #include "core/ProgressFile.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
@@ -339,6 +340,8 @@ int RunGame(const CommandLine& options) {
         });
     }
     engine::Engine engine(settings);
+    // Synthesized clips are kept between runs, so only the first run makes them.
+    engine.audioLibrary().SetCacheFolder(engine::DataFolder::File("cache/audio"));
     // Headless runs have no sound device; the null device still keeps time for the game.
     if (!options.headless) engine.SetAudioDevice(engine::OpenAudioDevice());
     RegisterGameScenes(engine, launch);

@@ -1,11 +1,11 @@
 #include "app/AssetCheck.h"
 
-#include "app/DemoShowcase.h"
 #include "bosses/BossLook.h"
 #include "bosses/BossRegistry.h"
 #include "core/SaveDataXml.h"
 #include "core/SoundManager.h"
-#include "enemies/EnemyLook.h"
+#include "enemies/EnemyArt.h"
+#include "enemies/EnemyBulletArt.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/MusicFile.h"
 #include "engine/audio/SoundFile.h"
@@ -17,7 +17,10 @@
 #include "engine/resource/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonLibrary.h"
+#include "level/EnemyTemplates.h"
 #include "level/LevelAssets.h"
+#include "player/BonusTables.h"
+#include "player/BonusTemplates.h"
 #include "player/CharacterTemplates.h"
 #include "player/GunTables.h"
 #include "player/PetTables.h"
@@ -43,9 +46,10 @@ void RegisterNamedPictures(engine::TextureLibrary& textures) {
     ShipTemplate::RegisterArt(textures);
     PetTemplates::RegisterArt(textures);
     SuperTemplates::RegisterArt(textures);
-    EnemyLook::RegisterArt(textures);
+    BonusTemplates::RegisterArt(textures);
+    EnemyArt::Register(textures);
+    EnemyBulletArt::Register(textures);
     BossLook::RegisterArt(textures);
-    DemoShowcase::RegisterArt(textures);
 }
 
 class Checker {
@@ -85,6 +89,7 @@ public:
         });
         const TuningCatalog catalog = CatalogOf(pictures);
         Try([&] { GunTables::Load(resources_, catalog); });
+        Try([&] { BonusTables::Load(resources_, catalog); });
         Try([&] { PetTables::Load(resources_, catalog); });
         Try([&] { SuperTables::Load(resources_, catalog); });
         Skeletons(pictures);
@@ -111,6 +116,9 @@ public:
                 bossFit[index] = true;
             });
         }
+
+        // The enemy kinds' templates, their skeletons and the enemies' bullet templates.
+        for (std::string& line : EnemyTemplates::Check(root_)) faults_.push_back({"", "", std::move(line)});
 
         engine::PathLibrary paths;
         bool pathsLoaded = true;

@@ -1,6 +1,5 @@
 #include "app/MainScene.h"
 
-#include "app/DemoShowcase.h"
 #include "app/DirectStart.h"
 
 #include "core/GameManager.h"
@@ -14,8 +13,17 @@
 #include "engine/ui/EventSystem.h"
 #include "level/GamePlayManager.h"
 #include "level/PlayScreen.h"
+#include "engine/ui/Image.h"
+#include "ui/DesktopKeys.h"
+#include "ui/HomeManager.h"
+#include "ui/HomeScreen.h"
+#include "ui/MenuArt.h"
 #include "ui/NoticeBanner.h"
+#include "ui/PanelArt.h"
+#include "ui/ScreenFade.h"
 #include "ui/SelectLevelData.h"
+#include "ui/SelectLevelManager.h"
+#include "ui/SelectLevelScreen.h"
 #include "ui/online/ChatManager.h"
 #include "ui/online/OnlineScreens.h"
 
@@ -23,7 +31,20 @@ namespace app {
 
 namespace {
 
-void BuildStart(engine::Scene& scene) { scene.CreateObject("StartGame").AddComponent<StartGame>(); }
+// The half second before the main scene: the game's mark on its sky, not a black screen.
+void BuildStart(engine::Scene& scene) {
+    scene.CreateObject("StartGame").AddComponent<StartGame>();
+    engine::GameObject& ui = scene.CreateObject("splash");
+    auto& canvas = ui.AddComponent<engine::Canvas>();
+    MenuArt::RegisterMark(canvas.textures());
+    engine::GameObject& root = PanelArt::FullScreen(ui, "splash");
+    for (auto [name, sprite, size, y] : {std::tuple{"sky", MenuArt::kHomeSky, engine::Vector2{720, 1280}, 0.0f},
+                                         std::tuple{"logo", MenuArt::kLogo, engine::Vector2{640, 340}, 120.0f}}) {
+        engine::GameObject& o = scene.CreateObject(name, &root.transform());
+        PanelArt::Place(o, {0.5f, 0.5f}, size, {0, y});
+        o.AddComponent<engine::Image>().SetSprite(sprite);
+    }
+}
 
 // The order matters: the shell first (it loads the save data and empties the switch listener
 // lists), then the sound manager, whose sources then follow the loaded switches.
@@ -40,35 +61,43 @@ protected:
 void BuildMain(engine::Scene& scene, const std::optional<LaunchStart>& launch) {
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform().SetPosition({0, 0, -10});
-    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<engine::Camera>();
 
     engine::GameObject& shell = scene.CreateObject("GameManager");
     GameManager& game = shell.AddComponent<GameManager>();
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-    scene.CreateObject("SelectLevelData").AddComponent<SelectLevelData>();
+    SelectLevelData& store = scene.CreateObject("SelectLevelData").AddComponent<SelectLevelData>();
 
-    const char* names[] = {"home", "select", "play"};
-    GamePlayManager* play = nullptr;
-    for (int state = 0; state < 3; ++state) {
-        engine::GameObject& screen = scene.CreateObject(names[state]);
-        screen.SetActive(false);
-        SceneGame& s = state == static_cast<int>(StateScene::GAMEPLAY)
-                           ? *(play = &PlayScreen::Build(screen))
-                           : screen.AddComponent<SceneGame>();
-        s._stageScene = static_cast<StateScene>(state);
-        game._scenes.push_back(&s);
-        if (s._stageScene == StateScene::HOME) DemoShowcase::Create(screen, camera);
-    }
+    // In StateScene order: the shell finds each screen at the position of its value.
+    auto screen = [&scene](const char* name) -> engine::GameObject& {
+        engine::GameObject& o = scene.CreateObject(name);
+        o.SetActive(false);
+        return o;
+    };
+    HomeManager& home = HomeScreen::Build(screen("home"));
+    SelectLevelManager& select = SelectLevelScreen::Build(screen("select"), store);
+    GamePlayManager& play = PlayScreen::Build(screen("play"));
+    game._scenes = {&home, &select, &play};
 
     // The lobby and the leaderboard, over every screen; the match chat is the play screen's.
-    OnlineScreens::Build(scene, play && play->goPvP
-                                    ? play->goPvP->GetComponentInChildren<ChatManager>(true)
-                                    : nullptr);
+    OnlineScreens::Build(scene, play.goPvP ? play.goPvP->GetComponentInChildren<ChatManager>(true) : nullptr);
+    // The PvP panel of the level-select screen opens the lobby.
+    SelectLevelManager::openOnline = [] {
+        if (OnlineScreens* online = OnlineScreens::Instance()) online->OpenLobby();
+    };
 
     engine::GameObject& overlay = scene.CreateObject("overlay");
     overlay.AddComponent<engine::Canvas>().SetSortingOrder(100);
     overlay.AddComponent<engine::EventSystem>();
     NoticeBanner::Create(overlay);
+    engine::GameObject& veil = PanelArt::FullScreen(overlay, "fade");
+    auto& fade = veil.AddComponent<ScreenFade>();
+    fade.veil = &veil.AddComponent<engine::Image>(engine::Color::Hex(0x05020f, 0.0f));
+    fade.veil->SetRaycastTarget(false);
+    auto& keys = overlay.AddComponent<DesktopKeys>();
+    keys.home = &home;
+    keys.select = &select;
+    keys.play = &play;
 
     if (launch) scene.CreateObject("LaunchStart").AddComponent<LaunchStarter>().launch = *launch;
 }

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/render/ImagePainter.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    return app::RunApplication(parsed.options);
+    const int status = app::RunApplication(parsed.options);
+    engine::ImagePainter::ReleaseFontCaches();
+    return status;
 }

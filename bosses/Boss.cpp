@@ -1,5 +1,6 @@
 #include "bosses/Boss.h"
 
+#include "bosses/BossTell.h"
 #include "bosses/BossWreck.h"
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
@@ -68,6 +69,10 @@ void Boss::ChangeStage(const std::string& animation, int countLoop,
 }
 
 void Boss::ShowCharges(const std::string& animation) {
+    for (auto& [name, lines] : tells) {
+        if (name != animation) continue;
+        for (TellLine& line : lines) line.tell->Show(line.from, line.to, line.width, line.seconds);
+    }
     for (auto& [name, effects] : charges) {
         if (name != animation) continue;
         // Shown afresh, so a tell still fading from the last play starts again.

@@ -21,6 +21,7 @@ class SkeletonRenderer;
 class Transform;
 }  // namespace engine
 
+class BossTell;
 class BossWreck;
 class HealthBar;
 
@@ -58,6 +59,14 @@ public:
     BossWreck* wreck = nullptr;
     // The effects shown each time an animation begins: the tell of the attack it plays.
     std::vector<std::pair<std::string, std::vector<engine::GameObject*>>> charges;
+    // The warning lines flashed each time an animation begins, from the template's "tells".
+    struct TellLine {
+        BossTell* tell = nullptr;
+        engine::Vector3 from, to;
+        float width = 0.25f;
+        float seconds = 1.0f;
+    };
+    std::vector<std::pair<std::string, std::vector<TellLine>>> tells;
 
     // What the boss is doing, for the state dump and the autoplay bot: its kind names the attack
     // it has begun ("rain", "laser", "charge", ...), or "none" between attacks.

@@ -1,6 +1,7 @@
 #include "bosses/BossFile.h"
 
 #include "bosses/BossEffect.h"
+#include "bosses/BossTell.h"
 #include "engine/audio/JsonFields.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -259,6 +260,34 @@ void BossFile::ReadBody(JsonFields& top, engine::SkeletonLibrary& skeletons) {
         }
     }
 
+    if (top.Has("tells")) {
+        JsonFields tells = top.Object("tells");
+        const Json& all = top.Require("tells");
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            const std::string at = tells.PointerTo(it.key());
+            tells.Find(it.key().c_str());
+            if (!b.skeleton->FindAnimation(it.key())) Fail(fileName_, at, "the skeleton has no animation '" + it.key() + "'");
+            if (!it->is_array()) Fail(fileName_, at, "expected a list of warning lines");
+            std::vector<BossTellDef> lines;
+            for (size_t i = 0; i < it->size(); ++i) {
+                JsonFields t(fileName_, (*it)[i], engine::JsonPointerAppend(at, i));
+                BossTellDef def;
+                def.at = t.String("at", "");
+                if (!def.at.empty() && def.at != "center" &&
+                    std::none_of(b.points.begin(), b.points.end(), [&](const BossPoint& p) { return p.name == def.at; }))
+                    t.Fail(t.PointerTo("at"), "no point '" + def.at + "'");
+                def.from = PairField(t, "from", {});
+                def.to = PairField(t, "to", {0.0f, -10.0f});
+                def.width = t.Number("width", def.width, 0.01f, 10.0f);
+                def.seconds = t.Number("seconds", def.seconds, 0.05f, 30.0f);
+                def.color = ColorField(t, "color", def.color);
+                t.Finish();
+                lines.push_back(def);
+            }
+            b.tells.emplace(it.key(), std::move(lines));
+        }
+    }
+
     if (top.Has("wreck")) {
         JsonFields w = top.Object("wreck");
         b.wreck.seconds = w.Number("seconds", b.wreck.seconds, 0.1f, 10.0f);
@@ -483,6 +512,18 @@ BossParts::BossParts(engine::GameObject& root, const BossBody& body) : root_(roo
         }
         effects_[name] = &effect;
     }
+    for (const auto& [animation, defs] : body.tells) {
+        std::vector<BossTell*> lines;
+        for (const BossTellDef& def : defs) {
+            engine::Transform* parent = &root.transform();
+            if (def.at == "center")
+                parent = center_;
+            else if (!def.at.empty())
+                parent = points_.at(def.at);
+            lines.push_back(&BossShots::Tell(scene, parent, def.color));
+        }
+        tells_.emplace_back(animation, std::move(lines));
+    }
 }
 
 engine::Transform& BossParts::Point(std::string_view name) const { return *points_.at(std::string(name)); }
@@ -515,6 +556,14 @@ engine::SpriteRenderer& Build(engine::GameObject& root, const BossShotLook& look
     sprite.SetColor(look.color);
     sprite.SetSortingOrder(look.sortingOrder);
     return sprite;
+}
+
+BossTell& Tell(engine::Scene& scene, engine::Transform* parent, engine::Color color) {
+    engine::GameObject& o = scene.CreateObject("tell", parent);
+    o.SetActive(false);
+    auto& tell = o.AddComponent<BossTell>();
+    tell.color = color;
+    return tell;
 }
 
 engine::GameObject& Effect(engine::Scene& scene, engine::Transform* parent, const char* name,

@@ -30,6 +30,7 @@ class Transform;
 }  // namespace engine
 
 class Bullet;
+class BossTell;
 
 // A contact shape of a boss body or a boss projectile, on the layer "Enemy".
 struct BossCollider {
@@ -68,6 +69,15 @@ struct BossEffectDef {
     std::string at;  // a point's name, "center", or "" for the body
     std::optional<engine::Vector2> world;
     engine::Vector2 offset;
+};
+
+// A warning line flashed from a point when an animation begins (see BossTell).
+struct BossTellDef {
+    std::string at;  // a point's name, "center", or "" for the body
+    engine::Vector2 from, to;
+    float width = 0.25f;
+    float seconds = 1.0f;
+    engine::Color color = engine::Color::Hex(0xff2a3a);
 };
 
 // A named place on the body: a muzzle, a hand, a launcher. With a bone it rides that bone (and its
@@ -124,6 +134,8 @@ struct BossBody {
     std::map<std::string, BossEffectDef, std::less<>> effects;
     // By animation: the effects shown each time it begins (the tell of that attack).
     std::map<std::string, std::vector<std::string>, std::less<>> charges;
+    // By animation: the warning lines flashed each time it begins.
+    std::map<std::string, std::vector<BossTellDef>, std::less<>> tells;
     BossWreckLook wreck;
 };
 
@@ -207,6 +219,8 @@ public:
     engine::BoneLink* Link(std::string_view name) const;
     // Made inactive; shown by the kind.
     engine::GameObject& Effect(std::string_view name) const;
+    // The warning lines of `tells`, in the file's order per animation.
+    const std::vector<std::pair<std::string, std::vector<BossTell*>>>& tells() const { return tells_; }
 
 private:
     engine::GameObject& root_;
@@ -215,6 +229,7 @@ private:
     engine::Transform* center_ = nullptr;
     std::map<std::string, engine::Transform*, std::less<>> points_;
     std::map<std::string, engine::GameObject*, std::less<>> effects_;
+    std::vector<std::pair<std::string, std::vector<BossTell*>>> tells_;
 };
 
 // Builders shared by the kinds' projectiles: an object on the layer "Enemy" with its trigger
@@ -223,6 +238,8 @@ namespace BossShots {
 
 // The body of a projectile; returns its sprite.
 engine::SpriteRenderer& Build(engine::GameObject& root, const BossShotLook& look);
+// A warning line object under `parent` (inactive), flashing in `color`.
+BossTell& Tell(engine::Scene& scene, engine::Transform* parent, engine::Color color);
 // An effect object under `parent`, or at the top of the scene without one; made inactive.
 engine::GameObject& Effect(engine::Scene& scene, engine::Transform* parent, const char* name,
                            const BossEffectLook& look);

@@ -621,6 +621,394 @@ void Register(engine::TextureLibrary& textures) {
 
 }  // namespace boss2
 
+
+// --- Boss 3, the seraph: a crystal angel of cold light, its great eye the ray, two floating hands
+// that throw orbs, crystal fins and a halo that turns behind it ---
+
+namespace boss3 {
+
+using namespace art;
+
+const Metal kCrystal{Hex(0xd8f4ff), Hex(0x5cb0e8), Hex(0x1a4a86), Hex(0x081c3a), Hex(0xe8ffff)};
+const Metal kSilver{Hex(0xf0f4fa), Hex(0xa8b4c8), Hex(0x4c586c), Hex(0x141a26), Hex(0xffffff)};
+const Rgb kMint = Hex(0x7dffb0);
+const Rgb kIce = Hex(0x8ae8ff);
+
+void Body(cairo_t* cr) {
+    auto body = [cr] {
+        Mirror(cr, {{0.0, 1.2}, {0.4, 1.0}, {0.85, 0.4}, {0.95, -0.2}, {0.6, -0.8}, {0.25, -1.15}, {0.0, -1.25}});
+    };
+    Plate(cr, body, kSilver, 1.3);
+    cairo_save(cr);
+    Clip(cr, body);
+    // A crystal heart plate down the front.
+    Mirror(cr, {{0.0, 0.95}, {0.35, 0.5}, {0.42, -0.3}, {0.0, -0.95}});
+    Fill(cr, kCrystal.mid, 0.9);
+    Mirror(cr, {{0.0, 0.95}, {0.18, 0.55}, {0.0, 0.2}});
+    Fill(cr, kCrystal.light, 0.7);
+    StrokeBoth(cr, {{0.0, 0.95}, {0.35, 0.5}, {0.42, -0.3}, {0.0, -0.95}}, 0.03, kIce, 0.9);
+    StrokeBoth(cr, {{0.62, 0.6}, {0.8, -0.1}, {0.5, -0.7}}, 0.025, kSilver.dark, 0.6);
+    cairo_restore(cr);
+    // The eye socket.
+    Oval(cr, 0.0, -0.5, 0.42, 0.42);
+    Fill(cr, kSilver.outline);
+    Oval(cr, 0.0, -0.5, 0.36, 0.36);
+    Fill(cr, Hex(0x04101a));
+}
+
+void Fin(cairo_t* cr) {
+    auto fin = [cr] {
+        Poly(cr, {{-0.7, 0.2}, {-0.2, 0.75}, {0.75, 1.0}, {0.45, 0.35}, {0.8, 0.0}, {0.2, -0.25}, {0.55, -0.75}, {-0.4, -0.35}});
+    };
+    Plate(cr, fin, kCrystal, 1.0);
+    Stroke(cr, {{-0.55, 0.2}, {0.6, 0.85}}, 0.03, kIce, 0.9);
+    Stroke(cr, {{-0.5, 0.0}, {0.6, -0.0}}, 0.025, kIce, 0.6);
+    Stroke(cr, {{-0.4, -0.2}, {0.4, -0.6}}, 0.025, kIce, 0.6);
+}
+
+void Halo(cairo_t* cr) {
+    for (double r : {0.92, 0.74}) {
+        Oval(cr, 0, 0, r, r);
+        cairo_set_line_width(cr, r > 0.8 ? 0.06 : 0.03);
+        Src(cr, kMint, r > 0.8 ? 0.8 : 0.5);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        Oval(cr, 0.83 * std::cos(a), 0.83 * std::sin(a), 0.05, 0.05);
+        Fill(cr, Hex(0xffffff), 0.9);
+    }
+}
+
+void EyePart(cairo_t* cr) {
+    Glow(cr, 0, 0, 0.45, kMint, 0.5);
+    Eye(cr, 0, 0, 0.32, kMint, false);
+}
+
+// A floating hand, palm down: four long fingers around a glowing palm.
+void Hand(cairo_t* cr) {
+    auto hand = [cr] {
+        Oval(cr, 0.0, 0.15, 0.3, 0.28);
+        for (double x : {-0.24, -0.08, 0.08, 0.24}) {
+            const double tip = -0.46 + std::abs(x) * 0.6;
+            Poly(cr, {{x - 0.06, 0.05}, {x + 0.06, 0.05}, {x + 0.05, tip}, {x, tip - 0.07}, {x - 0.05, tip}});
+        }
+    };
+    Plate(cr, hand, kSilver, 0.6);
+    Glow(cr, 0.0, 0.08, 0.24, kIce);
+}
+
+void Orb(cairo_t* cr) {
+    Glow(cr, 0, 0, 0.3, kMint);
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * kPi / 3);
+        Oval(cr, 0, 0, 0.26, 0.1);
+        cairo_set_line_width(cr, 0.025);
+        Src(cr, Hex(0xffffff), 0.85);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    Oval(cr, 0, 0, 0.08, 0.08);
+    Fill(cr, Hex(0xffffff));
+}
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss3/body", 2.1f, 2.7f, Body});
+    art::Register(textures, {"boss3/fin", 1.7f, 2.2f, Fin});
+    art::Register(textures, {"boss3/halo", 2.0f, 2.0f, Halo});
+    art::Register(textures, {"boss3/eye", 1.0f, 1.0f, EyePart});
+    art::Register(textures, {"boss3/hand", 0.8f, 1.0f, Hand});
+    art::Register(textures, {"boss3/orb", 0.64f, 0.64f, Orb});
+}
+
+}  // namespace boss3
+
+
+// --- Boss 4, the bulwark: a green armoured war platform on two treads, a turret whose long cannon
+// sprays fans, and two mortar pods that fling shells over its shoulders ---
+
+namespace boss4 {
+
+using namespace art;
+
+const Metal kArmour{Hex(0xb8f08a), Hex(0x3f9c3a), Hex(0x17401a), Hex(0x071a0a), Hex(0xe0ffc0)};
+const Metal kSteel{Hex(0xa8b0a0), Hex(0x5a6458), Hex(0x262c26), Hex(0x0c100c), Hex(0xdce8d8)};
+const Rgb kHot = Hex(0xff7a1a);
+const Rgb kWarn = Hex(0xffd23a);
+
+void Deck(cairo_t* cr) {
+    auto deck = [cr] {
+        Mirror(cr, {{0.0, 1.2}, {1.25, 1.2}, {1.95, 0.5}, {1.95, -0.45}, {1.3, -1.1}, {0.0, -1.2}});
+    };
+    Plate(cr, deck, kArmour, 2.0);
+    cairo_save(cr);
+    Clip(cr, deck);
+    // Hazard stripes along the front edge.
+    for (int i = -8; i <= 8; ++i) {
+        Poly(cr, {{i * 0.25, -1.25}, {i * 0.25 + 0.12, -1.25}, {i * 0.25 + 0.32, -0.95}, {i * 0.25 + 0.2, -0.95}});
+        Fill(cr, kWarn, 0.8);
+    }
+    cairo_rectangle(cr, -2.0, -0.95, 4.0, 0.05);
+    Fill(cr, kSteel.outline, 0.8);
+    // Armour plates and their seams.
+    Both(cr, {{0.95, 0.95}, {1.7, 0.4}, {1.7, -0.35}, {0.95, -0.2}});
+    Fill(cr, kArmour.dark, 0.45);
+    StrokeBoth(cr, {{0.9, 1.1}, {0.9, -0.9}}, 0.03, kArmour.outline, 0.6);
+    StrokeBoth(cr, {{0.05, 0.95}, {0.75, 0.95}}, 0.03, kArmour.light, 0.6);
+    Rivets(cr, {-0.7, 1.05}, {0.7, 1.05}, 8, 0.035, kArmour.light);
+    Rivets(cr, {1.3, 0.7}, {1.3, -0.6}, 5, 0.035, kArmour.light);
+    Rivets(cr, {-1.3, 0.7}, {-1.3, -0.6}, 5, 0.035, kArmour.light);
+    cairo_restore(cr);
+    // The turret ring.
+    Oval(cr, 0.0, -0.15, 0.78, 0.78);
+    Fill(cr, kSteel.outline);
+    Oval(cr, 0.0, -0.15, 0.72, 0.72);
+    Fill(cr, kSteel.dark);
+}
+
+void Tread(cairo_t* cr) {
+    auto tread = [cr] { cairo_new_sub_path(cr); cairo_rectangle(cr, -0.32, -1.15, 0.64, 2.3); };
+    Plate(cr, tread, kSteel, 1.2);
+    for (int i = 0; i < 12; ++i) {
+        cairo_rectangle(cr, -0.3, -1.1 + i * 0.19, 0.6, 0.07);
+        Fill(cr, kSteel.outline, 0.7);
+    }
+}
+
+// The turret, its cannon pointing down the field.
+void Turret(cairo_t* cr) {
+    auto turret = [cr] {
+        Oval(cr, 0.0, 0.2, 0.62, 0.62);
+        Mirror(cr, {{0.0, -0.2}, {0.16, -0.2}, {0.14, -1.25}, {0.0, -1.3}});
+    };
+    Plate(cr, turret, kArmour, 0.9);
+    Mirror(cr, {{0.0, -1.05}, {0.19, -1.05}, {0.19, -1.3}, {0.0, -1.3}});
+    Fill(cr, kSteel.mid);
+    Oval(cr, 0.0, -1.3, 0.1, 0.05);
+    Fill(cr, Hex(0x000000));
+    Glow(cr, 0.0, 0.2, 0.25, kHot, 0.85);
+    Oval(cr, 0.0, 0.2, 0.32, 0.32);
+    cairo_set_line_width(cr, 0.04);
+    Src(cr, kArmour.light, 0.7);
+    cairo_stroke(cr);
+}
+
+// A mortar pod, its tube pointing up over the platform's shoulder.
+void Pod(cairo_t* cr) {
+    auto pod = [cr] {
+        Oval(cr, 0.0, -0.1, 0.48, 0.44);
+        Mirror(cr, {{0.0, 0.55}, {0.2, 0.55}, {0.22, -0.05}, {0.0, -0.05}});
+    };
+    Plate(cr, pod, kSteel, 0.7);
+    Oval(cr, 0.0, 0.55, 0.2, 0.07);
+    Fill(cr, Hex(0x120a04));
+    Glow(cr, 0.0, 0.52, 0.16, kHot, 0.8);
+    for (double a : {0.6, 2.0, 3.4, 4.8}) {
+        Oval(cr, 0.34 * std::cos(a), -0.1 + 0.3 * std::sin(a), 0.04, 0.04);
+        Fill(cr, kWarn, 0.9);
+    }
+}
+
+void Shot(cairo_t* cr) {
+    for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * kPi / 3);
+        Mirror(cr, {{0.0, 0.26}, {0.06, 0.1}, {0.0, 0.0}});
+        Fill(cr, Hex(0xb8ff60), 0.85);
+        cairo_restore(cr);
+    }
+    Glow(cr, 0, 0, 0.19, kHot);
+    Oval(cr, 0, 0, 0.07, 0.07);
+    Fill(cr, Hex(0xffffff));
+}
+
+// A shell flying head first down its own axis.
+void Shell(cairo_t* cr) {
+    auto shell = [cr] { Mirror(cr, {{0.0, 0.3}, {0.14, 0.26}, {0.16, -0.1}, {0.0, -0.36}}); };
+    Plate(cr, shell, kSteel, 0.4);
+    cairo_rectangle(cr, -0.16, 0.08, 0.32, 0.06);
+    Fill(cr, kWarn);
+    Glow(cr, 0.0, 0.32, 0.14, kHot, 0.9);
+}
+
+void Spore(cairo_t* cr) {
+    Glow(cr, 0, 0, 0.22, Hex(0xc8ff40));
+    Oval(cr, 0, 0, 0.1, 0.13);
+    Fill(cr, Hex(0xffffe0));
+    for (double a : {0.0, 2.1, 4.2}) {
+        Stroke(cr, {{0.1 * std::cos(a), 0.1 * std::sin(a)}, {0.2 * std::cos(a + 0.3), 0.2 * std::sin(a + 0.3)}}, 0.03,
+               Hex(0xffffff), 0.8);
+    }
+}
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss4/deck", 4.1f, 2.6f, Deck});
+    art::Register(textures, {"boss4/tread", 0.8f, 2.5f, Tread});
+    art::Register(textures, {"boss4/turret", 1.4f, 2.8f, Turret});
+    art::Register(textures, {"boss4/pod", 1.1f, 1.3f, Pod});
+    art::Register(textures, {"boss4/shot", 0.6f, 0.6f, Shot});
+    art::Register(textures, {"boss4/shell", 0.45f, 0.8f, Shell});
+    art::Register(textures, {"boss4/spore", 0.5f, 0.5f, Spore});
+}
+
+}  // namespace boss4
+
+
+// --- Boss 5, the broodmother: an amber carrier with a ram prow and two hangar bays that spit out
+// its brood, a blue eye over the prow ---
+
+namespace boss5 {
+
+using namespace art;
+
+const Metal kShell{Hex(0xffd890), Hex(0xd0841f), Hex(0x5e3208), Hex(0x221002), Hex(0xfff0c8)};
+const Metal kDark{Hex(0x8a7058), Hex(0x4e3a24), Hex(0x241608), Hex(0x0e0804), Hex(0xe8d0b0)};
+const Rgb kBlue = Hex(0x5ab8ff);
+
+void Hull(cairo_t* cr) {
+    auto hull = [cr] {
+        Mirror(cr, {{0.0, 1.25}, {0.7, 1.15}, {1.3, 0.7}, {1.5, 0.0}, {1.25, -0.65}, {0.6, -1.0}, {0.0, -1.1}});
+    };
+    Plate(cr, hull, kShell, 1.6);
+    cairo_save(cr);
+    Clip(cr, hull);
+    // Segments of the carapace, like an insect's back.
+    for (int i = 0; i < 5; ++i) {
+        const double y = 0.95 - i * 0.42;
+        StrokeBoth(cr, {{0.0, y}, {0.6, y - 0.08}, {1.45, y - 0.35}}, 0.06, kShell.dark, 0.55);
+        StrokeBoth(cr, {{0.0, y + 0.05}, {0.6, y - 0.03}, {1.45, y - 0.3}}, 0.025, kShell.light, 0.5);
+    }
+    Mirror(cr, {{0.0, 1.25}, {0.22, 1.2}, {0.26, -0.4}, {0.0, -0.6}});
+    Fill(cr, kDark.mid, 0.8);
+    cairo_restore(cr);
+    Eye(cr, 0.0, -0.55, 0.3, kBlue, false);
+    for (double x : {-0.45, 0.45}) {
+        Oval(cr, x, -0.42, 0.09, 0.09);
+        Fill(cr, kBlue, 0.9);
+    }
+}
+
+void Prow(cairo_t* cr) {
+    auto prow = [cr] { Mirror(cr, {{0.0, 0.35}, {0.45, 0.3}, {0.3, -0.1}, {0.08, -0.55}, {0.0, -0.62}}); };
+    Plate(cr, prow, kDark, 0.6);
+    StrokeBoth(cr, {{0.3, 0.25}, {0.06, -0.5}}, 0.04, kShell.light, 0.8);
+}
+
+// A hangar bay, its mouth at the bottom where the brood comes out.
+void Bay(cairo_t* cr) {
+    auto bay = [cr] {
+        Mirror(cr, {{0.0, 0.85}, {0.45, 0.8}, {0.62, 0.2}, {0.55, -0.55}, {0.3, -0.8}, {0.0, -0.82}});
+    };
+    Plate(cr, bay, kShell, 0.9);
+    Oval(cr, 0.0, -0.5, 0.36, 0.24);
+    Fill(cr, Hex(0x0a0604));
+    Glow(cr, 0.0, -0.5, 0.3, kBlue, 0.7);
+    Rivets(cr, {-0.35, 0.55}, {0.35, 0.55}, 4, 0.035, kShell.light);
+}
+
+// The bay's door, slid open by its animation.
+void Door(cairo_t* cr) {
+    auto door = [cr] { Mirror(cr, {{0.0, 0.16}, {0.4, 0.14}, {0.44, -0.12}, {0.0, -0.16}}); };
+    Plate(cr, door, kDark, 0.5);
+    for (double x : {-0.25, 0.0, 0.25}) Stroke(cr, {{x, 0.12}, {x, -0.12}}, 0.03, kShell.mid, 0.8);
+}
+
+void Engine(cairo_t* cr) { Glow(cr, 0, 0, 0.48, kBlue, 0.9); }
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss5/hull", 3.2f, 2.7f, Hull});
+    art::Register(textures, {"boss5/prow", 1.1f, 1.4f, Prow});
+    art::Register(textures, {"boss5/bay", 1.4f, 1.8f, Bay});
+    art::Register(textures, {"boss5/door", 1.0f, 0.4f, Door});
+    art::Register(textures, {"boss5/engine", 1.0f, 1.0f, Engine});
+}
+
+}  // namespace boss5
+
+
+// --- Boss 6, the sentinel: a steel gunship with red lights, a swivel cannon slung under its
+// hull that turns on the ship, and shield projectors on its wing tips ---
+
+namespace boss6 {
+
+using namespace art;
+
+const Metal kSteel{Hex(0xe8eef8), Hex(0x8a94aa), Hex(0x343a48), Hex(0x10131a), Hex(0xffffff)};
+const Metal kDark{Hex(0x7a8294), Hex(0x40465a), Hex(0x1c2028), Hex(0x08090c), Hex(0xd0d8e8)};
+const Rgb kRed = Hex(0xff3b3b);
+
+void Hull(cairo_t* cr) {
+    auto hull = [cr] {
+        Mirror(cr, {{0.0, 1.05}, {0.55, 1.0}, {1.0, 0.55}, {1.65, 0.25}, {1.75, -0.05}, {1.1, -0.35},
+                    {0.7, -0.85}, {0.3, -1.0}, {0.0, -1.02}});
+    };
+    Plate(cr, hull, kSteel, 1.8);
+    cairo_save(cr);
+    Clip(cr, hull);
+    Mirror(cr, {{0.0, 1.05}, {0.3, 1.0}, {0.42, 0.2}, {0.3, -0.6}, {0.0, -0.7}});
+    Fill(cr, kDark.mid, 0.85);
+    StrokeBoth(cr, {{0.45, 0.75}, {1.55, 0.15}}, 0.04, kDark.outline, 0.6);
+    StrokeBoth(cr, {{0.5, 0.0}, {1.3, -0.18}}, 0.03, kDark.outline, 0.5);
+    // Red running lights along the wings.
+    for (int i = 0; i < 4; ++i) {
+        Oval(cr, 0.7 + i * 0.25, 0.35 - i * 0.07, 0.04, 0.04);
+        Fill(cr, kRed, 0.95);
+        Oval(cr, -(0.7 + i * 0.25), 0.35 - i * 0.07, 0.04, 0.04);
+        Fill(cr, kRed, 0.95);
+    }
+    cairo_restore(cr);
+    // A visor of red light across the brow.
+    Mirror(cr, {{0.0, 0.55}, {0.28, 0.5}, {0.34, 0.36}, {0.0, 0.4}});
+    Fill(cr, Hex(0x180406));
+    Mirror(cr, {{0.0, 0.5}, {0.24, 0.47}, {0.28, 0.4}, {0.0, 0.43}});
+    Fill(cr, kRed);
+    // The gun's mount under the hull.
+    Oval(cr, 0.0, -0.62, 0.42, 0.34);
+    Fill(cr, kDark.outline);
+}
+
+// The cannon, its barrel along +x from the pivot at the picture's left third.
+void Gun(cairo_t* cr) {
+    auto gun = [cr] {
+        Oval(cr, -0.45, 0.0, 0.32, 0.3);
+        cairo_new_sub_path(cr);
+        cairo_rectangle(cr, -0.3, -0.12, 1.15, 0.24);
+        cairo_new_sub_path(cr);
+        cairo_rectangle(cr, 0.75, -0.17, 0.22, 0.34);
+    };
+    Plate(cr, gun, kDark, 0.9);
+    Stroke(cr, {{-0.2, 0.0}, {0.75, 0.0}}, 0.05, kRed, 0.85);
+    Glow(cr, -0.45, 0.0, 0.16, kRed, 0.9);
+}
+
+void Projector(cairo_t* cr) {
+    auto p = [cr] { Mirror(cr, {{0.0, 0.35}, {0.22, 0.25}, {0.28, -0.1}, {0.12, -0.35}, {0.0, -0.38}}); };
+    Plate(cr, p, kSteel, 0.5);
+    Glow(cr, 0.0, -0.05, 0.16, Hex(0x70c8ff));
+}
+
+// An aimed shot flying head first down its own axis.
+void Shot(cairo_t* cr) {
+    cairo_pattern_t* tail = cairo_pattern_create_linear(0, 0.35, 0, -0.15);
+    Stop(tail, 0.0, kRed, 0.0);
+    Stop(tail, 1.0, kRed, 0.95);
+    Mirror(cr, {{0.0, 0.36}, {0.07, 0.1}, {0.1, -0.12}, {0.0, -0.22}});
+    cairo_set_source(cr, tail);
+    cairo_fill(cr);
+    cairo_pattern_destroy(tail);
+    Glow(cr, 0, -0.1, 0.15, Hex(0xff6060));
+}
+
+void Register(engine::TextureLibrary& textures) {
+    art::Register(textures, {"boss6/hull", 3.7f, 2.3f, Hull});
+    art::Register(textures, {"boss6/gun", 2.2f, 0.8f, Gun});
+    art::Register(textures, {"boss6/projector", 0.7f, 0.9f, Projector});
+    art::Register(textures, {"boss6/shot", 0.3f, 0.8f, Shot});
+}
+
+}  // namespace boss6
+
 void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/glow", 1.28f, 1.28f, art::SoftGlow});
     art::Register(textures, {"boss/shield", 2.56f, 2.56f, [](cairo_t* cr) {
@@ -631,6 +1019,10 @@ void RegisterParts(engine::TextureLibrary& textures) {
     art::Register(textures, {"boss/orb", 0.64f, 0.64f, [](cairo_t* cr) { art::PlasmaBall(cr, 0.3); }});
     boss1::Register(textures);
     boss2::Register(textures);
+    boss3::Register(textures);
+    boss4::Register(textures);
+    boss5::Register(textures);
+    boss6::Register(textures);
 }
 
 }  // namespace

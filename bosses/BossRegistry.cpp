@@ -3,6 +3,10 @@
 #include "bosses/Boss.h"
 #include "bosses/Boss1.h"
 #include "bosses/Boss2.h"
+#include "bosses/Boss3.h"
+#include "bosses/Boss4.h"
+#include "bosses/Boss5.h"
+#include "bosses/Boss6.h"
 #include "bosses/BossFile.h"
 #include "bosses/BossWreck.h"
 #include "engine/render/SkeletonRenderer.h"
@@ -16,6 +20,10 @@ const std::vector<BossKindPrepare>& BossRegistry::Kinds() {
     static const std::vector<BossKindPrepare> kinds = {
         &Boss1::Prepare,
         &Boss2::Prepare,
+        &Boss3::Prepare,
+        &Boss4::Prepare,
+        &Boss5::Prepare,
+        &Boss6::Prepare,
     };
     return kinds;
 }
@@ -49,6 +57,14 @@ BossRegistry::Loaded BossRegistry::Load(const engine::Resources& resources,
             std::vector<engine::GameObject*> shown;
             for (const std::string& effect : effects) shown.push_back(&parts.Effect(effect));
             boss.charges.emplace_back(animation, std::move(shown));
+        }
+        for (const auto& [animation, lines] : parts.tells()) {
+            const std::vector<BossTellDef>& defs = body->tells.at(animation);
+            std::vector<Boss::TellLine> shown;
+            for (size_t i = 0; i < lines.size(); ++i)
+                shown.push_back({lines[i], {defs[i].from.x, defs[i].from.y, 0.0f}, {defs[i].to.x, defs[i].to.y, 0.0f},
+                                 defs[i].width, defs[i].seconds});
+            boss.tells.emplace_back(animation, std::move(shown));
         }
 
         engine::GameObject& wreck = root.scene().CreateObject(root.name() + " wreck");

@@ -5,12 +5,17 @@
 
 namespace engine {
 class Image;
-}
+class SpriteRenderer;
+}  // namespace engine
 
-// A fill bar over a boss or a mini-boss enemy. Its owner writes the share of health left.
+// A fill bar over a boss or a mini-boss enemy. Its owner writes the share of health left. On the
+// interface it fills an image; on the field (a bar that rides on a mini-boss) it stretches a
+// sprite whose pivot is its left end.
 class HealthBar : public engine::Component {
 public:
     engine::Image* imgHealth = nullptr;                           // a filled image
+    engine::SpriteRenderer* spriteHealth = nullptr;               // a left-pivoted sprite
+    float spriteWidth = 1.0f;                                     // its width when full
     engine::Color colorEnd = engine::Color(0.2f, 0.9f, 0.2f);     // at full health
     engine::Color colorStart = engine::Color(0.9f, 0.15f, 0.1f);  // when empty
 

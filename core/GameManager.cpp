@@ -70,13 +70,12 @@ void GameManager::CheckHiScore(int score) {
 
 GameManager::~GameManager() {
     if (Instance == this) Instance = nullptr;
-    if (openedProgress_) ProgressFiles::Close();
+    if (progressSession_) ProgressFiles::Close(progressSession_);
 }
 
 void GameManager::LoadData() {
     // The folder is this run's before anything is read from it.
-    ProgressFiles::Open();
-    openedProgress_ = true;
+    progressSession_ = ProgressFiles::Open();
     path = engine::DataFolder::File("Data.xml");
     auto defaults = [this] {
         std::string text = engine().resources().LoadText("Data");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,5 +85,6 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    bool openedProgress_ = false;
+    // The progress files' session this shell opened, 0 before LoadData.
+    uint64_t progressSession_ = 0;
 };

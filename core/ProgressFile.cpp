@@ -19,6 +19,7 @@ struct StoredFile {
 };
 
 struct Store {
+    uint64_t session = 0;
     std::unique_ptr<engine::FileLock> lock;
     bool readOnly = false;
     bool allSaved = true;
@@ -40,9 +41,11 @@ void Tell(Store& store, const std::string& fault, const std::string& message) {
 
 }  // namespace
 
-void ProgressFiles::Open() {
-    Close();
+uint64_t ProgressFiles::Open() {
+    static uint64_t sessions = 0;
     Store& store = TheStore();
+    store = Store{};
+    store.session = ++sessions;
     const std::string lockPath = engine::DataFolder::File(kLockName);
     try {
         store.lock = engine::FileLock::TryAcquire(lockPath);
@@ -50,7 +53,7 @@ void ProgressFiles::Open() {
         // No lock file can be made here (a folder gone read-only since it was checked): saving
         // will fail and say so; the folder is not tidied, as someone else may own it.
         engine::Log::Error(std::string("cannot lock the data folder: ") + e.what());
-        return;
+        return store.session;
     }
     if (!store.lock) {
         store.readOnly = true;
@@ -59,7 +62,7 @@ void ProgressFiles::Open() {
         PlayerNotices().push_back(
             "Another copy of Wingstorm is using this save folder. This copy will not save your "
             "progress.");
-        return;
+        return store.session;
     }
     const std::vector<std::string> paths = {engine::DataFolder::File("Data.xml"),
                                             engine::DataFolder::File("Map.xml")};
@@ -69,9 +72,12 @@ void ProgressFiles::Open() {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("cannot tidy the data folder: ") + e.what());
     }
+    return store.session;
 }
 
-void ProgressFiles::Close() { TheStore() = Store{}; }
+void ProgressFiles::Close(uint64_t session) {
+    if (TheStore().session == session) TheStore() = Store{};
+}
 
 void ProgressFiles::Add(const std::string& name, std::function<std::string()> text, ProgressOrigin origin,
                         const void* owner) {

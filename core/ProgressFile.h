@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -69,10 +70,10 @@ public:
 
     // Takes the data folder's lock. When another copy of the game holds it, this run saves
     // nothing and the player is told; otherwise what a write cut short left is finished or
-    // removed.
-    static void Open();
-    // Lets the folder go: the lock, and every file added.
-    static void Close();
+    // removed. Returns the session, for Close.
+    static uint64_t Open();
+    // Lets the folder go, the lock and every file added, unless a later Open has taken over.
+    static void Close(uint64_t session);
 
     // A file of the store, in the data folder: `text` makes its content, `origin` says how it
     // was loaded. The owner token removes it again.

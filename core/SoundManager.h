@@ -56,7 +56,7 @@ public:
         std::string clipBulletSpecial1_1 = "sounds/super_charge";
         std::string clipBulletSpecial1_2 = "sounds/super_blast";
         std::string clipBulletSpecial2_1 = "sounds/super_zap";
-        std::string clipBulletSpecial2_2 = "sounds/lightning";
+        std::string clipBulletSpecial2_2 = "sounds/bonus_zap";
         std::string clipBulletSpecial3_1 = "sounds/super_swarm";
         std::string clipBulletSpecial3_2 = "sounds/super_swarm_hit";
     };

@@ -6,6 +6,8 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "enemies/EnemyEffectDie.h"
+#include "enemies/HitFlash.h"
+#include "engine/scene/Transform.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 void Enemy::Awake() {
@@ -32,7 +35,10 @@ void Enemy::Start() {
 
 void Enemy::OnHide() {
     // Only an enemy on the field is in the live count; a pooled one was taken off at its death.
-    if (gameObject().activeSelf()) countEnemies -= 1;
+    if (gameObject().activeSelf()) {
+        countEnemies -= 1;
+        OnLifeEnd();
+    }
     engine().tweens().Kill(&transform());
     transform().SetLocalScale(engine::Vector3::One());
     gameObject().SetActive(false);
@@ -147,12 +153,16 @@ void Enemy::OnHit(float damage) {
     if (_health == 0.0f) return;
     _health = std::max(_health - damage, 0.0f);
     ShowHealth();
-    if (_health != 0.0f) return;
+    if (_health != 0.0f) {
+        if (hitFlash) hitFlash->Flash();
+        return;
+    }
 
     engine::Vector3 position = transform().position();
     engine::Vector2 flat{position.x, position.y};
     if (PlayFieldHooks::poolEnemyDie)
-        if (EnemyEffectDie* burst = PlayFieldHooks::poolEnemyDie()) burst->Init(flat, color);
+        if (EnemyEffectDie* burst = PlayFieldHooks::poolEnemyDie())
+            burst->Init(flat, color, burstSize * std::abs(transform().lossyScale().x));
     SoundManager::instance()->PlaySoundEnemyDie(_settings.Type);
     SetDie();
     if (_idItem >= 0 && PlayFieldHooks::InitItem) PlayFieldHooks::InitItem(_idItem, position);
@@ -171,4 +181,5 @@ void Enemy::SetDie() {
     engine().tweens().Kill(&transform());
     gameObject().SetActive(false);
     countEnemies -= 1;
+    OnLifeEnd();
 }

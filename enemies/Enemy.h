@@ -17,9 +17,13 @@ class SkeletonAnimation;
 class Transform;
 }  // namespace engine
 
+class BulletManager;
 class BulletPet2Effect;
+class Enemy;
+class Enemy1Attack;
 class EnemyEffectDie;
 class HealthBar;
+class HitFlash;
 
 // What the enemy and boss bases ask of parts of the game that are built later. Each hook is
 // installed by the owner named beside it when that owner is created; an empty hook is skipped,
@@ -32,6 +36,14 @@ struct PlayFieldHooks {
         bulletHit;
     // The enemy spawner (EnemyManager): a burst taken from poolEnemyDie.
     static inline std::function<EnemyEffectDie*()> poolEnemyDie;
+    // The enemy spawner: kind 1's explosion, taken from poolEnemy1Attack.
+    static inline std::function<Enemy1Attack*()> poolEnemy1Attack;
+    // The enemy spawner: an inactive enemy of kind 2 (Enemy14Pool) or of kind 1 (Enemy23Pool),
+    // for the kinds that launch them.
+    static inline std::function<Enemy*()> Enemy14Pool;
+    static inline std::function<Enemy*()> Enemy23Pool;
+    // The enemy spawner: the bullet manager that kind 4, 5, 6 or 8 shares with its own kind.
+    static inline std::function<BulletManager*(TypeEnemy kind)> BulletEnemyManager;
     // The play screen (GamePlayManager): InitItem(id, pos) drops the pickup of that TypeBonus.
     static inline std::function<void(int id, engine::Vector3 pos)> InitItem;
     // The play screen: a coin from poolCoinManager started with Coin.Init(pos).
@@ -51,6 +63,10 @@ struct PlayFieldHooks {
     static void Clear() {
         bulletHit = {};
         poolEnemyDie = {};
+        poolEnemy1Attack = {};
+        Enemy14Pool = {};
+        Enemy23Pool = {};
+        BulletEnemyManager = {};
         InitItem = {};
         coinInit = {};
         scoreInit = {};
@@ -95,6 +111,10 @@ public:
     bool isMiniBoss = false;
     bool isAttack = false;
     ::HealthBar* HealthBar = nullptr;
+    // The body's flash on every hit that does not kill; none on a bare body.
+    ::HitFlash* hitFlash = nullptr;
+    // The death burst's size at scale 1; it grows with the enemy's scale.
+    float burstSize = 1.0f;
 
     // Death without rewards: also the exit at a path's end, at the bottom of a falling row, and
     // kind 1's self-destruction.
@@ -119,6 +139,9 @@ public:
     void SetPause(bool isPause);
 
 protected:
+    // When a life on the field ends: SetDie, or the hide signal taking the enemy off the field.
+    // Kinds cancel what they had scheduled, so nothing of a dead enemy acts in its next life.
+    virtual void OnLifeEnd() {}
     // Listens to the clear-field signal. Kinds that have a creation step of their own call this
     // one first.
     void Awake() override;

@@ -4,9 +4,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
-namespace engine {
-class ParticleBurst;
-}
+#include "engine/render/ParticleBurst.h"
 
 // The pooled burst shown where an enemy is shot down, in the enemy's own colour.
 class EnemyEffectDie : public engine::Component {
@@ -16,6 +14,12 @@ public:
     engine::ParticleBurst* particle = nullptr;
 
     // Places the burst, colours its particles and shows it; it returns itself to its pool by
-    // deactivating after kShowSeconds.
-    void Init(engine::Vector2 position, engine::Color colour);
+    // deactivating after kShowSeconds. `size` scales the burst to the body it replaces (1: an
+    // enemy of one unit across).
+    void Init(engine::Vector2 position, engine::Color colour, float size = 1.0f);
+
+private:
+    // The burst's look at size 1, taken from its template the first time it is used.
+    engine::ParticleSettings base_;
+    bool hasBase_ = false;
 };

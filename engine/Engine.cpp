@@ -77,13 +77,14 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     audio_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
-// The frame, in order: input; the audio device's real-time clock; physics with its contacts;
-// first-frame steps; per-frame steps; due timers, scheduled calls and routines; tweens; skeleton
-// animations. Rendering follows the ticks of a displayed frame (Render).
+// The frame, in order: input; the audio device's real-time clock, and what the clip workers
+// reported; physics with its contacts; first-frame steps; per-frame steps; due timers, scheduled
+// calls and routines; tweens; skeleton animations. Rendering follows the ticks of a displayed frame (Render).
 void Engine::Tick() {
     time_.Advance();
     input_.BeginTick();
     audio_->Tick(time_.unscaledDeltaTime());
+    audioLibrary_->Poll();
     if (time_.deltaTime() > 0.0f) physics_->Step(time_.deltaTime());
     scene_->RunStarts();
     scene_->RunUpdates();

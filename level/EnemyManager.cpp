@@ -17,19 +17,34 @@
 EnemyManager::EnemyManager()
     : enemyTemplates(EnemyTemplates::AllEnemies()),
       bossTemplates(EnemyTemplates::AllBosses()),
-      enemyDieTemplate(EnemyTemplates::EffectDie()) {}
+      enemyDieTemplate(EnemyTemplates::EffectDie()),
+      enemy1AttackTemplate(EnemyTemplates::Enemy1Attack()) {}
 
 void EnemyManager::Awake() {
     BaseSingleton<EnemyManager>::Awake();
     lsBoss.assign(bossTemplates.size(), nullptr);
     poolEnemy.Init();
     poolEnemyDie = Pool<EnemyEffectDie>(enemyDieTemplate);
+    poolEnemy1Attack = Pool<Enemy1Attack>(enemy1AttackTemplate);
     PlayFieldHooks::poolEnemyDie = [] { return instance()->poolEnemyDie.Spawn(); };
+    PlayFieldHooks::poolEnemy1Attack = [] { return instance()->poolEnemy1Attack.Spawn(); };
+    PlayFieldHooks::Enemy14Pool = [] { return instance()->Enemy14Pool(); };
+    PlayFieldHooks::Enemy23Pool = [] { return instance()->Enemy23Pool(); };
+    PlayFieldHooks::BulletEnemyManager = [](TypeEnemy kind) -> BulletManager* {
+        EnemyManager* spawner = instance();
+        switch (kind) {
+            case TypeEnemy::enemy4: return spawner->BulletEnemy4Manager;
+            case TypeEnemy::enemy5: return spawner->BulletEnemy5Manager;
+            case TypeEnemy::enemy6: return spawner->BulletEnemy6Manager;
+            case TypeEnemy::enemy8: return spawner->BulletEnemy8Manager;
+            default: return nullptr;
+        }
+    };
     auto manager = [this](const char* name) {
         engine::GameObject& o = engine().scene().CreateObject(name, &transform());
         o.SetActive(false);
         auto& m = o.AddComponent<BulletManager>();
-        m._bullet = EnemyTemplates::PlainEnemyBullet();
+        m._bullet = EnemyTemplates::SharedBullet(name);
         o.SetActive(true);
         return &m;
     };

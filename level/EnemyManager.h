@@ -4,6 +4,7 @@
 #include "core/PoolEnemy.h"
 #include "core/Singleton.h"
 #include "enemies/Enemy.h"
+#include "enemies/Enemy1Attack.h"
 #include "enemies/EnemyEffectDie.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Prefab.h"
@@ -37,10 +38,11 @@ public:
     std::vector<Boss*> lsBoss;
     PoolEnemy<Enemy> poolEnemy;
     engine::Prefab enemyDieTemplate;
-    // Kind 1's attack effect and its pool join here with that kind's own class.
+    engine::Prefab enemy1AttackTemplate;
     Pool<EnemyEffectDie> poolEnemyDie;
-    // Shared by every enemy of kinds 4, 5, 6 and 8; children of the spawner, made when it wakes.
-    // They fire the plain projectile until those kinds bring their own bullet classes.
+    Pool<Enemy1Attack> poolEnemy1Attack;
+    // Shared by every enemy of kinds 4, 5, 6 and 8; children of the spawner, made when it wakes,
+    // each firing the bullet template the enemies' bullet file names for it.
     BulletManager* BulletEnemy4Manager = nullptr;
     BulletManager* BulletEnemy5Manager = nullptr;
     BulletManager* BulletEnemy6Manager = nullptr;

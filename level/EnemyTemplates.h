@@ -6,32 +6,42 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class GameObject;
-}
+class Resources;
+}  // namespace engine
 
 class Enemy;
 
-// The templates the spawner makes enemies, bosses and death bursts from, by kind. Every enemy kind
-// has a generic body for now (a PlainEnemy with its kind set, a trigger circle on the layer "Enemy"
-// and a centre point), every boss kind likewise (a Boss with its kind, a large trigger circle and
-// its centre); the kinds' own looks and attacks replace these one by one.
+// The templates the spawner makes enemies, bosses and effects from, by kind. Each enemy kind is
+// its class (one registry line in EnemyTemplates.cpp) and its template file,
+// assets/enemies/enemyN.json (format in docs/enemies-and-bosses.md): skeleton, collider, centre,
+// death-burst colour, mini-boss bar, tell, move box, animation and event names, gun points and
+// bullet templates. Every boss kind has a generic body for now (a Boss with its kind, a large
+// trigger circle and its centre), until the bosses bring their own.
 class EnemyTemplates {
 public:
     static constexpr int kEnemyKinds = 26;
     static constexpr int kBossKinds = 7;
     static constexpr float kBodyRadius = 0.5f;
 
-    // Adds the enemy class to a body; the kinds without their own class get a PlainEnemy.
-    using EnemyClass = std::function<Enemy&(engine::GameObject& body)>;
-
+    // The kind's template as its file describes it. Throws engine::DataError naming the file,
+    // the JSON pointer and the fault when the file, its skeleton or a name in it is wrong; the
+    // file is read at once, and each enemy the pool makes is built from what was read.
     static PoolEnemy<Enemy>::Template ForEnemy(TypeEnemy kind);
-    // The generic body around another enemy class (tests use the bare base).
+    // A generic body around another enemy class (tests use the bare base): a trigger circle of
+    // kBodyRadius on the layer "Enemy" and a centre point.
+    using EnemyClass = std::function<Enemy&(engine::GameObject& body)>;
     static PoolEnemy<Enemy>::Template ForEnemy(TypeEnemy kind, EnemyClass enemyClass);
     // Position = TypeEnemy value, as the spawner indexes them.
     static std::vector<PoolEnemy<Enemy>::Template> AllEnemies();
+    // Every fault of every kind's template, one line each, for --check-assets; each kind is built
+    // once on a scratch engine over `assetsDir`.
+    static std::vector<std::string> Check(const std::string& assetsDir);
 
     // Nothing for a kind without a template; the level validator refuses levels that use one.
     static std::optional<engine::Prefab> ForBoss(TypeBoss kind);
@@ -39,9 +49,11 @@ public:
     // Position = TypeBoss value; an empty prefab where a kind has no template.
     static std::vector<engine::Prefab> AllBosses();
 
-    // A plain projectile on the layer "Enemy", so that it destroys the ship it touches.
-    static engine::Prefab PlainEnemyBullet();
+    // The bullet template that one of the spawner's four shared managers fires
+    // ("BulletEnemy4Manager" ... "BulletEnemy8Manager").
+    static engine::Prefab SharedBullet(std::string_view manager);
 
-    // The burst shown where an enemy is shot down.
+    // The burst shown where an enemy is shot down, and kind 1's explosion.
     static engine::Prefab EffectDie();
+    static engine::Prefab Enemy1Attack();
 };

@@ -4,7 +4,8 @@
 #include "bosses/BossWarning.h"
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
-#include "enemies/EnemyLook.h"
+#include "enemies/EnemyArt.h"
+#include "enemies/EnemyBulletArt.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ParticleBurst.h"
@@ -23,11 +24,13 @@
 #include "level/LoadMap.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "player/BonusTemplates.h"
 #include "player/PetTemplates.h"
 #include "player/PlayerController.h"
 #include "player/ShipTemplate.h"
 #include "player/SuperTemplates.h"
 #include "ui/EffectComplete.h"
+#include "ui/MenuArt.h"
 #include "ui/PanelArt.h"
 #include "ui/PanelComplete.h"
 #include "ui/PanelDeafeated.h"
@@ -145,7 +148,7 @@ engine::Image& Picture(GameObject& parent, const std::string& name, const char* 
 PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
     engine::Scene& scene = root.scene();
     GameObject& panel = scene.CreateObject("complete", &root.transform());
-    GameObject& card = PanelArt::Card(canvas.textures(), panel, {660, 1080}, "LEVEL COMPLETE");
+    GameObject& card = PanelArt::Card(canvas.textures(), panel, {660, 1180}, "LEVEL COMPLETE");
     auto& complete = panel.AddComponent<PanelComplete>();
     complete._state = StateGamePlay::COMPLETE;
     complete.spritesBoxs = {PanelArt::kBoxClosed, PanelArt::kBoxOpen};
@@ -196,9 +199,13 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
                                          Color::Hex(0xfff0a0));
     complete.txtValue->gameObject().SetActive(false);
 
-    PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange, {0.5f, 0}, {-145, 110}, true)
+    // After a win the way on is NEXT: the level-select screen with the level just opened selected,
+    // one press on FIGHT from flying it (and a chance to change ships first).
+    PanelArt::TextButton(card, "next", "NEXT", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 235})
+        .AddListener([&complete] { complete.OnClickLevel(&complete); });
+    PanelArt::TextButton(card, "home", "HOME", PanelArt::ButtonColor::Orange, {0.5f, 0}, {-145, 100}, true)
         .AddListener([&complete] { complete.OnClickHome(&complete); });
-    PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Green, {0.5f, 0}, {145, 110}, true)
+    PanelArt::TextButton(card, "restart", "REPLAY", PanelArt::ButtonColor::Blue, {0.5f, 0}, {145, 100}, true)
         .AddListener([&complete] { complete.OnClickRestart(&complete); });
     panel.SetActive(false);
     return complete;
@@ -206,13 +213,16 @@ PanelComplete& MakeComplete(engine::Canvas& canvas, GameObject& root) {
 
 PanelDeafeated& MakeDefeat(engine::Canvas& canvas, GameObject& root) {
     GameObject& panel = root.scene().CreateObject("defeat", &root.transform());
-    GameObject& card = PanelArt::Card(canvas.textures(), panel, {620, 760}, "DEFEATED");
+    GameObject& card = PanelArt::Card(canvas.textures(), panel, {620, 840}, "DEFEATED");
     auto& defeat = panel.AddComponent<PanelDeafeated>();
     // Managed like the other result panels, but ChangePanel is never asked for this state: only
     // the continue offer opens it.
     defeat._state = StateGamePlay::PLAY;
-    PanelArt::Label(card, "explain", "Your ship was shot down.", 38, {0.5f, 1}, {560, 60}, {0, -190});
-    defeat.txtCoin = &PanelArt::Label(card, "coin", "", 44, {0.5f, 1}, {560, 60}, {0, -270},
+    PanelArt::Label(card, "explain", "Your ship was shot down.", 38, {0.5f, 1}, {560, 60}, {0, -170});
+    defeat.txtScore = &PanelArt::Label(card, "score", "", 44, {0.5f, 1}, {560, 56}, {0, -235});
+    defeat.txtBest = &PanelArt::Label(card, "best", "", 34, {0.5f, 1}, {560, 48}, {0, -285},
+                                      Color::Hex(0xc8b8ff));
+    defeat.txtCoin = &PanelArt::Label(card, "coin", "", 44, {0.5f, 1}, {560, 56}, {0, -335},
                                       Color::Hex(0xffd23f));
     defeat.btnContinue =
         &PanelArt::TextButton(card, "continue", "CONTINUE", PanelArt::ButtonColor::Green, {0.5f, 0}, {0, 400});
@@ -262,8 +272,9 @@ PanelLevelError& MakeLevelError(engine::Canvas& canvas, GameObject& root) {
                                         {0, -400}, Color::Hex(0xffb0a0));
     error.txtMessage->SetWrap(true);
     error.txtMessage->SetRichText(false);
+    // Back to where the level was chosen, so the player can pick another.
     PanelArt::TextButton(card, "back", "BACK", PanelArt::ButtonColor::Orange, {0.5f, 0.0f}, {0, 110})
-        .AddListener([&error] { error.OnClickHome(&error); });
+        .AddListener([&error] { error.OnClickLevel(&error); });
     panel.SetActive(false);
     return error;
 }
@@ -276,7 +287,8 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     Item::RegisterArt(textures);
     Coin::RegisterArt(textures);
     WorldText::RegisterArt(textures);
-    EnemyLook::RegisterArt(textures);
+    EnemyArt::Register(textures);
+    EnemyBulletArt::Register(textures);
     BossLook::RegisterArt(textures);
     auto& play = screen.AddComponent<GamePlayManager>();
     play._stageScene = StateScene::GAMEPLAY;
@@ -311,7 +323,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     GameObject& hud = scene.CreateObject("hud", &screen.transform());
     auto& canvas = hud.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kHudSortingOrder);
-    PanelArt::Register(canvas.textures());
+    MenuArt::RegisterIcons(canvas.textures());
 
     GameObject& bar = PanelArt::FullScreen(hud, "play");
     play.txtLevel = &HudText(bar, "level", {0, 1}, {180, -50}, engine::HorizontalAlign::Left);
@@ -327,6 +339,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     pause.AddComponent<engine::Button>().AddListener([&play] { play.OnClickPause(); });
 
     ship._bulletSpecial = &SuperTemplates::Build(canvas, bar, screen, &ship.transform());
+    BonusTemplates::BuildHud(canvas, bar, *ship._playerAttackBulletBonus);
 
     spawner.bossHealthBar = &MakeBossBar(bar);
     play.goPvP = &PvPOverlay::Build(bar).gameObject();

@@ -29,9 +29,9 @@ void BulletPet2Effect::Init(engine::Transform* trn) {
     }
     enemy->SetPause(true);
     const uint32_t use = use_;
-    Enemy* frozen = enemy;
+    holds_[use % kUses] = {use, enemy};
     thawAt_ = engine().time().time() + kFreezeSeconds;
-    engine().timers().After(kFreezeSeconds, [this, use, frozen] { Thaw(use, frozen); });
+    engine().timers().After(kFreezeSeconds, [this, use] { Thaw(use); });
     engine::Transform& centre = enemy->trnCenter ? *enemy->trnCenter : enemy->transform();
     transform().SetPosition(centre.position());
     // The ice fits the enemy: a mini-boss is twice the size.
@@ -41,8 +41,11 @@ void BulletPet2Effect::Init(engine::Transform* trn) {
     gameObject().SetActive(true);
 }
 
-void BulletPet2Effect::Thaw(uint32_t use, Enemy* frozen) {
-    frozen->SetPause(false);
+void BulletPet2Effect::Thaw(uint32_t use) {
+    Hold& hold = holds_[use % kUses];
+    if (hold.use != use || !hold.enemy) return;
+    hold.enemy->SetPause(false);
+    hold.enemy = nullptr;
     if (use != use_) return;
     enemy = nullptr;
     gameObject().SetActive(false);

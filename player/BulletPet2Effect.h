@@ -38,8 +38,18 @@ protected:
     void Update() override;
 
 private:
-    void Thaw(uint32_t use, Enemy* frozen);
+    // The enemies of the last few uses, by use: a timer holds only its use (and needs no heap for
+    // its call), and finds the enemy it froze here. An ice is reused within 4 s only when its
+    // enemy went early, so a use pushed out of this ring had nothing left to thaw.
+    static constexpr uint32_t kUses = 4;
+    struct Hold {
+        uint32_t use = 0;
+        Enemy* enemy = nullptr;
+    };
+
+    void Thaw(uint32_t use);
 
     uint32_t use_ = 0;
+    Hold holds_[kUses];
     double thawAt_ = 0.0;
 };

@@ -311,6 +311,14 @@ Character& BuildPlayer3(GameObject& ship, const Player3Tuning& t) {
 
 void CharacterTemplates::RegisterArt(engine::TextureLibrary& textures) { ShipArt::Register(textures); }
 
+CharacterTemplates::ShipLook CharacterTemplates::LookOf(TypeCharacter kind, const GunTables& tables) {
+    const Look& look = ::LookOf(kind);
+    const BodyTuning& body = kind == TypeCharacter::Character1   ? tables.character1.body
+                             : kind == TypeCharacter::Character2 ? tables.character2.body
+                                                                 : tables.character3.body;
+    return {body.hull, std::string(look.flame), look.nozzles, look.flameSize};
+}
+
 GunTables CharacterTemplates::LoadTables() {
     engine::Engine& engine = engine::Engine::Current();
     // The tables name pictures, which must be registered to be checked.

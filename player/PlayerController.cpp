@@ -17,6 +17,7 @@
 #include "level/Item.h"
 #include "level/LoadMap.h"
 #include "player/SuperButton.h"
+#include "player/AttackBulletBonus.h"
 #include "player/Character.h"
 #include "player/Pet.h"
 #include "ui/SelectLevelData.h"
@@ -165,7 +166,8 @@ void PlayerController::MoveInit() {
 
 void PlayerController::BeginPlay() {
     _init = true;
-    GetCharacter()->Attack(true);
+    // A bonus weapon still running from before gives the gun back when it ends.
+    ResumeMainGun();
     if (SelectLevelManager::isSelect) {
         SelectLevelManager::isSelect = false;
         const bool classic =
@@ -182,6 +184,8 @@ void PlayerController::SetAttack() {
     // the same run, never in another run.
     RunScope::After(kAttackDelaySeconds, [this] {
         _setAttack = true;
+        // A touch during a bonus weapon must not bring the main gun back beside it.
+        if (BonusRunning()) return;
         _isAttack = true;
         if (_typeCharacter == TypeCharacter::Character2) GetCharacter()->Attack(true);
     });
@@ -200,7 +204,20 @@ void PlayerController::SetShieldBonus() {
     Play(effectShield);
 }
 
-void PlayerController::SetBulletBonus([[maybe_unused]] TypeBonus t) { SetEffectItem(); }
+void PlayerController::SetBulletBonus(TypeBonus t) {
+    SetEffectItem();
+    if (_playerAttackBulletBonus) _playerAttackBulletBonus->Init(t);
+}
+
+bool PlayerController::BonusRunning() const {
+    return _playerAttackBulletBonus && _playerAttackBulletBonus->attack;
+}
+
+void PlayerController::ResumeMainGun() {
+    // During a fly-in the landing starts the gun; while a bonus runs, its end does.
+    if (!_init || BonusRunning()) return;
+    GetCharacter()->Attack(true);
+}
 
 void PlayerController::ShowPet(int id) {
     if (id < 0 || static_cast<size_t>(id) >= pets.size() || !pets[static_cast<size_t>(id)]) return;

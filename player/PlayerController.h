@@ -14,6 +14,7 @@ class ParticleBurst;
 }  // namespace engine
 
 class Character;
+class AttackBulletBonus;
 class BulletSpecial;
 class Pet;
 
@@ -57,6 +58,7 @@ public:
     // The special-shot button of the play screen's heads-up display, which wires it; a ship on a
     // field without one (tests, benchmarks) has none.
     BulletSpecial* _bulletSpecial = nullptr;
+    AttackBulletBonus* _playerAttackBulletBonus = nullptr;
     engine::GameObject* _bulletPlayer2View = nullptr;
     // The ship is steerable: the fly-in is over.
     bool _init = false;
@@ -87,7 +89,12 @@ public:
     void SetEffectItem();
     // The flash and a 5 s shield that replaces whatever was left.
     void SetShieldBonus();
+    // The flash, and the bonus weapon of that kind takes over the fire for 15 s.
     void SetBulletBonus(TypeBonus t);
+    // The main gun fires again (a bonus weapon has run out): once the ship is steerable, and only
+    // while no bonus weapon runs.
+    void ResumeMainGun();
+    bool BonusRunning() const;
     // Switches on the pet at that TypePet index (a second pickup restarts its time).
     void ShowPet(int id);
     void SetDie();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -559,4 +560,16 @@ void ShipArt::Register(engine::TextureLibrary& textures) {
         a.paint(painter);
         textures.Register(std::string(a.id), painter.ToBitmap(), a.pixelsPerUnit);
     }
+}
+
+engine::Bitmap ShipArt::Paint(std::string_view id, float scale) {
+    for (const Art& a : AllArt()) {
+        if (a.id != id) continue;
+        // Every painter draws in units of its picture's size, so a larger picture is the same art.
+        engine::ImagePainter painter(std::max(1, static_cast<int>(std::lround(a.width * scale))),
+                                     std::max(1, static_cast<int>(std::lround(a.height * scale))));
+        a.paint(painter);
+        return painter.ToBitmap();
+    }
+    throw std::invalid_argument("no ship picture named '" + std::string(id) + "'");
 }

@@ -4,6 +4,7 @@
 
 namespace engine {
 class TextureLibrary;
+struct Bitmap;
 }
 
 // The three hulls, their engine flames, the main guns' projectiles and the hit sparks, painted in
@@ -22,5 +23,10 @@ constexpr std::string_view kSpark = "bullet/player_spark";
 
 // Paints and registers every picture not registered yet; calling it again does nothing.
 void Register(engine::TextureLibrary& textures);
+
+// One of the pictures above painted `scale` times its field size, for screens that show a ship
+// larger than it flies (the level-select screen's ship views). Throws std::invalid_argument for an
+// id that is not one of them.
+engine::Bitmap Paint(std::string_view id, float scale = 1.0f);
 
 }  // namespace ShipArt

@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "player/BonusTemplates.h"
 #include "player/CharacterTemplates.h"
 #include "player/EffectGlow.h"
 #include "player/PetTemplates.h"
@@ -471,6 +472,7 @@ engine::Prefab ShipTemplate::Ship() {
             ship.characters[static_cast<size_t>(i)] =
                 &CharacterTemplates::Build(static_cast<TypeCharacter>(i), root, tables);
         ship.pets = PetTemplates::Build(root);
+        BonusTemplates::Build(root, ship);
         ship.effectShield = &Shield(root, ship);
         ship.effectItem = &PickupFlash(root);
         ship.effDie = &Explosion(root);

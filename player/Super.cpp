@@ -2,6 +2,7 @@
 
 #include "bosses/Boss.h"
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -12,18 +13,10 @@
 #include <algorithm>
 
 void Super::Awake() {
-    GameManager::hideObject.AddListener([this](int code) {
-        OnClearField();
-        if (code != -1) return;
-        for (engine::TimerHandle& step : pending_) step.Dispose();
-        pending_.clear();
-    });
+    GameManager::hideObject.AddListener([this](int) { OnClearField(); });
 }
 
-void Super::Later(float seconds, std::function<void()> step) {
-    std::erase_if(pending_, [](const engine::TimerHandle& h) { return !h.IsActive(); });
-    pending_.push_back(engine().timers().After(seconds, std::move(step)));
-}
+void Super::Later(float seconds, std::function<void()> step) { RunScope::After(seconds, std::move(step)); }
 
 void Super::Explosion() {
     engine().physics().OverlapBox({0.0f, 0.0f}, kBlastSize, 0.0f, mask, found_);

@@ -3,7 +3,6 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
-#include "engine/timer/TimerManager.h"
 
 #include <functional>
 #include <vector>
@@ -38,12 +37,11 @@ protected:
     // The clear-field signal: each super puts its effects away.
     virtual void OnClearField() {}
 
-    // A step of the super's sequence, seconds of game time from now. A screen change drops the
-    // steps still to come, so a super fired just before leaving the play screen never bursts over
-    // the menus; a boss's death (which clears the field too) lets them run.
+    // A step of the super's sequence, seconds of game time from now. It belongs to the run: a
+    // super fired just before leaving the play screen (or a REPLAY) never bursts over the menus or
+    // into the next attempt; a boss's death lets it run.
     void Later(float seconds, std::function<void()> step);
 
 private:
     std::vector<engine::Collider*> found_;
-    std::vector<engine::TimerHandle> pending_;
 };

@@ -30,6 +30,7 @@ void BulletSpecial::SetCount(int value) {
     _count = value;
     AddBullet();
     if (txtCount) txtCount->SetText(value == 0 ? std::string() : std::to_string(value));
+    if (badge) badge->SetActive(value != 0);
     ShowClickable();
 }
 

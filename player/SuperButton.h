@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -43,6 +44,8 @@ public:
     // One super per character, by TypeCharacter.
     std::array<Super*, kCharacters> supers{};
     engine::Text* txtCount = nullptr;
+    // The badge the count sits on, hidden with the count at 0; may be null.
+    engine::GameObject* badge = nullptr;
     // Seconds until the next shot is back.
     engine::Text* txtPercent = nullptr;
     int _id = 0;

@@ -321,6 +321,7 @@ BulletSpecial& SuperTemplates::Build(engine::Canvas& canvas, GameObject& hud, Ga
     for (std::string_view id : SuperArt::kButtons) special.sprites.emplace_back(id);
     special.supers = supers;
     special.txtCount = &count;
+    special.badge = &badge;
     special.txtPercent = &seconds;
     return special;
 }

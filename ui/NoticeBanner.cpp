@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/PanelArt.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ constexpr float kTextWidth = 720.0f - 2 * kSide - 2 * kPadding;
 }  // namespace
 
 NoticeBanner& NoticeBanner::Create(engine::GameObject& canvas) {
-    engine::GameObject& host = canvas.scene().CreateObject("notices", &canvas.transform());
-    auto& hostRect = host.AddComponent<engine::RectTransform>();
-    hostRect.SetAnchors({0, 0}, {1, 1});
-    hostRect.SetSizeDelta({0, 0});
+    engine::GameObject& host = PanelArt::FullScreen(canvas, "notices");
     return host.AddComponent<NoticeBanner>();
 }
 
@@ -54,7 +52,7 @@ NoticeBanner::Card& NoticeBanner::FreeCard() {
     card.rect = &card.root->AddComponent<engine::RectTransform>();
     card.rect->SetAnchors({0, 1}, {1, 1});
     card.rect->SetPivot({0.5f, 1});
-    card.root->AddComponent<engine::Image>().SetColor(engine::Color::Hex(0x1a1030, 0.94f));
+    card.root->AddComponent<engine::Image>().SetColor(engine::Color::Hex(0x1a1030, 0.97f));
 
     engine::GameObject& edge = scene.CreateObject("edge", &card.root->transform());
     auto& edgeRect = edge.AddComponent<engine::RectTransform>();

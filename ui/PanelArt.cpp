@@ -264,6 +264,18 @@ engine::Button& PanelArt::TextButton(engine::GameObject& parent, const std::stri
     return button;
 }
 
+std::string PanelArt::CardSprite(engine::UiTextureLibrary& textures, Vector2 size) {
+    return DrawCard(textures, size);
+}
+
+engine::Button& PanelArt::IconButton(engine::GameObject& parent, const std::string& name,
+                                     const std::string& sprite, Vector2 anchor, Vector2 at, float size) {
+    engine::GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+    Place(o, anchor, {size, size}, at);
+    o.AddComponent<engine::Image>().SetSprite(sprite);
+    return o.AddComponent<engine::Button>();
+}
+
 engine::GameObject& PanelArt::Card(engine::UiTextureLibrary& textures, engine::GameObject& panel,
                                    Vector2 size, const std::string& title) {
     if (!panel.GetComponent<engine::RectTransform>()) {

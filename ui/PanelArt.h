@@ -59,6 +59,13 @@ public:
     static engine::GameObject& Card(engine::UiTextureLibrary& textures, engine::GameObject& panel,
                                     engine::Vector2 size, const std::string& title);
 
+    // The card's picture alone, drawn once per size: for cards that sit on a screen, not a panel.
+    static std::string CardSprite(engine::UiTextureLibrary& textures, engine::Vector2 size);
+    // A round icon button (MenuArt's icons) with its path parent + "/" + name.
+    static engine::Button& IconButton(engine::GameObject& parent, const std::string& name,
+                                      const std::string& sprite, engine::Vector2 anchor, engine::Vector2 at,
+                                      float size = 104.0f);
+
     static constexpr float kButtonWidth = 380.0f;
     static constexpr float kButtonHeight = 110.0f;
     // Two of these fit side by side on a card.

@@ -62,6 +62,10 @@ void PanelComplete::OnComplete() {
     }
     // The result is on disk before the player sees it counted.
     GameManager::SaveProgress();
+    // The counts start from 0 on every opening: a run with nothing to count must not show the
+    // last run's figures (a count up to 0 writes nothing).
+    if (txtCoin) txtCoin->SetText(Format(TEXT_COIN, 0));
+    if (txtScore) txtScore->SetText(Format(TEXT_SCORE, 0));
     StartCoroutine(CountValue(0, coin, txtCoin, TEXT_COIN));
     StartCoroutine(CountValue(0, score, txtScore, TEXT_SCORE));
 }

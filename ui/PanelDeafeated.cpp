@@ -15,11 +15,19 @@ void PanelDeafeated::OnEnable() {
     if (!classic) {
         GamePlayManager* play = GamePlayManager::Instance();
         GameManager::AddCoin(play->coin);
+        const int before = GameManager::rootData.Infinity.value().high_score;
         GameManager::CheckHiScore(play->score);
         GameManager::SaveProgress();
+        if (txtCoin) txtCoin->SetText(Format(TEXT_COIN, 0));
         StartCoroutine(CountCoins(play->coin));
-    } else if (txtCoin) {
-        txtCoin->SetText("");
+        const int best = GameManager::rootData.Infinity.value().high_score;
+        if (txtScore) txtScore->SetText(Format(TEXT_SCORE, play->score));
+        if (txtBest)
+            txtBest->SetText(play->score > before ? "<color=#ffd23f>NEW BEST!</color>" : Format(TEXT_BEST, best));
+    } else {
+        if (txtCoin) txtCoin->SetText("");
+        if (txtScore) txtScore->SetText("");
+        if (txtBest) txtBest->SetText("");
     }
     SoundManager::instance()->PlaySoundGameOver();
 }

@@ -17,6 +17,8 @@ class PanelMoreLive;
 class PanelDeafeated : public PanelUI {
 public:
     static constexpr const char* TEXT_COIN = "COIN: {0}";
+    static constexpr const char* TEXT_SCORE = "SCORE: {0}";
+    static constexpr const char* TEXT_BEST = "BEST: {0}";
 
     engine::Text* txtCoin = nullptr;
     PanelMoreLive* panelMoreLive = nullptr;
@@ -24,6 +26,9 @@ public:
     std::function<void()> callback;
     engine::Button* btnHome = nullptr;
     engine::Button* btnLevel = nullptr;
+    // Outside Classic: the run's score and the endless best it is measured against.
+    engine::Text* txtScore = nullptr;
+    engine::Text* txtBest = nullptr;
     // Reopens the continue offer; shown in Classic only, where continues exist.
     engine::Button* btnContinue = nullptr;
 

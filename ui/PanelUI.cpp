@@ -92,6 +92,12 @@ void PanelUI::OnClickSetting(PanelUI& panelSetting) {
     panelSetting.Show();
 }
 
+void PanelUI::OnClickClose() {
+    SoundManager::instance()->PlayAudioButton();
+    Hide();
+    gameObject().SetActive(false);
+}
+
 void PanelUI::OnClickMore() {
     SoundManager::instance()->PlayAudioButton();
     engine::Browser::OpenStorePage(engine::PlatformInfo::ApplicationId());

@@ -39,6 +39,9 @@ public:
     static void Play();
     void OnClickSelectMode(ModeGame mode);
     void OnClickSetting(PanelUI& panelSetting);
+    // The close button of a pop-up on the menus: click cue, Hide(), and off the screen also when
+    // the panel is NONE (which Hide alone leaves showing).
+    void OnClickClose();
     // A count from min up to max in ten steps of 0.1 s of real time (it runs while the panel has
     // stopped the game), each step writing `format` with the value; nothing when max <= min.
     static engine::Routine CountValue(int min, int max, engine::Text* text, std::string format);

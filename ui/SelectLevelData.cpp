@@ -3,6 +3,11 @@
 #include "core/GameManager.h"
 #include "core/ProgressFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "ui/ButtonLevel.h"
 #include "ui/SelectLevelXml.h"
 
 SelectLevelData::~SelectLevelData() {
@@ -23,7 +28,7 @@ void SelectLevelData::Load() {
         ProgressFiles::Add("Map.xml", [this] { return map_xml::Write(*root); }, origin, this);
         if (origin != ProgressOrigin::Read) Save();
     }
-    if (ScrollMap) ScrollMap();
+    ScrollMap();
 }
 
 SelectLevel::Level* SelectLevelData::GetLevel(int idMap, int idLevel) {
@@ -94,3 +99,40 @@ void SelectLevelData::Save() {
 void SelectLevelData::OnDisable() { Save(); }
 
 void SelectLevelData::OnApplicationQuit() { Save(); }
+
+void SelectLevelData::SelectButtonLevel(SelectLevel::Level* l) {
+    if (level && level->SetOpen) level->SetOpen(false);
+    level = l;
+    if (l && l->SetOpen) l->SetOpen(true);
+}
+
+void SelectLevelData::SetSelectButton(ButtonLevel& button) {
+    level = button.level;
+    if (root) {
+        root->CurrentLevel = button._idLevel;
+        root->CurrentMap = button._idMap;
+    }
+    if (trnEffSelect) trnEffSelect->SetPosition(button.transform().position());
+}
+
+void SelectLevelData::MoveToSelect(ButtonLevel& button) {
+    button.OnClick();
+    if (!ScrollView || !ScrollView->content()) return;
+    engine::Transform& content = ScrollView->content()->transform();
+    const engine::Transform* parent = button.transform().parent();
+    const float x = kSelectPoint - ((parent ? parent->localPosition().x : 0.0f) + button.transform().localPosition().x);
+    const engine::Vector3 at = content.localPosition();
+    content.SetLocalPosition({x, at.y, at.z});
+    ScrollView->StopMovement();
+    ScrollMap();
+}
+
+void SelectLevelData::ScrollMap(float) {
+    if (!root || !txtMapName) return;
+    for (size_t i = 0; i + 1 < arrTrnLimitMap.size() && i < root->Maps.size(); ++i) {
+        if (arrTrnLimitMap[i + 1]->position().x > 0.0f && arrTrnLimitMap[i]->position().x < 0.0f) {
+            txtMapName->SetText(root->Maps[i].Name);
+            return;
+        }
+    }
+}

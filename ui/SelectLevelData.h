@@ -7,6 +7,14 @@
 #include "engine/scene/Component.h"
 #include "ui/SelectLevelRecords.h"
 
+namespace engine {
+class ScrollRect;
+class Text;
+class Transform;
+}  // namespace engine
+
+class ButtonLevel;
+
 // The level progress store: per-level stars, scores and locks of the six worlds in "Map.xml".
 class SelectLevelData : public engine::Component {
 public:
@@ -15,8 +23,15 @@ public:
     std::string path;
     std::optional<SelectLevel::Root> root;
     SelectLevel::Level* level = nullptr;  // the selected level; points into root
-    // Refreshes the world name label of the level-select screen once the store is loaded.
-    std::function<void()> ScrollMap;
+
+    // The level-select screen's strip, set when the screen is built (none in tests of the store).
+    engine::ScrollRect* ScrollView = nullptr;
+    engine::Text* txtMapName = nullptr;
+    engine::Transform* trnEffSelect = nullptr;
+    // One marker per world edge, left to right: marker i is the left edge of world i + 1.
+    std::vector<engine::Transform*> arrTrnLimitMap;
+    // The strip's reference point: where a selected button is scrolled to, from the view's left.
+    static constexpr float kSelectPoint = 360.0f;
 
     ~SelectLevelData() override;
 
@@ -32,6 +47,14 @@ public:
     void SetData(int score, int star, int coin);
     void OpenNextLevel();
     void Save();
+
+    // The strip: select a level's record (unselecting the one before), take a pressed button as
+    // the selection, press a button and scroll it to the reference point, and name the world
+    // whose edges straddle the screen's centre (the argument, the scroll position, is not used).
+    void SelectButtonLevel(SelectLevel::Level* l);
+    void SetSelectButton(ButtonLevel& button);
+    void MoveToSelect(ButtonLevel& button);
+    void ScrollMap(float position = 0.0f);
 
 protected:
     void Awake() override;

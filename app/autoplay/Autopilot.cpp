@@ -233,7 +233,8 @@ void Autopilot::Steer() {
     specialCooldown_ = std::max(0.0f, specialCooldown_ - engine_.time().deltaTime());
     if (decision.danger > tuning_.dangerous && specialCooldown_ <= 0.0f) {
         PlayerController* ship = PlayerController::instance();
-        if (ship && ship->_bulletSpecial && ship->_bulletSpecial->Count() > 0) {
+        // A press while the button is locked would do nothing, and count for nothing.
+        if (ship && ship->_bulletSpecial && ship->_bulletSpecial->clickable()) {
             FireSpecial();
             specialCooldown_ = kSpecialCooldown;
         }

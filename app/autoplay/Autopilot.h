@@ -53,9 +53,8 @@ public:
     // The levels played so far; a level still being played is listed as unfinished.
     RunReport Report() const;
 
-    // The special shot's hook: the bot presses the desktop Special action when the field is
-    // dangerous and the ship has supers left. Nothing in the game answers that action until the
-    // special-shot button is built; then this is the one place to point at it.
+    // The special shot: the bot presses the desktop Special action, which presses the special-shot
+    // button as a finger would, when the field is dangerous and the button can fire.
     void FireSpecial();
 
     // The finger's offset from the ship when it goes down: below it, where a thumb would be.

@@ -26,11 +26,12 @@ constexpr std::array<std::pair<Input::EventType, const char*>, 4> kTouchNames = 
     {Input::EventType::Up, "up"},
     {Input::EventType::Cancel, "cancel"},
 }};
-constexpr std::array<std::pair<engine::Action, const char*>, 4> kActionNames = {{
+constexpr std::array<std::pair<engine::Action, const char*>, 5> kActionNames = {{
     {engine::Action::Pause, "Pause"},
     {engine::Action::Special, "Special"},
     {engine::Action::Console, "Console"},
     {engine::Action::Fullscreen, "Fullscreen"},
+    {engine::Action::Back, "Back"},
 }};
 
 Json StartJson(const LaunchStart& s) {

@@ -28,7 +28,65 @@ void EraseLastCharacter(std::string& text) {
     }
 }
 
+// Where the UTF-8 character after byte `at` begins.
+size_t NextCharacter(std::string_view text, size_t at) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    return at;
+}
+
+constexpr const char* kIndent = "  ";
+
 }  // namespace
+
+std::vector<std::string> ConsoleOverlay::Wrap(std::string_view text, int maxWidth,
+                                              const std::function<int(const std::string&)>& width) {
+    std::vector<std::string> rows;
+    std::string row;
+    auto fits = [&](const std::string& candidate) { return width(candidate) <= maxWidth; };
+    auto start = [&] { return rows.empty() ? std::string() : std::string(kIndent); };
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t blank = text.find(' ', at);
+        const std::string_view word = text.substr(at, blank == std::string_view::npos ? text.npos : blank - at);
+        at = blank == std::string_view::npos ? text.size() : blank + 1;
+        if (word.empty()) continue;
+        // Built with += : GCC 12 sees a false overlap in chains of + on strings.
+        std::string candidate = row.empty() ? start() : row;
+        if (!row.empty()) candidate += ' ';
+        candidate += word;
+        if (fits(candidate)) {
+            row = std::move(candidate);
+            continue;
+        }
+        if (!row.empty()) {
+            rows.push_back(std::move(row));
+            row.clear();
+            candidate = start();
+            candidate += word;
+            if (fits(candidate)) {
+                row = std::move(candidate);
+                continue;
+            }
+        }
+        // A word wider than a whole row: as many characters a row as fit, at least one.
+        row = start();
+        for (size_t c = 0; c < word.size();) {
+            const size_t next = NextCharacter(word, c);
+            std::string longer = row;
+            longer += word.substr(c, next - c);
+            if (!fits(longer) && row.size() > start().size()) {
+                rows.push_back(std::move(row));
+                row = start();
+                continue;
+            }
+            row = std::move(longer);
+            c = next;
+        }
+    }
+    if (!row.empty() || rows.empty()) rows.push_back(std::move(row));
+    return rows;
+}
 
 ConsoleOverlay::ConsoleOverlay(Submit submit) : submit_(std::move(submit)) {
     // SDL starts text input with the video system on desktops; the console asks for it itself.
@@ -126,10 +184,33 @@ void ConsoleOverlay::Draw(SDL_Renderer* renderer, const engine::Viewport& viewpo
     const int pixelSize = std::max(8, static_cast<int>(kTextSize * scale));
     const int margin = static_cast<int>(kMargin * scale);
     const int lineHeight = texts_.ready() ? texts_.LineSkip(pixelSize) : pixelSize;
-    const int rows = static_cast<int>(shown.size()) + (open_ ? 1 : 0);
+    // Every line wrapped to the picture's width, the newest rows kept when they do not all fit.
+    const int maxWidth = std::max(1, viewport.width - 2 * margin);
+    auto measure = [this, pixelSize](const std::string& text) {
+        return texts_.ready() ? texts_.Width(text, pixelSize, false, false) : 0;
+    };
+    struct Row {
+        std::string text;
+        bool error = false;
+    };
+    std::vector<Row> rows;
+    if (open_) {
+        std::string prompt = "> ";
+        prompt += typed_;
+        prompt += '_';
+        for (std::string& r : Wrap(prompt, maxWidth, measure)) rows.push_back({std::move(r), false});
+    }
+    const size_t typedRows = rows.size();
+    for (const std::string* text : shown) {
+        const bool error = text->rfind("error:", 0) == 0;
+        for (std::string& r : Wrap(*text, maxWidth, measure)) rows.push_back({std::move(r), error});
+    }
+    const size_t fit = static_cast<size_t>(std::max(1, (viewport.height - 2 * margin) / std::max(1, lineHeight)));
+    if (rows.size() > fit) rows.erase(rows.begin() + static_cast<long>(typedRows),
+                                      rows.begin() + static_cast<long>(std::min(rows.size(), typedRows + rows.size() - fit)));
     // SDL draws from the top left; the viewport counts from the bottom left.
     const int top = viewport.outputHeight - (viewport.y + viewport.height);
-    SDL_Rect band{viewport.x, top, viewport.width, rows * lineHeight + 2 * margin};
+    SDL_Rect band{viewport.x, top, viewport.width, static_cast<int>(rows.size()) * lineHeight + 2 * margin};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 10, 12, 24, 200);
     SDL_RenderFillRect(renderer, &band);
@@ -144,10 +225,11 @@ void ConsoleOverlay::Draw(SDL_Renderer* renderer, const engine::Viewport& viewpo
         }
         y += lineHeight;
     };
-    if (open_) line("> " + typed_ + "_", 255, 255, 255);
-    for (const std::string* text : shown) {
-        const bool error = text->rfind("error:", 0) == 0;
-        line(*text, error ? 255 : 190, error ? 120 : 210, error ? 110 : 255);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i < typedRows)
+            line(rows[i].text, 255, 255, 255);
+        else
+            line(rows[i].text, rows[i].error ? 255 : 190, rows[i].error ? 120 : 210, rows[i].error ? 110 : 255);
     }
 }
 

@@ -21,7 +21,8 @@ class ConsoleOverlay : public engine::RenderPass {
 public:
     static constexpr int kOrder = 1000;  // over every canvas
     static constexpr double kLineSeconds = 6.0;
-    static constexpr size_t kShownLines = 6;
+    // Enough for the whole help text.
+    static constexpr size_t kShownLines = 24;
 
     using Submit = std::function<void(std::string_view line)>;
 
@@ -34,6 +35,11 @@ public:
     void AddLine(std::string_view line);
 
     bool open() const { return open_; }
+
+    // A line broken at blanks into rows no wider than maxWidth as `width` measures them, a word
+    // too long for a row broken between its characters; rows after the first are indented.
+    static std::vector<std::string> Wrap(std::string_view text, int maxWidth,
+                                         const std::function<int(const std::string&)>& width);
     const std::string& typed() const { return typed_; }
 
     int order() const override { return kOrder; }

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Singleton.h"
 #include "core/SoundManager.h"
+#include "enemies/BulletEnemy.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -19,12 +20,21 @@
 #include "level/GamePlayManager.h"
 #include "level/Item.h"
 #include "level/LoadMap.h"
+#include "player/AttackBulletBonus.h"
 #include "player/Bullet.h"
+#include "player/BulletPet2Effect.h"
+#include "player/Pet.h"
 #include "player/SuperButton.h"
 #include "player/PlayerController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "ui/HomeManager.h"
 #include "ui/PanelUI.h"
 #include "ui/SelectLevelData.h"
+#include "ui/SelectLevelManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -98,10 +108,45 @@ Json Ship(const PlayerController* ship) {
     j["attacking"] = PlayerController::_isAttack;
     j["steerable"] = ship->_init;
     j["alive"] = ship->gameObject().activeSelf();
+    j["pets"] = Json::array();
+    for (const Pet* pet : ship->pets) {
+        if (!pet) continue;
+        Json p;
+        p["type"] = ToString(pet->_typePet);
+        p["on"] = pet->_isEnable;
+        p["timeLeft"] = Rounded(pet->timeLeft());
+        j["pets"].push_back(std::move(p));
+    }
+    const AttackBulletBonus* bonus = ship->_playerAttackBulletBonus;
+    if (bonus && bonus->attack) {
+        j["bonus"]["kind"] = ToString(bonus->typeBonus);
+        j["bonus"]["timeLeft"] = Rounded(bonus->timeLeft());
+    } else {
+        j["bonus"] = nullptr;
+    }
+    return j;
+}
+
+Json Special(const PlayerController* ship) {
+    if (!ship || !ship->_bulletSpecial) return nullptr;
+    const BulletSpecial& button = *ship->_bulletSpecial;
+    Json j;
+    j["count"] = button.Count();
+    j["locked"] = !button._enable;
+    j["clickable"] = button.clickable();
+    j["recharging"] = button.isAdd;
+    j["rechargeSeconds"] = button.isAdd ? button.per : 0;
     return j;
 }
 
 Json Enemies(engine::Engine& engine) {
+    // An enemy held by two ices thaws with the first.
+    std::map<const Enemy*, float> thaws;
+    for (BulletPet2Effect* ice : Live<BulletPet2Effect>(engine)) {
+        if (!ice->enemy) continue;
+        auto [it, added] = thaws.emplace(ice->enemy, ice->timeLeft());
+        if (!added) it->second = std::min(it->second, ice->timeLeft());
+    }
     Json list = Json::array();
     for (Enemy* e : Live<Enemy>(engine)) {
         Json j;
@@ -113,6 +158,8 @@ Json Enemies(engine::Engine& engine) {
         j["_idItem"] = e->_idItem;
         j["miniBoss"] = e->isMiniBoss;
         j["frozen"] = e->_isPause;
+        auto thaw = thaws.find(e);
+        j["frozenTimeLeft"] = e->_isPause && thaw != thaws.end() ? Rounded(thaw->second) : 0.0;
         list.push_back(std::move(j));
     }
     return list;
@@ -128,6 +175,20 @@ Json Bullets(engine::Engine& engine) {
     Json j = Json::object();
     for (auto& [name, list] : byClass) j[name] = std::move(list);
     return j;
+}
+
+// Each enemy projectile in the scene's order: its class, where it is and how fast it goes.
+Json EnemyBullets(engine::Engine& engine) {
+    Json list = Json::array();
+    for (BulletEnemy* b : Live<BulletEnemy>(engine)) {
+        Json j;
+        j["class"] = TypeName(typeid(*b));
+        j["position"] = Point(b->transform().position());
+        const engine::Vector2 v = b->velocity();
+        j["velocity"] = Point({v.x, v.y, 0.0f});
+        list.push_back(std::move(j));
+    }
+    return list;
 }
 
 Json Pickups(engine::Engine& engine) {
@@ -231,6 +292,53 @@ Json SaveData() {
     return j;
 }
 
+Json TextOf(const engine::Text* text) { return text ? Json(text->text()) : Json(nullptr); }
+
+// A button as the player finds it: null when it is not on the screen, else whether it can be
+// pressed.
+Json Pressable(const engine::Button* button) {
+    if (!button || !button->gameObject().activeInHierarchy()) return nullptr;
+    return button->IsInteractable();
+}
+
+// What the two menu screens show, while they are shown.
+Json Menus(engine::Engine& engine) {
+    Json j;
+    const HomeManager* home = First<HomeManager>(engine);
+    if (home && home->gameObject().activeInHierarchy()) {
+        Json h;
+        h["hiScore"] = TextOf(home->txtHiScoreChallenge);
+        h["current"] = TextOf(home->txtCurrentMapChallenge);
+        h["hiScoreEndless"] = TextOf(home->txtHiScoreInfinity);
+        h["coin"] = TextOf(home->txtCoin);
+        j["home"] = std::move(h);
+    } else {
+        j["home"] = nullptr;
+    }
+    const SelectLevelManager* select = First<SelectLevelManager>(engine);
+    const SelectLevelData* store = First<SelectLevelData>(engine);
+    if (select && select->gameObject().activeInHierarchy()) {
+        Json s;
+        const bool strip = select->goMap && select->goMap->activeInHierarchy();
+        s["strip"] = strip;
+        s["worldName"] = strip && store ? TextOf(store->txtMapName) : Json(nullptr);
+        s["scroll"] = strip && store && store->ScrollView
+                          ? Json(Rounded(store->ScrollView->horizontalNormalizedPosition()))
+                          : Json(nullptr);
+        s["highScore"] = strip ? TextOf(select->txtHighScore) : Json(nullptr);
+        s["endless"] = select->goEndless && select->goEndless->activeInHierarchy();
+        s["coin"] = TextOf(select->txtCoin);
+        s["ship"] = ToString(SelectLevelManager::typeCharacter);
+        s["fight"] = Pressable(select->btnFight);
+        s["buy"] = Pressable(select->btnUnlock);
+        s["unlock"] = TextOf(select->txtUnlockLevel);
+        j["select"] = std::move(s);
+    } else {
+        j["select"] = nullptr;
+    }
+    return j;
+}
+
 Json LevelProgress(const SelectLevelData* store) {
     if (!store || !store->root) return nullptr;
     const SelectLevel::Root& root = *store->root;
@@ -283,6 +391,7 @@ nlohmann::ordered_json DumpState(engine::Engine& engine) {
     j["countEnemies"] = Enemy::countEnemies;
     j["enemies"] = Enemies(engine);
     j["bullets"] = Bullets(engine);
+    j["enemyBullets"] = EnemyBullets(engine);
     j["pickups"] = Pickups(engine);
     j["coins"] = Coins(engine);
     j["level"] = Level(director);
@@ -291,10 +400,12 @@ nlohmann::ordered_json DumpState(engine::Engine& engine) {
     j["bossWarning"] = Warning(director);
     j["specialShots"] =
         ship && ship->_bulletSpecial ? Json(ship->_bulletSpecial->Count()) : Json(nullptr);
+    j["special"] = Special(ship);
     j["sound"] = SoundManager::stateSound;
     j["music"] = SoundManager::stateMusic;
     j["saveData"] = SaveData();
     j["levelProgress"] = LevelProgress(First<SelectLevelData>(engine));
+    j["menus"] = Menus(engine);
     return j;
 }
 

@@ -54,6 +54,9 @@ void Input::BeginTick() {
     }
 
     axis_ = pendingAxis_;
+    wheel_ = pendingWheel_;
+    wheelAt_ = pendingWheelAt_;
+    pendingWheel_ = {};
     textEdits_.clear();
     textEdits_.swap(queuedTextEdits_);
     // Asked for again by the field that still wants it, during this tick.
@@ -70,6 +73,7 @@ void Input::Clear() {
     deferred_.clear();
     applied_.clear();
     axis_ = pendingAxis_ = {};
+    wheel_ = pendingWheel_ = {};
     textEdits_.clear();
     queuedTextEdits_.clear();
     textEntryWanted_ = false;

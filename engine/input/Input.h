@@ -20,7 +20,8 @@ struct Touch {
 };
 
 // Desktop controls beyond touch: the keyboard and the gamepad move the ship and press buttons.
-enum class Action { Pause, Special, Console, Fullscreen, Count };
+// Back is the way out of a screen (Escape, the gamepad's back button); in play it pauses.
+enum class Action { Pause, Special, Console, Fullscreen, Back, Count };
 
 // What the keyboard gives a text field that has asked for it: typed text (UTF-8) or an editing
 // key.
@@ -44,6 +45,12 @@ public:
     void Queue(const Event& event) { queued_.push_back(event); }
     void SetMoveAxis(Vector2 axis) { pendingAxis_ = axis; }
     void PressAction(Action action) { pendingPressed_[static_cast<int>(action)] = true; }
+    // A turn of the mouse wheel (notches; +y away from the player, +x to the right) with the
+    // pointer at a screen position. Turns within one frame add up.
+    void Scroll(Vector2 notches, Vector2 position) {
+        pendingWheel_ += notches;
+        pendingWheelAt_ = position;
+    }
 
     // Applies queued events: one frame's worth of touch phases.
     void BeginTick();
@@ -59,6 +66,10 @@ public:
     Vector2 moveAxis() const { return axis_; }
     // Pressed during this frame.
     bool WasPressed(Action action) const { return pressed_[static_cast<int>(action)]; }
+
+    // The wheel's turn during this frame, and where the pointer was.
+    Vector2 wheel() const { return wheel_; }
+    Vector2 wheelPosition() const { return wheelAt_; }
 
     // Events applied in the current tick (recorded by replays).
     const std::vector<Event>& appliedEvents() const { return applied_; }
@@ -81,6 +92,7 @@ private:
     std::vector<Event> scratch_;
     Vector2 pointer_;
     Vector2 axis_, pendingAxis_;
+    Vector2 wheel_, pendingWheel_, wheelAt_, pendingWheelAt_;
     bool pressed_[static_cast<int>(Action::Count)] = {};
     bool pendingPressed_[static_cast<int>(Action::Count)] = {};
     std::vector<TextEdit> textEdits_;

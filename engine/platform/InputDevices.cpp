@@ -125,6 +125,16 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
             input.Queue({Input::EventType::Move, 0, mousePosition_});
             return;
         }
+        case SDL_MOUSEWHEEL: {
+            const SDL_MouseWheelEvent& w = event.wheel;
+            if (w.which == SDL_TOUCH_MOUSEID) return;
+            const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            input.Scroll({static_cast<float>(w.x) * flip, static_cast<float>(w.y) * flip},
+                         FromWindow(x, y, w.windowID, viewport));
+            return;
+        }
         case SDL_TEXTINPUT:
             if (input.textEntryWanted()) input.QueueText(event.text.text);
             return;
@@ -171,6 +181,9 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
             if (!down || event.key.repeat) return;
             switch (event.key.keysym.scancode) {
                 case SDL_SCANCODE_ESCAPE:
+                case SDL_SCANCODE_AC_BACK:
+                    input.PressAction(Action::Back);
+                    break;
                 case SDL_SCANCODE_P:
                     input.PressAction(Action::Pause);
                     break;
@@ -243,6 +256,10 @@ void InputDevices::HandleEvent(const SDL_Event& event, Input& input, const Viewp
                     break;
                 case SDL_CONTROLLER_BUTTON_A:
                     if (down) input.PressAction(Action::Special);
+                    break;
+                case SDL_CONTROLLER_BUTTON_BACK:
+                case SDL_CONTROLLER_BUTTON_B:
+                    if (down) input.PressAction(Action::Back);
                     break;
                 default:
                     break;

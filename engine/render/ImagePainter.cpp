@@ -1,6 +1,7 @@
 #include "engine/render/ImagePainter.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cassert>
@@ -154,6 +155,11 @@ Bitmap ImagePainter::ToBitmap() {
         }
     }
     return image;
+}
+
+void ImagePainter::ReleaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace engine

@@ -45,6 +45,11 @@ class ImagePainter {
     // The pixels drawn so far, un-premultiplied into straight-alpha RGBA.
     Bitmap ToBitmap();
 
+    // Lettering drawn through cairo's font API loads fontconfig, and both keep their font caches
+    // until told to let go. A process calls this once at its very end, when no painter is alive,
+    // so it leaves nothing behind (the sanitized build's leak checker says so).
+    static void ReleaseFontCaches();
+
   private:
     void SetSource(Color color);
     void Fill(Color color);

@@ -34,18 +34,18 @@ void EraseLastCharacter(std::string& text) {
 void InputField::SetTextComponent(Text* text) {
     text_ = text;
     if (text_) text_->SetRichText(false);
-    Refresh(isFocused());
+    Refresh(wasFocused_);
 }
 
 void InputField::SetPlaceholder(Text* placeholder) {
     placeholder_ = placeholder;
-    Refresh(isFocused());
+    Refresh(wasFocused_);
 }
 
 void InputField::SetText(std::string_view text) {
     value_.clear();
     Append(text);
-    Refresh(isFocused());
+    Refresh(wasFocused_);
 }
 
 void InputField::SetCharacterLimit(size_t limit) {

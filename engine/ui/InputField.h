@@ -60,7 +60,7 @@ class InputField : public Selectable {
     size_t characterLimit_ = 0;
     std::vector<SubmitListener> submit_;
     double focusedSince_ = 0.0;
-    bool wasFocused_ = false;
+    bool wasFocused_ = false;  // as of the last per-frame step
 };
 
 }  // namespace engine

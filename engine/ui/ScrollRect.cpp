@@ -1,7 +1,9 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -164,8 +166,26 @@ void ScrollRect::OnDisable() {
     velocity_ = {};
 }
 
+void ScrollRect::ApplyWheel() {
+    const Input& input = engine().input();
+    const Vector2 wheel = input.wheel();
+    if (wheel.x == 0.0f && wheel.y == 0.0f) return;
+    if (!IsInteractable() || dragging_) return;
+    const Vector2 at = ToViewport(Canvas::ScreenToCanvas(input.wheelPosition(), engine().viewport()));
+    if (!LayoutInCanvas(ViewportObject()).rect.Contains(at)) return;
+    // Turning the wheel towards you shows what lies further on: right in a strip, down in a list.
+    Vector2 delta;
+    if (horizontal_) delta.x = (wheel.y - wheel.x) * wheelStep_;
+    if (vertical_) delta.y = -wheel.y * wheelStep_;
+    Vector2 position = ContentPosition() + delta;
+    if (movementType_ != MovementType::Unrestricted) position += Offset(ComputeBounds(), delta);
+    velocity_ = {};
+    SetContentPosition(position);
+}
+
 void ScrollRect::Update() {
     if (!content_) return;
+    ApplyWheel();
     const float dt = engine().time().unscaledDeltaTime();
     Vector2 position = ContentPosition();
     if (!hasPrevious_) {

@@ -43,6 +43,11 @@ class ScrollRect : public Selectable {
     float decelerationRate() const { return decelerationRate_; }
     void SetDecelerationRate(float rate) { decelerationRate_ = Clamp01(rate); }
 
+    // How far one notch of the mouse wheel moves the content, in canvas units. The wheel scrolls
+    // the view the pointer is over; the content stays within its bounds.
+    float wheelStep() const { return wheelStep_; }
+    void SetWheelStep(float units) { wheelStep_ = units; }
+
     // Viewport units per second.
     Vector2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
@@ -81,6 +86,7 @@ class ScrollRect : public Selectable {
     Vector2 Offset(const Bounds& bounds, Vector2 delta) const;
     Vector2 ToViewport(Vector2 canvasPoint) const;
     Vector2 ContentPosition() const;
+    void ApplyWheel();
     void SetContentPosition(Vector2 position);
 
     GameObject* content_ = nullptr;
@@ -91,6 +97,7 @@ class ScrollRect : public Selectable {
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
+    float wheelStep_ = 120.0f;
 
     Vector2 velocity_;
     bool dragging_ = false;

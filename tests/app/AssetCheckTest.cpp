@@ -61,7 +61,7 @@ TEST_F(AssetCheckTest, ChecksEverythingTheGameLoads) {
         const char* fault;
         bool atStartup;
     } cases[] = {
-        {"skeletons/demo_drone.json", R"({"version": 1})", "skeletons/demo_drone.json: missing", true},
+        {"skeletons/pet1.json", R"({"version": 1})", "skeletons/pet1.json: missing", true},
         {"skeletons/extra.json",
          R"({"version": 1, "bones": [{"name": "root"}],
              "parts": [{"name": "p", "bone": "root", "drawable": "demo/drone_wnig"}]})",

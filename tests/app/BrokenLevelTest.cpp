@@ -67,7 +67,7 @@ TEST_F(BrokenLevelTest, ALevelThatCannotBePlayedOpensTheOopsPanel) {
         EXPECT_NE(message.find(c.fault), std::string::npos) << message;
         EXPECT_EQ(LiveEnemies(), 0);
         Click("levelerror/card/back");
-        EXPECT_EQ(GameManager::_sceneActivate, StateScene::HOME);
+        EXPECT_EQ(GameManager::_sceneActivate, StateScene::SELECTLEVEL);
     }
 }
 

@@ -88,4 +88,28 @@ TEST(ConsoleOverlayTest, DrawsABandAtTheTopOfThePicture) {
     SDL_FreeSurface(surface);
 }
 
+// Long lines, as the help text has, break at blanks inside the picture's width; a word longer
+// than a row breaks between its characters (never inside one); nothing is lost.
+TEST(ConsoleOverlayTest, LongLinesWrapInsideThePicture) {
+    auto width = [](const std::string& text) { return static_cast<int>(text.size()) * 10; };
+    struct Case {
+        std::string text;
+        int maxWidth;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"wait SECONDS - let ticks pass", 250, {"wait SECONDS - let ticks", "  pass"}},
+        {"short", 300, {"short"}},
+        {"", 300, {""}},
+        {"abcdefghij", 40, {"abcd", "  ef", "  gh", "  ij"}},
+        {"a \xc3\xa9\xc3\xa9\xc3\xa9", 50, {"a", "  \xc3\xa9", "  \xc3\xa9", "  \xc3\xa9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<std::string> rows = app::ConsoleOverlay::Wrap(c.text, c.maxWidth, width);
+        EXPECT_EQ(rows, c.rows);
+        for (const std::string& row : rows) EXPECT_LE(width(row), std::max(c.maxWidth, width("  x")));
+    }
+}
+
 }  // namespace

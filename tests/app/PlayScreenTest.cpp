@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/DirectStart.h"
+#include "app/autoplay/Autopilot.h"
 #include "app/MainScene.h"
 #include "core/GameManager.h"
 #include "core/ProgressFile.h"
@@ -21,8 +22,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "level/GamePlayManager.h"
+#include "level/Item.h"
 #include "level/LoadMap.h"
 #include "player/PlayerController.h"
+#include "player/SuperButton.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace {
@@ -137,6 +140,41 @@ TEST_F(PlayScreenTest, ADestroyedShipIsOfferedAContinueThenTheDefeatPanel) {
     EXPECT_EQ(engine_->time().timeScale(), 1.0f);
 }
 
+// The special-shot button on the heads-up display answers a finger, and the bot's FireSpecial
+// (the desktop key's action) the same way, only once the lock is over; a bonus weapon shows its
+// bar with the time left.
+TEST_F(PlayScreenTest, TheSpecialButtonAnswersAFingerAndTheBotAndABonusShowsItsTime) {
+    app::StartLevel(ModeGame::Classic, 1, TypeCharacter::Character1);
+    Run(3.0f);
+    BulletSpecial& special = *PlayerController::instance()->_bulletSpecial;
+    ASSERT_TRUE(Shown("play/special"));
+    ASSERT_EQ(special.Count(), 3);
+    Events().Click("play/special");
+    Run(0.1f);
+    EXPECT_EQ(special.Count(), 2);
+    EXPECT_FALSE(special.clickable());
+    app::Autopilot bot(*engine_, app::AutoplayPlan{});
+    bot.FireSpecial();
+    Run(0.1f);
+    EXPECT_EQ(special.Count(), 2);
+    Run(5.0f);
+    bot.FireSpecial();
+    Run(0.1f);
+    EXPECT_EQ(special.Count(), 1);
+
+    EXPECT_FALSE(Shown("play/bonus/bar"));
+    Item::Collect(TypeBonus::Bullet2);
+    Run(1.0f);
+    ASSERT_TRUE(Shown("play/bonus/bar"));
+    auto* name = engine::EventSystem::FindElement("play/bonus/bar/name")->GetComponent<engine::Text>();
+    auto* seconds = engine::EventSystem::FindElement("play/bonus/bar/seconds")->GetComponent<engine::Text>();
+    EXPECT_EQ(name->text(), "THUNDER");
+    EXPECT_EQ(seconds->text(), "14s");
+    Picture("bonus");
+    Run(14.1f);
+    EXPECT_FALSE(Shown("play/bonus/bar"));
+}
+
 TEST_F(PlayScreenTest, ALevelThatCannotLoadOffersTheWayBack) {
     app::StartLevel(ModeGame::Classic, 59, TypeCharacter::Character1);
     // The level is asked for when the ship's 2 s fly-in lands.
@@ -148,7 +186,8 @@ TEST_F(PlayScreenTest, ALevelThatCannotLoadOffersTheWayBack) {
     Picture("level_error");
     Events().Click("levelerror/card/back");
     Run(0.1f);
-    EXPECT_EQ(GameManager::_sceneActivate, StateScene::HOME);
+    // Back where the level was chosen, to choose another.
+    EXPECT_EQ(GameManager::_sceneActivate, StateScene::SELECTLEVEL);
     EXPECT_FALSE(Shown("levelerror"));
     EXPECT_EQ(engine_->time().timeScale(), 1.0f);
 }

@@ -1,11 +1,17 @@
 #include "tests/app/MainSceneFixture.h"
 
+#include "engine/ui/Text.h"
 #include "player/PlayerController.h"
+
+#include <string>
 
 namespace {
 
 class ResultPanelsTest : public MainSceneTest {
 protected:
+    static std::string Text(const char* path) {
+        return engine::EventSystem::FindElement(path)->GetComponent<engine::Text>()->text();
+    }
     void Win() {
         Run(2.5f);
         Play().ChangePanel(StateGamePlay::COMPLETE);
@@ -29,6 +35,8 @@ TEST_F(ResultPanelsTest, EachCompletionOffersClosedBoxesAndOnlyThenAsksToPickOne
     Win();
     EXPECT_FALSE(Shown("complete/card/reward")) << "the last completion's reward is gone";
     EXPECT_TRUE(Shown("complete/card/pick"));
+    Run(1.5f);
+    EXPECT_EQ(Text("complete/card/coin"), "COIN: 0") << "this run's coins, not the last total";
 }
 
 // Continues exist only in Classic: there the defeat panel offers CONTINUE again; in Endless

@@ -10,13 +10,14 @@
 namespace {
 
 // A level that keeps its first wave streaming: an enemy every 0.5 s for 10 s at a start cell,
-// then a quiet second wave. The ship holds fire so the enemies stay.
+// then a quiet second wave. The ship holds fire so the enemies stay; they are mines, which never
+// fire back, so no shot of theirs ends the attempt.
 DataMap StreamingLevel() {
     DataMap map;
     map.Name = "stream";
     map.lsDataInfoEnemy.assign(kEnemyKinds, DataInfoEnemy{1.0f, 0.5f, 50});
     WaveData stream;
-    stream.TypeEnemy = static_cast<int>(TypeEnemy::enemy3);
+    stream.TypeEnemy = static_cast<int>(TypeEnemy::enemy11);
     stream.CountEnemy = 20;
     stream.Delay = 30.0f;
     stream.posStart = {4, 2};

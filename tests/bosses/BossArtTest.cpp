@@ -1,6 +1,12 @@
 #include "bosses/Boss1.h"
 #include "bosses/Boss2.h"
+#include "bosses/Boss3.h"
+#include "bosses/Boss4.h"
+#include "bosses/Boss5.h"
+#include "bosses/Boss6.h"
 #include "bosses/BossLook.h"
+#include "enemies/EnemyArt.h"
+#include "enemies/EnemyBulletArt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderWorld.h"
@@ -40,6 +46,8 @@ protected:
         camera.transform().SetPosition({0, 0, -10});
         auto& textures = engine.renderWorld().textures();
         BossLook::RegisterArt(textures);
+        EnemyArt::Register(textures);
+        EnemyBulletArt::Register(textures);
         ShipArt::Register(textures);
         engine.scene().Instantiate(MoveBackground::Template()).GetComponent<MoveBackground>()->Init(1 + ToInt(kind) % 6);
         shipObject->AddComponent<engine::SpriteRenderer>(ShipArt::kInterceptor).SetSortingOrder(20);
@@ -93,6 +101,48 @@ TEST_F(BossArt, Boss2) {
                                  auto& boss = dynamic_cast<Boss2&>(b);
                                  boss.ChangeStage(boss.STATE_ATTACK2, false, {});
                              }, {0.6f, 1.5f, 2.2f, 3.2f}}});
+}
+
+TEST_F(BossArt, Boss3) {
+    Shoot(TypeBoss::boss3, {{"throw", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss3&>(b);
+                                 boss.NextState(boss.STATE_ATTACK1);
+                             }, {0.5f, 1.0f, 1.6f, 2.0f, 2.6f, 3.6f, 5.6f}},
+                            {"ray", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss3&>(b);
+                                 boss.NextState(boss.STATE_ATTACK2);
+                             }, {0.6f, 1.05f, 1.15f}}});
+}
+
+TEST_F(BossArt, Boss4) {
+    Shoot(TypeBoss::boss4, {{"volley", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss4&>(b);
+                                 boss.ChangeStage(boss.STATE_ATTACK1, 1, {});
+                             }, {0.3f, 0.8f, 1.4f, 2.2f}},
+                            {"shells", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss4&>(b);
+                                 boss.ChangeStage(boss.STATE_ATTACK2, 1, {});
+                             }, {0.5f, 0.9f, 1.3f, 1.9f, 2.8f, 4.0f, 5.0f}}});
+}
+
+TEST_F(BossArt, Boss5) {
+    Shoot(TypeBoss::boss5, {{"charge", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack1(); }, {0.3f, 0.9f, 1.5f}},
+                            {"pair", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack2(); }, {0.5f, 1.4f, 3.0f}},
+                            {"divers", [](Boss& b) { dynamic_cast<Boss5&>(b).SetAttack3(); }, {0.6f, 2.0f, 4.0f, 6.0f}}});
+}
+
+TEST_F(BossArt, Boss6) {
+    Shoot(TypeBoss::boss6, {{"laser", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss6&>(b);
+                                 boss.ChangeStage(boss.STATE_IDLE, true, {});
+                                 boss.AimLaser();
+                             }, {0.5f, 1.5f, 2.15f, 2.25f, 2.6f}},
+                            {"shot", [](Boss& b) {
+                                 auto& boss = dynamic_cast<Boss6&>(b);
+                                 boss.ChangeStage(boss.STATE_IDLE, true, {});
+                                 boss.AimedShot();
+                             }, {0.3f, 0.7f}},
+                            {"drop", [](Boss& b) { dynamic_cast<Boss6&>(b).StateAttack2(); }, {0.5f, 1.2f, 2.5f}}});
 }
 
 }  // namespace

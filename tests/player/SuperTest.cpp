@@ -1,4 +1,5 @@
 #include "bosses/Boss.h"
+#include "core/RunScope.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -82,6 +83,7 @@ TEST_F(SuperTest, ARechargeTakesLongerTheFewerShotsAreLeft) {
         const int full = 180 - 60 * left;
         EXPECT_EQ(special->per, full);
         EXPECT_EQ(special->txtCount->text(), left == 0 ? "" : std::to_string(left));
+        EXPECT_EQ(special->badge->activeSelf(), left != 0);
         // The clock ticks each second from the button's creation: the first tick comes within one.
         RunUntil([&] { return Seconds() != ""; }, Ticks(1.0f));
         EXPECT_EQ(Seconds(), std::to_string(full - 1));
@@ -247,7 +249,9 @@ TEST_F(SuperTest, LeavingThePlayScreenDropsASuperStillToBurst) {
     Enemy& enemy = Target({1.0f, 3.0f, 0.0f});
     ASSERT_TRUE(Press());
     Run(Ticks(0.5f));
+    // What leaving the play screen does: the field cleared, the run over.
     GameManager::hideObject.Raise(-1);
+    RunScope::End();
     enemy.gameObject().SetActive(true);
     Run(Ticks(2.0f));
     EXPECT_FLOAT_EQ(enemy._health, 100.0f);

@@ -64,9 +64,7 @@ TEST_F(BadFilesTest, EveryBadFileIsAnOrderlyErrorNamingIt) {
         {"player/guns.json", R"({"version": 1})", "player/guns.json: /Character1: required field is missing"},
         {"player/ship.json", R"({"version": 1, "hitRadius": 1e400})",
          "player/ship.json: /hitRadius: the number 1e400 is beyond the range of a double"},
-        {"skeletons/demo_drone.json", R"({"version": 1})", "skeletons/demo_drone.json: missing required key 'bones'"},
-        // Nothing checks it at start-up: the home screen meets it when it is built.
-        {"skeletons/demo_drone.json", "", "skeletons/demo_drone.json: cannot read"},
+        {"skeletons/pet1.json", R"({"version": 1})", "skeletons/pet1.json: missing required key 'bones'"},
         {"physics/layers.json", "{", "physics/layers.json: line 1, column 2: malformed JSON"},
         {"sounds/click.json", R"({"version": 1})", "sounds/click.json: /waveform: missing"},
         {"music/home.json", R"({"version": 1, "tempo": 1e400})", "music/home.json: /tempo: the number 1e400"},

@@ -140,8 +140,10 @@ TEST_F(FullGameTest, WinReplayLoseReplayWinHomeThenAKilledStart) {
     EXPECT_EQ(ReadText(dir / "data/Data.xml"), data);
     EXPECT_EQ(ReadText(dir / "data/Map.xml"), map);
     std::vector<std::string> files;
+    // The sound cache keeps a folder of its own; what matters here is that no save's
+    // temporary file was left beside the two saves.
     for (const auto& entry : std::filesystem::directory_iterator(dir / "data"))
-        files.push_back(entry.path().filename().string());
+        if (entry.is_regular_file()) files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"Data.xml", "Map.xml", "wingstorm.lock"}));
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/scenarios/ScenarioFixture.h"
 #include "tests/ui/online/RecordingPictures.h"
 #include "ui/online/ButtonLeaderboardPvP.h"
 #include "ui/online/ChatManager.h"
@@ -175,6 +176,34 @@ TEST_F(PvPScenarioTest, LeaderboardRowsAsAServiceWouldShowThem) {
     pictures->pending.front()(face);
     Run(0.1f);
     Picture("leaderboard_rows");
+}
+
+// The documented paths through the console, as a script would use them.
+TEST_F(ScenarioTest, AScriptChatsInAPvPRunAndOpensTheLeaderboard) {
+    ASSERT_EQ(Play("mode pvp\n"
+                   "wait 1\n"
+                   "click play/pvp/chat/toggle\n"
+                   "click play/pvp/chat/window/input\n"
+                   "type \"gl hf\"\n"
+                   "click play/pvp/chat/window/send\n"
+                   "click play/pvp/chat/toggle\n"
+                   "click play/pvp/leaderboard\n"
+                   "click leaderboard/card/global\n"
+                   "dump {dir}/board.json\n"
+                   "click leaderboard/card/back\n"
+                   "dump {dir}/back.json\n"),
+              0)
+        << Errors();
+    const nlohmann::ordered_json board = Dump("board.json");
+    EXPECT_EQ(board["mode"], "PvP");
+    EXPECT_EQ(board["panels"], nlohmann::json::parse(R"([{"path": "leaderboard", "state": "PLAY"}])"));
+    EXPECT_EQ(board["timeScale"], 0.0);
+    const nlohmann::ordered_json back = Dump("back.json");
+    EXPECT_EQ(back["panels"], nlohmann::json::array());
+    EXPECT_EQ(back["timeScale"], 1.0);
+
+    // The window is closed again, so its send button cannot be pressed.
+    EXPECT_EQ(Play("mode pvp\nwait 1\nclick play/pvp/chat/window/send\n"), 1);
 }
 
 }  // namespace

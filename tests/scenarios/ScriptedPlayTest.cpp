@@ -38,9 +38,9 @@ TEST_F(ScenarioTest, ALevelIsOpenedPausedAndResumedThroughItsButtons) {
                         "version",      "tick",  "gameTime",     "realTime", "scene",
                         "screen",       "mode",  "timeScale",    "panels",   "lastPanelState",
                         "run",          "ship",  "countEnemies", "enemies",  "bullets",
-                        "pickups",      "coins", "level",        "boss",     "bossProjectiles",
-                        "bossWarning",  "specialShots", "sound", "music",    "saveData",
-                        "levelProgress"}));
+                        "enemyBullets", "pickups", "coins",      "level",    "boss",
+                        "bossProjectiles", "bossWarning", "specialShots", "special", "sound",
+                        "music",        "saveData", "levelProgress", "menus"}));
     EXPECT_EQ(home["screen"], "HOME");
     EXPECT_EQ(home["levelProgress"]["Maps"].size(), 6u);
     EXPECT_TRUE(home["saveData"]["Info"]["Sound"].get<bool>());
@@ -160,6 +160,36 @@ TEST_F(ScenarioTest, DroppedPickupsAndSpawnedEnemiesJoinTheField) {
     EXPECT_TRUE(fell) << later["pickups"];
 }
 
+// Each enemy shot is listed with its class, place and speed: a kind-8 gunship above the ship
+// drops BulletEnemy8 shots straight down at 0.7 of their speed.
+TEST_F(ScenarioTest, EnemyShotsAreListedWithTheirClassPlaceAndVelocity) {
+    auto name = [](int i) {
+        std::string n = "d";
+        n += std::to_string(i);
+        n += ".json";
+        return n;
+    };
+    std::string script = "level 1\nwait 2.5\ngod on\nspawn enemy8 0 4\n";
+    for (int i = 0; i < 24; ++i) {
+        script += "wait 0.5\ndump {dir}/";
+        script += name(i);
+        script += "\n";
+    }
+    ASSERT_EQ(Play(script), 0) << Errors();
+    bool seen = false;
+    for (int i = 0; i < 24 && !seen; ++i) {
+        const json dump = Dump(name(i));
+        for (const json& b : dump["enemyBullets"]) {
+            if (b["class"] != "BulletEnemy8") continue;
+            seen = true;
+            EXPECT_NEAR(b["velocity"]["x"].get<float>(), 0.0f, 1e-3f);
+            EXPECT_NEAR(b["velocity"]["y"].get<float>(), -6.5f * 0.7f, 0.01f) << b;
+            EXPECT_LT(b["position"]["y"].get<float>(), 4.0f);
+        }
+    }
+    EXPECT_TRUE(seen) << "the gunship fires within 12 s";
+}
+
 // The boss takes the health its level gives the level's boss (level 7: 600).
 TEST_F(ScenarioTest, ABossMakesItsEntrance) {
     if (!EnemyTemplates::HasBossTemplate(TypeBoss::boss2))
@@ -185,7 +215,9 @@ namespace {
 
 // From the first screen, PLAY flies the selected level; winning it would move the selection on.
 TEST_F(ScenarioTest, PlayOnTheHomeScreenFliesTheSelectedLevel) {
-    ASSERT_EQ(Play("click play\n"
+    ASSERT_EQ(Play("click home/classic\n"
+                   "wait 1\n"
+                   "click select/ships/fight\n"
                    "wait 3\n"
                    "dump {dir}/flying.json\n"),
               0)

@@ -61,6 +61,33 @@ TEST_F(ScenarioTest, PickupsCollectedAndGivenStrengthenTheGun) {
     EXPECT_EQ(shielded["specialShots"].get<int>(), landed["specialShots"].get<int>() + 1);
 }
 
+// A script sees what the pets, a bonus weapon and the special-shot button are doing.
+TEST_F(ScenarioTest, TheDumpShowsPetsTheBonusAndTheSpecialButton) {
+    const int status = Play(
+        "level 1\nship 1\nwait 3\ngive Pet2\ngive Bullet4\nclick play/special\nwait 1\n"
+        "dump {dir}/running.json\nwait 15\ndump {dir}/after.json\n");
+    ASSERT_EQ(status, 0) << Errors();
+    const json running = Dump("running.json");
+    const json& pets = running["ship"]["pets"];
+    ASSERT_EQ(pets.size(), 2u);
+    EXPECT_FALSE(pets[0]["on"].get<bool>());
+    EXPECT_TRUE(pets[1]["on"].get<bool>());
+    EXPECT_GT(pets[1]["timeLeft"].get<double>(), 0.0);
+    EXPECT_EQ(running["ship"]["bonus"]["kind"], "Bullet4");
+    EXPECT_NEAR(running["ship"]["bonus"]["timeLeft"].get<double>(), 15.0 - 1.0 - 2.0 / 60.0, 0.05);
+    EXPECT_FALSE(running["ship"]["attacking"].get<bool>());
+    const json& special = running["special"];
+    EXPECT_EQ(special["count"], 2);
+    EXPECT_TRUE(special["locked"].get<bool>());
+    EXPECT_FALSE(special["clickable"].get<bool>());
+    EXPECT_TRUE(special["recharging"].get<bool>());
+    EXPECT_NEAR(special["rechargeSeconds"].get<int>(), 59, 1);
+    const json after = Dump("after.json");
+    EXPECT_TRUE(after["ship"]["bonus"].is_null());
+    EXPECT_TRUE(after["ship"]["attacking"].get<bool>());
+    EXPECT_TRUE(after["special"]["clickable"].get<bool>());
+}
+
 // Once the start-of-life shield is gone, an enemy on the ship destroys it and the defeat panel
 // is asked for 0.7 s later; with god mode on the same enemy does nothing.
 TEST_F(ScenarioTest, AnEnemyDestroysTheShipUnlessGodModeKeepsTheShield) {

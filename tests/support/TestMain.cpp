@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/ImagePainter.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    engine::ImagePainter::ReleaseFontCaches();
+    return status;
 }

@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <cstdlib>
 
 #include "tools/bench/AllocationCounter.h"
@@ -30,24 +32,40 @@ void RenderTrack(benchmark::State& state, const std::string& id) {
     state.counters["loop_s"] = music.loopSeconds();
 }
 
-// What the game pays at start-up when it preloads every track: parsing and rendering all five.
-void BM_AllMusicAtStartUp(benchmark::State& state) {
+// Every track and every sound asked for at once, as a first run of the game does: the main
+// thread's share (reading and checking the files, "main_ms") and the time until the workers
+// have made them all.
+void AskForEverything(benchmark::State& state, const std::string& cacheFolder) {
+    double mainMs = 0.0;
     for (auto _ : state) {
         engine::AudioLibrary library(WS_ASSETS_DIR);
-        for (const std::string& id : library.List("music"))
-            benchmark::DoNotOptimize(library.Music(id).frameCount());
+        library.SetCacheFolder(cacheFolder);
+        auto begin = std::chrono::steady_clock::now();
+        for (const std::string& id : library.List("music")) library.Music(id);
+        for (const std::string& id : library.List("sounds")) library.Get(id);
+        mainMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        library.WaitUntilReady();
     }
+    state.counters["main_ms"] = mainMs / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AllMusicAtStartUp)->Unit(benchmark::kMillisecond);
 
-void BM_AllSounds(benchmark::State& state) {
-    for (auto _ : state) {
-        engine::AudioLibrary library(WS_ASSETS_DIR);
-        for (const std::string& id : library.List("sounds"))
-            benchmark::DoNotOptimize(library.Get(id).frameCount());
+void BM_AllClipsSynthesized(benchmark::State& state) { AskForEverything(state, ""); }
+BENCHMARK(BM_AllClipsSynthesized)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A later run: every clip read from the cache folder a first run filled.
+void BM_AllClipsFromTheCache(benchmark::State& state) {
+    const std::string folder = (std::filesystem::temp_directory_path() / "wingstorm_bench_audio_cache").string();
+    {
+        engine::AudioLibrary warm(WS_ASSETS_DIR);
+        warm.SetCacheFolder(folder);
+        for (const std::string& id : warm.List("music")) warm.Music(id);
+        for (const std::string& id : warm.List("sounds")) warm.Get(id);
+        warm.WaitUntilReady();
     }
+    AskForEverything(state, folder);
+    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_AllSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllClipsFromTheCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Sixty-four sources firing a short clip in turn, as a busy battle does, one tick at a time.
 void BM_TickWithBusySources(benchmark::State& state) {

@@ -38,6 +38,7 @@
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -75,6 +76,7 @@ public:
         engine::DataFolder::Init(options.dataDir);
         engine::Browser::SetOpener([](const std::string&) { return true; });
         engine = std::make_unique<engine::Engine>(engine::EngineSettings{});
+        engine->audioLibrary().SetCacheFolder(engine::DataFolder::File("cache/audio"));
         app::RegisterGameScenes(*engine, launch);
         engine->LoadScene("Start");
         session = std::make_unique<app::ConsoleSession>(*engine, options, std::move(tools));

@@ -1,8 +1,10 @@
-// Each ship at its top gun level firing for 60 s of game time at a field of 50 enemies (the
-// generic enemy templates, health 20, started again where they stood once shot down). Prints
-// ticks per second and heap allocations per tick after a 20 s warm-up, beside the sound cues per
-// tick (every volley and every kill plays one; the delayed release of each cue's source is a
-// timed routine, whose frame comes from the routine frame pool once warm).
+// Each ship at its top gun level firing for 60 s of game time at a field of 50 enemies (generic
+// bodies that stand still and never fire, so only the guns are measured; health 20, started again
+// where they stood once shot down), then the first ship with each bonus weapon and both pets.
+// enemy_bench measures the enemies' own fire. Prints ticks per second and heap allocations per
+// tick after a 20 s warm-up, beside the sound cues per tick (every volley and every kill plays
+// one; the delayed release of each cue's source is a timed routine, whose frame comes from the
+// routine frame pool once warm).
 //
 //   gun_bench [--seconds S]
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +25,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "level/EnemyTemplates.h"
+#include "core/Pool.h"
+#include "player/AttackBulletBonus.h"
+#include "player/BonusTemplates.h"
 #include "player/Bullet.h"
+#include "player/BulletPet2Effect.h"
 #include "player/Bullet3.h"
 #include "player/Character.h"
 #include "player/CharacterTemplates.h"
 #include "player/GunTables.h"
 #include "player/Player1.h"
+#include "player/Pet.h"
+#include "player/PetTemplates.h"
 #include "player/Player3.h"
 #include "player/PlayerController.h"
 #include "tools/bench/AllocationCounter.h"
@@ -48,7 +57,8 @@ struct Field {
     void Build() {
         for (int i = 0; i < kEnemies; ++i) {
             auto kind = static_cast<TypeEnemy>(i % EnemyTemplates::kEnemyKinds);
-            Enemy* e = pool.Spawn(EnemyTemplates::ForEnemy(kind));
+            Enemy* e = pool.Spawn(EnemyTemplates::ForEnemy(
+                kind, [](engine::GameObject& body) -> Enemy& { return body.AddComponent<Enemy>(); }));
             e->_settings.Health = kHealth;
             // Ten columns over the field's width, five rows in its upper half.
             slots.push_back({-3.6f + 0.8f * static_cast<float>(i % 10), 1.0f + 1.2f * static_cast<float>(i / 10), 0});
@@ -69,6 +79,23 @@ struct Field {
     }
 };
 
+// A case: a ship, and optionally a bonus weapon kept running and both pets kept on.
+struct Case {
+    TypeCharacter ship;
+    std::optional<TypeBonus> bonus;
+    bool pets = false;
+};
+
+std::string Name(const Case& c) {
+    std::string name(ToString(c.ship));
+    if (c.bonus) {
+        name += " + ";
+        name += ToString(*c.bonus);
+    }
+    if (c.pets) name += " + pets";
+    return name;
+}
+
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -87,7 +114,12 @@ int main(int argc, char** argv) {
 
     std::printf("gun bench: each ship at its top level, %d enemies of health %d, %.0f s of game time\n",
                 kEnemies, kHealth, seconds);
-    for (int k = 0; k < 3; ++k) {
+    std::vector<Case> cases = {{TypeCharacter::Character1}, {TypeCharacter::Character2}, {TypeCharacter::Character3}};
+    for (TypeBonus bonus : {TypeBonus::Bullet1, TypeBonus::Bullet2, TypeBonus::Bullet3, TypeBonus::Bullet4,
+                            TypeBonus::Bullet5})
+        cases.push_back({TypeCharacter::Character1, bonus, true});
+    for (const Case& c : cases) {
+        const int k = static_cast<int>(c.ship);
         engine::EngineSettings settings;
         settings.seed = 7;
         engine::Engine engine(settings);
@@ -95,23 +127,36 @@ int main(int argc, char** argv) {
         shell.AddComponent<GameManager>().isLoadDefault = false;
         PlayFieldHooks::Clear();
         PlayFieldHooks::bulletHit = &Bullet::HitBy;
+        Pool<BulletPet2Effect> ice(PetTemplates::IceEffect());
+        PlayFieldHooks::poolBulletPet2 = [&ice] { return ice.Spawn(); };
 
         engine::GameObject& shipObject = engine.scene().CreateObject("ship");
         shipObject.tag = "Player";
         auto& ship = shipObject.AddComponent<PlayerController>();
         const GunTables tables = CharacterTemplates::LoadTables();
-        for (int c = 0; c < 3; ++c)
-            ship.characters[static_cast<size_t>(c)] =
-                &CharacterTemplates::Build(static_cast<TypeCharacter>(c), shipObject, tables);
-        ship._typeCharacter = static_cast<TypeCharacter>(k);
+        for (int i = 0; i < 3; ++i)
+            ship.characters[static_cast<size_t>(i)] =
+                &CharacterTemplates::Build(static_cast<TypeCharacter>(i), shipObject, tables);
+        ship.pets = PetTemplates::Build(shipObject);
+        AttackBulletBonus& launcher = BonusTemplates::Build(shipObject, ship);
+        ship._typeCharacter = c.ship;
         ship._countBullet = 99;
         shipObject.transform().SetPosition({0.0f, -5.0f, 0.0f});
-        for (int c = 0; c < 3; ++c) ship.characters[static_cast<size_t>(c)]->Init(c == k);
+        for (int i = 0; i < 3; ++i) ship.characters[static_cast<size_t>(i)]->Init(i == k);
         ship.GetCharacter()->Attack(true);
+        // The bonus and the pets are picked up again before they run out, as a player keeps them.
+        auto refresh = [&](int tick) {
+            if (tick % (14 * 60) != 0) return;
+            if (c.bonus) ship.SetBulletBonus(*c.bonus);
+            if (c.pets)
+                for (int id = 0; id < 2; ++id) ship.ShowPet(id);
+        };
 
         Field field;
         field.Build();
-        for (int i = 0; i < kWarmUpTicks; ++i) {
+        int tick = 0;
+        for (int i = 0; i < kWarmUpTicks; ++i, ++tick) {
+            refresh(tick);
             engine.Tick();
             field.Refill();
         }
@@ -119,9 +164,13 @@ int main(int argc, char** argv) {
         const int killsBefore = field.kills;
         auto poolSizes = [&] {
             Character* b = ship.GetCharacter();
-            size_t n = b->poolEffBullet.list.size();
+            size_t n = b->poolEffBullet.list.size() + ice.list.size();
             if (auto* p1 = dynamic_cast<Player1*>(b)) n += p1->poolBullet.list.size();
             if (auto* p3 = dynamic_cast<Player3*>(b)) n += p3->poolBullet3.list.size();
+            for (const Pet* pet : ship.pets) n += pet->poolBulletPet.list.size();
+            n += launcher.poolBullet1.list.size() + launcher.poolBullet2.list.size() +
+                 launcher.poolBullet3.list.size() + launcher.poolBullet4.list.size() +
+                 launcher.poolBullet5.list.size();
             return n;
         };
         auto cueSources = [] { return SoundManager::instance()->lsSound.size(); };
@@ -129,26 +178,20 @@ int main(int argc, char** argv) {
         const size_t sourcesBefore = cueSources();
         const long long allocationsBefore = bench::AllocationCount();
         auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < ticks; ++i) {
+        for (int i = 0; i < ticks; ++i, ++tick) {
+            refresh(tick);
             engine.Tick();
             field.Refill();
         }
         const double elapsed = Seconds(start);
         const long long allocations = bench::AllocationCount() - allocationsBefore;
         const int kills = field.kills - killsBefore;
-
-        Character* body = ship.GetCharacter();
-        double period = 0.0;
-        if (auto* p1 = dynamic_cast<Player1*>(body)) period = p1->TimeAttack;
-        if (auto* p3 = dynamic_cast<Player3*>(body)) period = p3->_timeAttack;
-        const double volleys = period > 0.0 ? seconds / period : 0.0;
-        const double cuesPerTick = (volleys + kills) / ticks;
         const double perTick = static_cast<double>(allocations) / ticks;
-        std::printf("%s: %.0f ticks/s, %.3f allocations/tick, %.3f cues/tick; %d kills (%.1f damage/s); "
+        std::printf("%s: %.0f ticks/s, %.3f allocations/tick; %d kills (%.1f damage/s); "
                     "pools grew by %zu to %zu, cue sources by %zu\n",
-                    std::string(ToString(static_cast<TypeCharacter>(k))).c_str(), ticks / elapsed, perTick,
-                    cuesPerTick, kills, static_cast<double>(kills) * kHealth / seconds,
-                    poolSizes() - sizesBefore, poolSizes(), cueSources() - sourcesBefore);
+                    Name(c).c_str(), ticks / elapsed, perTick, kills,
+                    static_cast<double>(kills) * kHealth / seconds, poolSizes() - sizesBefore, poolSizes(),
+                    cueSources() - sourcesBefore);
         PlayFieldHooks::Clear();
     }
     std::filesystem::remove_all(data);

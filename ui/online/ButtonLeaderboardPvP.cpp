@@ -1,6 +1,9 @@
 #include "ui/online/ButtonLeaderboardPvP.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/platform/Browser.h"
@@ -22,6 +25,23 @@ bool HasControlCharacter(std::string_view text) {
         if (c < 0x20 || c == 0x7F) return true;
     }
     return false;
+}
+
+// The picture inside the largest circle it holds, soft at the rim, like the stand-in's ring.
+std::vector<uint8_t> RoundCut(const engine::Bitmap& picture) {
+    std::vector<uint8_t> rgba = picture.rgba;
+    const float cx = static_cast<float>(picture.width) * 0.5f;
+    const float cy = static_cast<float>(picture.height) * 0.5f;
+    const float radius = std::min(cx, cy);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+            const float inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t& alpha = rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
+                                   static_cast<size_t>(x)) * 4 + 3];
+            alpha = static_cast<uint8_t>(static_cast<float>(alpha) * inside + 0.5f);
+        }
+    return rgba;
 }
 
 }  // namespace
@@ -92,6 +112,6 @@ void ButtonLeaderboardPvP::ShowPicture(engine::Bitmap picture) {
         static uint64_t rows = 0;
         pictureId_ = "online/avatar/" + std::to_string(++rows);
     }
-    canvas->textures().Register(pictureId_, shared->width, shared->height, shared->rgba);
+    canvas->textures().Register(pictureId_, shared->width, shared->height, RoundCut(*shared));
     img->SetSprite(pictureId_);
 }

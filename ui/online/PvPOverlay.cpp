@@ -143,12 +143,12 @@ engine::Button& IconButton(GameObject& overlay, const char* name, const char* sp
 
 }  // namespace
 
-PvPOverlay& PvPOverlay::Build(GameObject& hud) {
-    engine::Canvas* canvas = engine::Canvas::Of(hud);
+PvPOverlay& PvPOverlay::Build(GameObject& parent) {
+    engine::Canvas* canvas = engine::Canvas::Of(parent);
     engine::UiTextureLibrary& textures = canvas->textures();
     PanelArt::Register(textures);
     OnlineArt::Register(textures);
-    GameObject& root = PanelArt::FullScreen(hud, "pvp");
+    GameObject& root = PanelArt::FullScreen(parent, "pvp");
     Badge(root);
     auto& overlay = root.AddComponent<PvPOverlay>();
     overlay.chat = &Chat(textures, root);

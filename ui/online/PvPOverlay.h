@@ -19,9 +19,10 @@ public:
 
     ChatManager* chat = nullptr;
 
-    // Builds the overlay under the play screen's heads-up display, inactive; its widget paths
-    // are listed in docs/online.md.
-    static PvPOverlay& Build(engine::GameObject& hud);
+    // Builds the overlay, inactive, as the child "pvp" of an element of the play screen's
+    // heads-up display (before the panels, so they cover it); its widget paths are listed in
+    // docs/online.md.
+    static PvPOverlay& Build(engine::GameObject& parent);
 
 protected:
     void OnEnable() override;

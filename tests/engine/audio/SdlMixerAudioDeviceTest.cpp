@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,45 @@ TEST_F(SdlMixerAudioDeviceTest, PlaysStopsAndGrowsItsChannels) {
     EXPECT_EQ(device.playingCount(), 0);
     const AudioClip empty("empty", {});
     EXPECT_FALSE(device.Play(empty, 1.0f, false));
+}
+
+TEST_F(SdlMixerAudioDeviceTest, AClipStillBeingMadePlaysOnceItsSamplesCome) {
+    SdlMixerAudioDevice device(2);
+    std::promise<std::vector<int16_t>> made;
+    const AudioClip coming("coming", AudioClip::kSampleRate * 30, made.get_future().share());
+    const AudioVoice voice = device.Play(coming, 0.5f, true);
+    ASSERT_TRUE(voice);
+    // It holds its channel and counts as playing while it waits, without holding up the caller.
+    EXPECT_TRUE(device.IsPlaying(voice));
+    EXPECT_EQ(device.waitingCount(), 1);
+    const AudioVoice other = device.Play(long_, 1.0f, false);
+    EXPECT_NE(other.channel, voice.channel);
+    device.Tick(1.0 / 60);
+    EXPECT_EQ(device.waitingCount(), 1);
+
+    made.set_value(std::vector<int16_t>(AudioClip::kSampleRate * 30, 500));
+    device.Tick(1.0 / 60);
+    EXPECT_EQ(device.waitingCount(), 0);
+    EXPECT_TRUE(device.IsPlaying(voice));
+    EXPECT_EQ(device.playingCount(), 2);
+
+    // Stopped while waiting, it never starts; a clip whose maker is gone never starts either.
+    std::promise<std::vector<int16_t>> stopped;
+    const AudioClip never("never", 100, stopped.get_future().share());
+    const AudioVoice cancelled = device.Play(never, 1.0f, false);
+    device.Stop(cancelled);
+    EXPECT_FALSE(device.IsPlaying(cancelled));
+    stopped.set_value(std::vector<int16_t>(100, 1));
+    AudioVoice orphan;
+    {
+        std::promise<std::vector<int16_t>> abandoned;
+        const AudioClip lost("lost", 100, abandoned.get_future().share());
+        orphan = device.Play(lost, 1.0f, false);
+    }
+    device.Tick(1.0 / 60);
+    EXPECT_EQ(device.waitingCount(), 0);
+    EXPECT_FALSE(device.IsPlaying(orphan));
+    EXPECT_EQ(device.playingCount(), 2);
 }
 
 TEST_F(SdlMixerAudioDeviceTest, FallsBackToTheNullDeviceWithAWarning) {

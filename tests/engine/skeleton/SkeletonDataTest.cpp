@@ -231,8 +231,8 @@ TEST(SkeletonLibrary, LoadsOnceUnderTheEnginesAssetsFolder) {
     engine::Engine engine;
     auto& library = engine.skeletons().library();
     EXPECT_EQ(library.assetsDir(), engine.settings().assetsDir);
-    auto first = library.Get("skeletons/demo_drone");
-    auto second = library.Get("skeletons/demo_drone");
+    auto first = library.Get("skeletons/pet1");
+    auto second = library.Get("skeletons/pet1");
     EXPECT_EQ(first.get(), second.get());
     EXPECT_EQ(library.size(), 1u);
 }

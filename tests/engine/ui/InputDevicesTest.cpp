@@ -170,6 +170,15 @@ TEST_F(InputDevicesTest, DpadKeysAndButtonsActions) {
     input.BeginTick();
     EXPECT_TRUE(input.WasPressed(Action::Pause));
     EXPECT_TRUE(input.WasPressed(Action::Fullscreen));
+    // Escape and the pad's back button are the way back (in play they pause too, as P does).
+    Key(SDL_SCANCODE_ESCAPE, false);
+    Key(SDL_SCANCODE_ESCAPE, true);
+    input.BeginTick();
+    EXPECT_TRUE(input.WasPressed(Action::Back));
+    EXPECT_FALSE(input.WasPressed(Action::Pause));
+    PadButton(3, SDL_CONTROLLER_BUTTON_BACK, true);
+    input.BeginTick();
+    EXPECT_TRUE(input.WasPressed(Action::Back));
 }
 
 TEST_F(InputDevicesTest, PulledOutPadAndLostFocusStopTheShip) {
@@ -219,6 +228,7 @@ TEST_F(InputDevicesTest, AFieldThatAsksForTheKeyboardGetsTextAndEditingKeysInste
     ASSERT_FALSE(input.textEdits().empty());
     EXPECT_EQ(input.textEdits().front().text, "w\xc3\xa9");
     EXPECT_FALSE(input.WasPressed(Action::Pause));
+    EXPECT_FALSE(input.WasPressed(Action::Back));
     EXPECT_FALSE(input.WasPressed(Action::Special));
 
     // Nobody asked in this tick: keys steer and press again, text is not taken.
@@ -227,7 +237,7 @@ TEST_F(InputDevicesTest, AFieldThatAsksForTheKeyboardGetsTextAndEditingKeysInste
     Key(SDL_SCANCODE_ESCAPE, true);
     input.BeginTick();
     EXPECT_TRUE(input.textEdits().empty());
-    EXPECT_TRUE(input.WasPressed(Action::Pause));
+    EXPECT_TRUE(input.WasPressed(Action::Back));
 }
 
 }  // namespace

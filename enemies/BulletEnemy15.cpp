@@ -1,0 +1,6 @@
+#include "enemies/BulletEnemy15.h"
+
+void BulletEnemy15::Init(engine::Vector3 gun, int id) {
+    StartAt(gun, id);
+    Aim(ShipPosition(), static_cast<float>(id) * 20.0f - 20.0f);
+}

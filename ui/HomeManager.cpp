@@ -1,0 +1,34 @@
+#include "ui/HomeManager.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/platform/Ads.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/EffectHome.h"
+#include "ui/PanelUI.h"
+
+void HomeManager::OnEnable() {
+    if (engine::Ads* ads = engine().ads()) ads->ShowBanner();
+}
+
+void HomeManager::Init() {
+    const Root& root = GameManager::rootData;
+    if (txtHiScoreChallenge) txtHiScoreChallenge->SetText(root.GetHighScoreChallenge());
+    if (txtCurrentMapChallenge) txtCurrentMapChallenge->SetText(root.GetCurrentLevelChallenge());
+    if (txtHiScoreInfinity) txtHiScoreInfinity->SetText(root.GetHighScoreInfinity());
+    if (txtCoin && root.Info) txtCoin->SetText(std::to_string(root.Info->coin));
+    if (effectHome) effectHome->Init();
+}
+
+void HomeManager::OnBack() {
+    for (PanelUI* panel : {panelQuit, panelMore, panelSetting}) {
+        if (panel && panel->gameObject().activeSelf()) {
+            panel->OnClickClose();
+            return;
+        }
+    }
+    if (panelQuit) panelQuit->Show();
+}

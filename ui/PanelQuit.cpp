@@ -1,0 +1,8 @@
+#include "ui/PanelQuit.h"
+
+#include "engine/Engine.h"
+
+void PanelQuit::OnClickYes() {
+    OnClickClose();
+    engine().RequestQuit();
+}
