@@ -64,6 +64,7 @@ void BulletBoss3_1::Init(engine::Vector3 position, engine::Vector3 to, std::func
     callback_ = std::move(callback);
     ResetMotion();
     engine().tweens().Move(transform(), target, kFlightSeconds).OnComplete([this] {
+        if (!gameObject().activeSelf()) return;  // cleared in flight: it opens nothing
         if (eff) eff->SetActive(true);
         for (size_t i = 0; i < tells.size(); ++i) {
             if (!tells[i]) continue;

@@ -1,4 +1,5 @@
 #include "bosses/Boss3.h"
+#include "bosses/BossTell.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/bosses/BossFixture.h"
@@ -76,6 +77,27 @@ TEST_F(Boss3Test, AnOrbOpensItsCrossWhichGrowsShowsFadesAndGoesHarmless) {
     for (engine::BoxCollider2D* c : cross.collider2Ds) EXPECT_FALSE(c->enabled());
     EXPECT_TRUE(cross.gameObject().activeSelf()) << "it stays, harmless, until the field is cleared";
     EXPECT_FALSE(orb.gameObject().activeSelf());
+}
+
+// An orb taken off the field while it flies (its object put away, its flight left running) opens
+// no cross and shows no tell when the flight ends; and a tell shown under a parent that is put
+// away lies where it was asked once the parent comes back.
+TEST_F(Boss3Test, AnOrbPutAwayInFlightOpensNothingAndATellUnderAnInactiveParentIsSafe) {
+    BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
+    orb.Init(boss().trnHandLeft->position(), {1.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
+    orb.gameObject().SetActive(false);
+    Run(Ticks(2.0f));
+    EXPECT_TRUE(Crosses().empty());
+    for (BossTell* tell : orb.tells) EXPECT_FALSE(tell->gameObject().activeInHierarchy());
+
+    BossTell& tell = *orb.tells[0];
+    tell.Show({0.0f, -1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.2f, 1.0f);
+    orb.gameObject().SetActive(true);
+    Run(1);
+    auto* line = tell.gameObject().GetComponent<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->GetPosition(1), (engine::Vector3{0.0f, 1.0f, 0.0f}));
 }
 
 TEST_F(Boss3Test, ACrossTakenByTheClearingComesBackArmedAndGrowingAgain) {
