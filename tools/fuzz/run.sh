@@ -5,7 +5,7 @@
 #
 #   tools/fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]
 #
-# CI runs it with 15 s per target. For a long run: tools/fuzz/run.sh 3600 fuzz_Level.
+# CI runs it with 10 s per target. For a long run: tools/fuzz/run.sh 3600 fuzz_Level.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-15}
