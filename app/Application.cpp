@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AssetCheck.h"
+#include "app/FatalError.h"
 #include "app/MainScene.h"
 #include "app/console/ConsoleSession.h"
 #include "app/console/Script.h"
@@ -36,6 +37,24 @@
 namespace app {
 
 namespace {
+
+// Lets go of what a platform loop lent the engine, also when a fault ends the loop: the
+// interface's textures belong to the loop's renderer and must go before it does.
+class RendererLease {
+public:
+    RendererLease(engine::Engine& engine, engine::RenderBackend* renderer) : engine_(engine) {
+        engine_.SetRenderer(renderer);
+    }
+    ~RendererLease() {
+        engine_.SetRenderer(nullptr);
+        engine::ReleaseUiTextures();
+    }
+    RendererLease(const RendererLease&) = delete;
+    RendererLease& operator=(const RendererLease&) = delete;
+
+private:
+    engine::Engine& engine_;
+};
 
 // The headless picture: the game's reference canvas size.
 constexpr int kHeadlessWidth = 720;
@@ -90,17 +109,12 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options, ConsoleSessi
     std::unique_ptr<engine::SdlRenderer> renderer;
     engine.SetViewport(engine::Viewport::Letterbox(kHeadlessWidth, kHeadlessHeight));
     if (!options.noRender) {
-        try {
-            target = std::make_unique<engine::OffscreenTarget>(kHeadlessWidth, kHeadlessHeight);
-        } catch (const std::exception& e) {
-            engine::Log::Error(e.what());
-            return 1;
-        }
+        target = std::make_unique<engine::OffscreenTarget>(kHeadlessWidth, kHeadlessHeight);
         renderer = std::make_unique<engine::SdlRenderer>(target->renderer());
-        engine.SetRenderer(renderer.get());
     } else if (!options.screenshot.empty()) {
         engine::Log::Warning("--screenshot is ignored with --no-render");
     }
+    RendererLease lease(engine, renderer.get());
     const auto limit = options.TickLimit(engine.time().tickSeconds());
     for (int64_t tick = 0; !engine.quitRequested() && !stopSignal && (!limit || tick < *limit); ++tick)
         session.Tick();
@@ -117,8 +131,6 @@ int RunHeadless(engine::Engine& engine, const CommandLine& options, ConsoleSessi
         }
     }
     engine.ApplicationQuit();
-    engine.SetRenderer(nullptr);
-    engine::ReleaseUiTextures();
     return WithSaveStatus(status);
 }
 
@@ -157,7 +169,7 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
             return 1;
         }
         engine::SdlRenderer renderer(window->renderer());
-        engine.SetRenderer(&renderer);
+        RendererLease lease(engine, &renderer);
         // A replay keeps the picture's place it was recorded with: it decides where touches land.
         const bool replay = session.replaying();
         auto setViewport = [&] {
@@ -206,7 +218,10 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
             const double elapsed = static_cast<double>(now - last) / frequency;
             last = now;
             const int due = loop.TicksDue(elapsed) * options.speed;
-            for (int i = 0; i < due && (!limit || ticks < *limit); ++i, ++ticks) session.Tick();
+            // A quit asked for by a tick ends the frame's ticks there, however fast the run.
+            for (int i = 0; i < due && (!limit || ticks < *limit) && !engine.quitRequested();
+                 ++i, ++ticks)
+                session.Tick();
             if (limit && ticks >= *limit) running = false;
             // Moving to a screen of another density changes the pixels without a size event.
             if (window->RefreshOutputSize()) setViewport();
@@ -220,17 +235,10 @@ int RunWindowed(engine::Engine& engine, const CommandLine& options, ConsoleSessi
             status = 1;
         engine.ApplicationQuit();
         status = WithSaveStatus(status);
-        engine.SetRenderer(nullptr);
-        // The interface's textures belong to this window's renderer, which goes next.
-        engine::ReleaseUiTextures();
     }
     SDL_Quit();
     return status;
 }
-
-}  // namespace
-
-namespace {
 
 // --level, --mode and --ship: any of them starts play directly, the others taking their defaults.
 // The bot always starts play directly, at the first level of --levels if given.
@@ -288,43 +296,34 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace
-
-int RunApplication(const CommandLine& options) {
+int RunGame(const CommandLine& options) {
     engine::EngineSettings settings;
     if (options.seed) settings.seed = *options.seed;
     if (!options.assetsDir.empty()) settings.assetsDir = options.assetsDir;
     if (options.checkAssets) {
         std::vector<std::string> advice;
-        std::vector<std::string> faults = CheckAssets(settings.assetsDir, &advice);
-        for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
+        const std::vector<Fault> faults = CheckAssets(settings.assetsDir, &advice);
+        for (const Fault& fault : faults) std::printf("%s\n", fault.Line().c_str());
         // Advice does not fail the check: the game plays those levels as written.
         for (const std::string& note : advice) std::printf("note: %s\n", note.c_str());
         if (faults.empty()) std::printf("every asset is fit\n");
         return faults.empty() ? 0 : 1;
     }
+    // A bad file stops the game here, named, before a window shows a half-built screen.
+    if (std::vector<Fault> faults = CheckStartupAssets(settings.assetsDir); !faults.empty())
+        return ReportFatalError(faults, options);
     RunTools tools;
     std::optional<LaunchStart> launch = LaunchFrom(options);
     std::unique_ptr<ReplayFolder> replayFolder;
     std::string dataDir = options.dataDir;
     if (!options.replayFile.empty()) {
-        try {
-            tools.replay = Recording::Read(options.replayFile);
-            replayFolder = std::make_unique<ReplayFolder>(*tools.replay);
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("cannot replay: ") + e.what());
-            return 1;
-        }
+        tools.replay = Recording::Read(options.replayFile);
+        replayFolder = std::make_unique<ReplayFolder>(*tools.replay);
         settings.seed = tools.replay->seed;
         launch = tools.replay->launch;
         dataDir = replayFolder->path();
     }
-    try {
-        engine::DataFolder::Init(dataDir);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("cannot use the data folder: ") + e.what());
-        return 1;
-    }
+    engine::DataFolder::Init(dataDir);
     if (options.autoplay && launch) tools.autoplay = PlanFrom(*launch, options);
     if (!options.recordFile.empty()) {
         Recording head;
@@ -348,22 +347,19 @@ int RunApplication(const CommandLine& options) {
     if (!options.headless) engine.SetAudioDevice(engine::OpenAudioDevice());
     RegisterGameScenes(engine, launch);
     engine.LoadScene("Start");
-    std::unique_ptr<ConsoleSession> session;
+    auto session = std::make_unique<ConsoleSession>(engine, options, std::move(tools));
+    return options.headless ? RunHeadless(engine, options, *session)
+                            : RunWindowed(engine, options, *session);
+}
+
+}  // namespace
+
+int RunApplication(const CommandLine& options) {
+    // Whatever stops the game, a refused file above all, is told the one same way.
     try {
-        session = std::make_unique<ConsoleSession>(engine, options, std::move(tools));
-    } catch (const ScriptError& e) {
-        engine::Log::Error(e.what());
-        return 1;
-    }
-    try {
-        return options.headless ? RunHeadless(engine, options, *session)
-                                : RunWindowed(engine, options, *session);
-    } catch (const engine::DataError& e) {
-        // A shipped file the screens cannot be built without (a tuning file): the run ends with
-        // the file, the place and the fault instead of an abort. The save files stay as the
-        // last screen change wrote them.
-        engine::Log::Error(std::string("cannot go on: ") + e.what());
-        return 1;
+        return RunGame(options);
+    } catch (...) {
+        return ReportFatalError(FaultsOf(std::current_exception()), options);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "ui/SelectLevelRecords.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -26,7 +29,10 @@ bool ParseDouble(const std::string& text, double& out) {
     }
 }
 
-// "A-B" with 1 <= A <= B, or a single "N".
+// The classic levels there are.
+int LastLevel() { return SelectLevel::kWorlds[SelectLevel::kWorldCount - 1].lastLevel; }
+
+// "A-B" with 1 <= A <= B <= the last level, or a single "N".
 bool ParseRange(const std::string& text, std::optional<std::pair<int, int>>& out) {
     const size_t dash = text.find('-');
     int first = 0;
@@ -38,7 +44,7 @@ bool ParseRange(const std::string& text, std::optional<std::pair<int, int>>& out
                !ParseNumber(text.substr(dash + 1), last)) {
         return false;
     }
-    if (first < 1 || last < first) return false;
+    if (first < 1 || last < first || last > LastLevel()) return false;
     out = std::pair{first, last};
     return true;
 }
@@ -65,13 +71,15 @@ std::string Conflicts(const CommandLine& o) {
 
 std::optional<int64_t> CommandLine::TickLimit(double tickSeconds) const {
     if (frames) return *frames;
-    if (seconds) return static_cast<int64_t>(std::llround(*seconds / tickSeconds));
+    if (seconds)
+        return static_cast<int64_t>(std::llround(std::min(*seconds, kMaxSeconds) / tickSeconds));
     return std::nullopt;
 }
 
 std::string CommandLine::Usage() {
     return "usage: wingstorm [options]\n"
-           "  --data-dir DIR        where Data.xml and Map.xml live (default: the user's data folder)\n"
+           "  --data-dir DIR        where Data.xml and Map.xml live (default: the user's data "
+           "folder)\n"
            "  --assets DIR          load every asset from DIR instead of the shipped folder\n"
            "  --check-assets        validate every asset, one line per fault\n"
            "  --headless            no window and no audio device\n"
@@ -92,32 +100,78 @@ std::string CommandLine::Usage() {
            "  --dump FILE           write the state dump when the run ends\n";
 }
 
+namespace {
+
+// Each option's setter says whether the value is good; the hint says what a good one is.
+struct Setter {
+    std::function<bool(const std::string&)> set;
+    std::string hint;
+};
+
+Setter Text(std::string& field, const char* hint) {
+    return {[&field](const std::string& v) {
+                field = v;
+                return !v.empty();
+            },
+            hint};
+}
+
+// A whole number from min to max.
+template <class T>
+Setter Whole(std::optional<T>& field, T min, T max) {
+    return {[&field, min, max](const std::string& v) {
+                T n{};
+                if (!ParseNumber(v, n) || n < min || n > max) return false;
+                field = n;
+                return true;
+            },
+            "a whole number from " + std::to_string(min) + " to " + std::to_string(max)};
+}
+
+}  // namespace
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     CommandLine& o = result.options;
-    using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, bool*> flags = {
-        {"--check-assets", &o.checkAssets}, {"--headless", &o.headless},
-        {"--no-render", &o.noRender},       {"--autoplay", &o.autoplay},
+        {"--check-assets", &o.checkAssets},
+        {"--headless", &o.headless},
+        {"--no-render", &o.noRender},
+        {"--autoplay", &o.autoplay},
         {"--help", &o.help},
     };
+    std::optional<int> speed;
     const std::map<std::string, Setter> values = {
-        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
-        {"--assets", [&](const std::string& v) { o.assetsDir = v; return !v.empty(); }},
-        {"--seed", [&](const std::string& v) { uint64_t n; return ParseNumber(v, n) && (o.seed = n, true); }},
-        {"--frames", [&](const std::string& v) { int64_t n; return ParseNumber(v, n) && n >= 0 && (o.frames = n, true); }},
-        {"--seconds", [&](const std::string& v) { double s; return ParseDouble(v, s) && s >= 0 && (o.seconds = s, true); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
-        {"--exec", [&](const std::string& v) { o.execFile = v; return !v.empty(); }},
-        {"--speed", [&](const std::string& v) { return ParseNumber(v, o.speed) && o.speed >= 1; }},
-        {"--level", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && (o.level = n, true); }},
-        {"--mode", [&](const std::string& v) { o.mode = v; return v == "classic" || v == "endless" || v == "pvp"; }},
-        {"--ship", [&](const std::string& v) { int n; return ParseNumber(v, n) && n >= 1 && n <= 3 && (o.ship = n, true); }},
-        {"--record", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }},
-        {"--replay", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }},
-        {"--report", [&](const std::string& v) { o.reportFile = v; return !v.empty(); }},
-        {"--dump", [&](const std::string& v) { o.dumpFile = v; return !v.empty(); }},
-        {"--levels", [&](const std::string& v) { return ParseRange(v, o.levels); }},
+        {"--data-dir", Text(o.dataDir, "a folder")},
+        {"--assets", Text(o.assetsDir, "a folder")},
+        {"--seed", Whole<uint64_t>(o.seed, 0, UINT64_MAX)},
+        {"--frames", Whole<int64_t>(o.frames, 0, CommandLine::kMaxFrames)},
+        {"--seconds",
+         {[&](const std::string& v) {
+              double s = 0;
+              if (!ParseDouble(v, s) || s < 0 || s > CommandLine::kMaxSeconds) return false;
+              o.seconds = s;
+              return true;
+          },
+          "seconds from 0 to " + std::to_string(static_cast<int64_t>(CommandLine::kMaxSeconds))}},
+        {"--screenshot", Text(o.screenshot, "a file")},
+        {"--exec", Text(o.execFile, "a file")},
+        {"--speed", Whole<int>(speed, 1, CommandLine::kMaxSpeed)},
+        {"--level", Whole<int>(o.level, 1, LastLevel())},
+        {"--mode",
+         {[&](const std::string& v) {
+              o.mode = v;
+              return v == "classic" || v == "endless" || v == "pvp";
+          },
+          "classic, endless or pvp"}},
+        {"--ship", Whole<int>(o.ship, 1, 3)},
+        {"--record", Text(o.recordFile, "a file")},
+        {"--replay", Text(o.replayFile, "a file")},
+        {"--report", Text(o.reportFile, "a file")},
+        {"--dump", Text(o.dumpFile, "a file")},
+        {"--levels",
+         {[&](const std::string& v) { return ParseRange(v, o.levels); },
+          "A-B or N, levels from 1 to " + std::to_string(LastLevel())}},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -135,11 +189,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
         const std::string& value = args[++i];
-        if (!v->second(value)) {
-            result.error = "bad value '" + value + "' for option '" + arg + "'";
+        if (!v->second.set(value)) {
+            result.error =
+                "bad value '" + value + "' for option '" + arg + "' (give " + v->second.hint + ")";
             return result;
         }
     }
+    if (speed) o.speed = *speed;
     result.error = Conflicts(o);
     return result;
 }

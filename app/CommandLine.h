@@ -10,6 +10,13 @@ namespace app {
 
 // The options of the wingstorm binary. Parse never exits; it reports the first bad option.
 struct CommandLine {
+    // Bounds of the numbers, so that no value can make a run that never ends or that ends at
+    // once by overflowing: a frame of more ticks than this would not answer a quit for seconds.
+    static constexpr int kMaxSpeed = 64;
+    // A year of game time, in seconds and in 1/60 s ticks.
+    static constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+    static constexpr int64_t kMaxFrames = static_cast<int64_t>(kMaxSeconds) * 60;
+
     std::string dataDir;
     std::string assetsDir;
     bool checkAssets = false;

@@ -14,11 +14,20 @@ constexpr int kSortingOrder = 29;
 }
 
 void BossTell::Awake() {
-    line_ = &gameObject().AddComponent<engine::LineRenderer>();
-    line_->SetUseWorldSpace(false);
-    line_->SetBlendMode(engine::BlendMode::Additive);
-    line_->SetSortingOrder(kSortingOrder);
+    Line();
     GameManager::hideObject.AddListener([this](int) { Hide(); });
+}
+
+engine::LineRenderer& BossTell::Line() {
+    // Made on first need as well as on waking: a tell shown under a parent that is not active
+    // has not woken yet.
+    if (!line_) {
+        line_ = &gameObject().AddComponent<engine::LineRenderer>();
+        line_->SetUseWorldSpace(false);
+        line_->SetBlendMode(engine::BlendMode::Additive);
+        line_->SetSortingOrder(kSortingOrder);
+    }
+    return *line_;
 }
 
 void BossTell::Show(engine::Vector3 from, engine::Vector3 to, float width, float seconds) {
@@ -28,13 +37,11 @@ void BossTell::Show(engine::Vector3 from, engine::Vector3 to, float width, float
     seconds_ = seconds;
     age_ = 0.0f;
     gameObject().SetActive(true);
-    // Under an inactive screen a tell never shown before has not woken and has no line yet:
-    // there is nothing to show, and the tell times out as usual should the screen wake.
-    if (!line_) return;
     const engine::Vector3 points[2] = {from, to};
-    line_->SetPositions(points);
-    line_->SetWidth(width, width);
-    line_->SetColors(color.WithAlpha(0.0f), color.WithAlpha(0.0f));
+    engine::LineRenderer& line = Line();
+    line.SetPositions(points);
+    line.SetWidth(width, width);
+    line.SetColors(color.WithAlpha(0.0f), color.WithAlpha(0.0f));
 }
 
 void BossTell::Hide() { gameObject().SetActive(false); }

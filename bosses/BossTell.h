@@ -35,6 +35,8 @@ protected:
     void Update() override;
 
 private:
+    engine::LineRenderer& Line();
+
     engine::LineRenderer* line_ = nullptr;
     engine::Vector3 from_, to_;
     float width_ = 0.1f;

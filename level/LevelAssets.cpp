@@ -7,6 +7,7 @@
 #include "level/EnemyTemplates.h"
 
 #include "engine/platform/FileIO.h"
+#include "engine/resource/ParseJson.h"
 #include "engine/resource/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -33,63 +34,6 @@ std::string Child(const std::string& at, std::string_view key) {
 }
 std::string Child(const std::string& at, size_t index) { return at + "/" + std::to_string(index); }
 
-// The JSON reader keeps the last of two equal keys without a word; a designer who pasted a
-// field twice must hear about it, so the parse is watched for repeated keys.
-class DuplicateKeyWatch {
-public:
-    bool operator()(Json::parse_event_t event, const Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-                frames_.push_back({false});
-                break;
-            case Json::parse_event_t::array_start:
-                frames_.push_back({true});
-                break;
-            case Json::parse_event_t::key: {
-                Frame& frame = frames_.back();
-                frame.key = parsed.get<std::string>();
-                bool seen =
-                    std::find(frame.keys.begin(), frame.keys.end(), frame.key) != frame.keys.end();
-                if (seen && !duplicate_) duplicate_ = Pointer();
-                frame.keys.push_back(frame.key);
-                break;
-            }
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                frames_.pop_back();
-                ElementDone();
-                break;
-            case Json::parse_event_t::value:
-                ElementDone();
-                break;
-        }
-        return true;
-    }
-
-    const std::optional<std::string>& duplicate() const { return duplicate_; }
-
-private:
-    struct Frame {
-        bool isArray = false;
-        size_t index = 0;
-        std::string key;
-        std::vector<std::string> keys;
-    };
-
-    void ElementDone() {
-        if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
-    }
-
-    std::string Pointer() const {
-        std::string at;
-        for (const Frame& f : frames_) at = f.isArray ? Child(at, f.index) : Child(at, f.key);
-        return at;
-    }
-
-    std::vector<Frame> frames_;
-    std::optional<std::string> duplicate_;
-};
-
 template <class E, int N>
 std::string NameList() {
     std::string out;
@@ -106,9 +50,7 @@ public:
     explicit AssetReader(std::string_view file) : file_(file) {}
 
     [[noreturn]] void Fail(const std::string& at, const std::string& fault) const {
-        std::string message = file_ + ": ";
-        if (!at.empty()) message += at + ": ";
-        throw LevelAssetError(message + fault);
+        throw LevelAssetError(file_, at, fault);
     }
 
     void ExpectObject(const Json& j, const std::string& at,
@@ -138,16 +80,20 @@ public:
         return j.get<std::string>();
     }
 
-    float Number(const Json& j, const std::string& at, float min) const {
+    float Number(const Json& j, const std::string& at, float min,
+                 float max = std::numeric_limits<float>::max(), const char* why = "") const {
         if (!j.is_number()) Fail(at, "must be a number, not " + Describe(j));
         double v = j.get<double>();
         if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
             Fail(at, "is out of range");
         if (v < min) Fail(at, "must be " + Format(min) + " or more, not " + Format(v));
+        if (v > max) Fail(at, "must be at most " + Format(max) + why + ", not " + Format(v));
         return static_cast<float>(v);
     }
 
-    int Integer(const Json& j, const std::string& at, int min) const {
+    // A whole number from min up, and at most max where a larger one would stall the game.
+    int Integer(const Json& j, const std::string& at, int min,
+                int max = std::numeric_limits<int>::max(), const char* why = "") const {
         if (!j.is_number_integer()) Fail(at, "must be a whole number, not " + Describe(j));
         bool fits = j.is_number_unsigned()
                         ? j.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
@@ -157,6 +103,8 @@ public:
         int v = static_cast<int>(j.get<std::int64_t>());
         if (v < min)
             Fail(at, "must be " + std::to_string(min) + " or more, not " + std::to_string(v));
+        if (v > max)
+            Fail(at, "must be at most " + std::to_string(max) + why + ", not " + std::to_string(v));
         return v;
     }
 
@@ -203,7 +151,8 @@ private:
 DataInfoEnemy ReadEnemyTuning(const AssetReader& r, const Json& j, const std::string& at) {
     r.ExpectObject(j, at, {"Speed", "Delay", "Health"});
     DataInfoEnemy info;
-    info.Speed = r.Number(r.Required(j, at, "Speed"), Child(at, "Speed"), 0.0f);
+    info.Speed = r.Number(r.Required(j, at, "Speed"), Child(at, "Speed"), 0.0f,
+                          LevelAssets::kMaxSpeed, " (units per second; faster leaves the field in a frame)");
     info.Delay = r.Number(r.Required(j, at, "Delay"), Child(at, "Delay"), 0.0f);
     info.Health = r.Integer(r.Required(j, at, "Health"), Child(at, "Health"), 0);
     return info;
@@ -239,7 +188,8 @@ WaveData ReadWave(const AssetReader& r, const Json& j, const std::string& at) {
         } else if (key == "Delay") {
             wave.Delay = r.Number(value, place, 0.0f);
         } else if (key == "CountEnemy") {
-            wave.CountEnemy = r.Integer(value, place, 0);
+            wave.CountEnemy = r.Integer(value, place, 0, LevelAssets::kMaxCountEnemy,
+                                        " (more enemies in one wave would stall the game)");
         } else if (key == "CountLoop") {
             wave.CountLoop = r.Integer(value, place, -1);
         } else if (key == "IsUsePath") {
@@ -271,10 +221,10 @@ LevelSource FolderSource(std::string root) {
     LevelSource source;
     source.readText = [resources](const std::string& identifier) -> std::optional<std::string> {
         if (!engine::Resources::IsIdentifier(identifier))
-            throw LevelAssetError("\"" + identifier + "\" is not an asset identifier");
+            throw LevelAssetError(identifier, "", "not an asset identifier");
         engine::FileRead read = engine::ReadFile(resources->FileOf(identifier, ".json"));
         if (read.status == engine::FileRead::Status::Missing) return std::nullopt;
-        if (!read.ok()) throw LevelAssetError(identifier + ".json: " + read.error);
+        if (!read.ok()) throw LevelAssetError(identifier + ".json", "", read.error);
         return std::move(read.bytes);
     };
     source.listFolder = [resources](const std::string& folder) {
@@ -290,7 +240,7 @@ LevelAssets::LevelAssets(LevelSource source) : source_(std::move(source)) {}
 
 DataMap LevelAssets::Load(const std::string& identifier) const {
     std::optional<std::string> text = source_.readText(identifier);
-    if (!text) throw LevelAssetError(identifier + ".json: no such level asset");
+    if (!text) throw LevelAssetError(identifier + ".json", "", "no such level asset");
     return Parse(*text, identifier + ".json");
 }
 
@@ -331,19 +281,12 @@ std::vector<std::string> LevelAssets::ListAll() const {
 
 DataMap LevelAssets::Parse(std::string_view text, std::string_view file) {
     AssetReader r(file);
-    DuplicateKeyWatch watch;
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end(),
-                           [&watch](int, Json::parse_event_t event, Json& parsed) {
-                               return watch(event, parsed);
-                           });
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        size_t cut = what.find("] ");
-        r.Fail("", "malformed JSON: " + (cut == std::string::npos ? what : what.substr(cut + 2)));
+        root = engine::ParseJson(text, std::string(file));
+    } catch (const engine::DataError& e) {
+        throw LevelAssetError(e);
     }
-    if (watch.duplicate()) r.Fail(*watch.duplicate(), "the key appears twice");
     if (!root.is_object()) r.Fail("", "the document must be a JSON object");
     r.ExpectObject(root, "", {"version", "Name", "lsDataInfoEnemy", "Boss", "Waves"});
 
@@ -574,7 +517,10 @@ void RequirePlayable(const DataMap& map, std::string_view file, const LevelCatal
     if (faults.empty()) return;
     std::string message;
     for (const std::string& f : faults) message += (message.empty() ? "" : "\n") + f;
-    throw LevelAssetError(message);
+    // Each line begins with the file; the error names it once in front of them all.
+    const std::string prefix = std::string(file) + ": ";
+    if (message.rfind(prefix, 0) == 0) message.erase(0, prefix.size());
+    throw LevelAssetError(std::string(file), "", message);
 }
 
 LevelCatalog PlayCatalog() {

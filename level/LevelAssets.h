@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "engine/resource/DataError.h"
 #include "level/DataMap.h"
 
 #include <functional>
@@ -11,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
-// A level asset that cannot be used: the message names the file, the place in it (a JSON
-// pointer such as /Waves/3/TypeEnemy) and the fault.
-class LevelAssetError : public std::runtime_error {
+// A level asset that cannot be used: it names the file, the place in it (a JSON pointer such as
+// /Waves/3/TypeEnemy) and the fault.
+class LevelAssetError : public engine::DataError {
 public:
-    using std::runtime_error::runtime_error;
+    using engine::DataError::DataError;
+    explicit LevelAssetError(const engine::DataError& e)
+        : engine::DataError(e.file(), e.pointer(), e.fault()) {}
 };
 
 // Where level assets come from. Identifiers look like "Maps/Map3" or "MapsEndLess/2"; the
@@ -45,6 +48,10 @@ public:
     static constexpr std::string_view kClassicFolder = "Maps";
     static constexpr std::string_view kEndlessFolder = "MapsEndLess";
     static constexpr int kVersion = 1;
+    // Limits a designer can trip over; a file beyond them is refused when it loads, so a slip
+    // cannot turn into a game that stalls. The shipped levels stay far below them.
+    static constexpr int kMaxCountEnemy = 100;
+    static constexpr float kMaxSpeed = 50.0f;
 
     explicit LevelAssets(LevelSource source);
 

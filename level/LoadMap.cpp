@@ -47,7 +47,8 @@ DataMap LoadMap::Asset() const {
     if (Mode() != ModeGame::Classic) {
         const std::vector<DataMap>& maps = GameManager::Instance->dataMaps;
         if (_idMap < 1 || _idMap > static_cast<int>(maps.size()))
-            throw LevelAssetError("MapsEndLess: no playable endless level " + std::to_string(_idMap));
+            throw LevelAssetError("MapsEndLess", "",
+                                  "no playable endless level " + std::to_string(_idMap));
         return maps[static_cast<size_t>(_idMap - 1)];
     }
     DataMap map = LoadClassicMap ? LoadClassicMap(_idMap)
@@ -59,7 +60,7 @@ DataMap LoadMap::Asset() const {
         RequirePlayable(map, std::string(LevelAssets::kClassicPrefix) + std::to_string(_idMap) + ".json",
                         PlayCatalog());
     } catch (const engine::DataError& e) {
-        throw LevelAssetError(e.what());
+        throw LevelAssetError(e);
     }
     return map;
 }

@@ -90,6 +90,9 @@ std::vector<Settings> ReadLevels(const Reader& r, const Json& j, const std::stri
         r.Object(j[i], levelAt, {listKey});
         const std::string listAt = engine::JsonPointerAppend(levelAt, listKey);
         const Json& shots = r.Array(r.Required(j[i], levelAt, listKey), listAt, 0);
+        if (shots.size() > static_cast<size_t>(GunTables::kMaxVolley))
+            r.Fail(listAt, "a volley of " + std::to_string(shots.size()) + " projectiles; at most " +
+                               std::to_string(GunTables::kMaxVolley) + " are allowed");
         Settings level;
         for (size_t k = 0; k < shots.size(); ++k)
             (level.*list).push_back(readShot(r, shots[k], engine::JsonPointerAppend(listAt, k)));
@@ -156,7 +159,5 @@ GunTables GunTables::Parse(const nlohmann::json& document, const std::string& fi
 }
 
 GunTables GunTables::Load(const engine::Resources& resources, const GunCatalog& catalog) {
-    std::string file(kAsset);
-    file += ".json";
-    return Parse(resources.LoadJson(kAsset), file, catalog);
+    return Parse(resources.LoadJson(kAsset), resources.FileOf(kAsset, ".json"), catalog);
 }

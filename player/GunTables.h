@@ -66,6 +66,8 @@ struct GunTables {
     static constexpr float kMinPeriod = 0.02f;
     // An end angle at or beyond this would never carry a swinging projectile off the top.
     static constexpr float kMaxEndAngle = 80.0f;
+    // Projectiles in one volley: more would flood the field faster than a pool can serve.
+    static constexpr int kMaxVolley = 32;
 
     Player1Tuning character1;
     Player2Tuning character2;

@@ -413,18 +413,8 @@ ShipTemplate::Tuning ShipTemplate::ReadTuning(const nlohmann::json& json, std::s
         Fail(file, "/hitOffset", "expected [x, y], got " + offset.dump());
     tuning.hitOffset = {Number(offset[0], file, "/hitOffset/0"), Number(offset[1], file, "/hitOffset/1")};
     tuning.keyboardSpeed = Positive(json["keyboardSpeed"], file, "/keyboardSpeed");
-    try {
-        tuning.curvePlayer = engine::AnimationCurve::FromJson(json["curvePlayer"], file, "/curvePlayer");
-    } catch (const std::runtime_error& e) {
-        // The curve reader words its message "<file>: <pointer>: <fault>"; it is split back so
-        // that every fault of this file comes as the same kind of error.
-        std::string_view message = e.what();
-        if (message.substr(0, file.size() + 2) == std::string(file) + ": ") message.remove_prefix(file.size() + 2);
-        const size_t cut = message.find(": ");
-        if (cut == std::string_view::npos || message.empty() || message.front() != '/')
-            Fail(file, "/curvePlayer", std::string(message));
-        Fail(file, std::string(message.substr(0, cut)), std::string(message.substr(cut + 2)));
-    }
+    // The curve reader refuses its faults as DataError too, naming this file and the place.
+    tuning.curvePlayer = engine::AnimationCurve::FromJson(json["curvePlayer"], file, "/curvePlayer");
     // The growth runs from 0.3 of full size to full size: a curve that starts or ends elsewhere
     // makes the ship jump when the fly-in begins or stay the wrong size after it.
     const auto& keys = tuning.curvePlayer.keys();

@@ -2,6 +2,7 @@
 
 #include "app/DirectStart.h"
 #include "app/autoplay/BossTactics.h"
+#include "app/console/StateDump.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -48,7 +49,11 @@ Autopilot::Autopilot(engine::Engine& engine, AutoplayPlan plan, PilotTuning tuni
 
 RunReport Autopilot::Report() const {
     RunReport r = report_;
-    if (playing_) r.levels.push_back(Tally(current_));
+    if (playing_) {
+        // A level the run cut short: its state where it stopped.
+        r.levels.push_back(Tally(current_));
+        r.levels.back().stateHash = StateHash(engine_);
+    }
     return r;
 }
 
@@ -170,6 +175,7 @@ void Autopilot::EndLevel(bool won, std::string error) {
     current_.finished = error.empty();
     current_.won = won;
     current_.error = std::move(error);
+    current_.stateHash = StateHash(engine_);
     report_.levels.push_back(Tally(current_));
     playing_ = false;
 }
@@ -177,8 +183,11 @@ void Autopilot::EndLevel(bool won, std::string error) {
 void Autopilot::NextOrDone() {
     const bool chain = plan_.mode != ModeGame::Classic;
     if (chain || planIndex_ + 1 >= plan_.levels.size()) {
-        state_ = State::Done;
-        return;
+        if (!plan_.repeat) {
+            state_ = State::Done;
+            return;
+        }
+        planIndex_ = static_cast<size_t>(-1);  // going home moves on to the first
     }
     state_ = State::GoingHome;
     stateTicks_ = 0;
@@ -292,6 +301,13 @@ void Autopilot::BeforeTick() {
             Release();
             EndLevel(false, "the level did not end within the bot's time limit");
             state_ = State::Done;
+            if (plan_.repeat) {
+                // Started afresh from the field, as a script's level command would.
+                planIndex_ = 0;
+                StartLevel(plan_.mode, plan_.levels[0], plan_.ship);
+                state_ = State::WaitLanding;
+                stateTicks_ = 0;
+            }
             return;
         }
     }

@@ -27,6 +27,9 @@ struct AutoplayPlan {
     ModeGame mode = ModeGame::Classic;
     TypeCharacter ship = TypeCharacter::Character1;
     std::vector<int> levels = {1};
+    // A soak: when the plan is played (or a level is given up), the bot starts it again from
+    // its first level, for ever; the run ends only by its tick limit.
+    bool repeat = false;
 };
 
 // Flies the ship like a decent player, through the same input path as a finger: a touch goes

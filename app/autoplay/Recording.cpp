@@ -6,6 +6,7 @@
 #include "engine/platform/FileIO.h"
 #include "engine/resource/DataError.h"
 #include "engine/resource/JsonPointer.h"
+#include "engine/resource/ParseJson.h"
 
 #include <array>
 #include <cmath>
@@ -255,16 +256,18 @@ Recording Recording::FromJson(const nlohmann::json& json, const std::string& fil
         last = r.events.back().tick;
     }
     if (last > r.ticks) read.Fail("/ticks", "the run ends before its last event");
-    if (auto it = json.find("final"); it != json.end()) r.final = Json(*it);
+    // A replay is only as good as the state it is checked against.
+    auto final = json.find("final");
+    if (final == json.end() || !final->is_object())
+        read.Fail("/final", "no end state: the recording cannot tell whether a replay ends the same");
+    r.final = Json(*final);
     return r;
 }
 
 Recording Recording::Read(const std::string& path) {
     engine::FileRead file = engine::ReadFile(path);
     if (!file.ok()) throw engine::DataError(path, "", file.error);
-    nlohmann::json json = nlohmann::json::parse(file.bytes, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) throw engine::DataError(path, "", "not valid JSON");
-    return FromJson(json, path);
+    return FromJson(engine::ParseJson(file.bytes, path), path);
 }
 
 Recorder::Recorder(engine::Engine& engine, Recording header)

@@ -47,7 +47,7 @@ struct Recording {
     std::optional<std::string> mapXml;
     uint64_t ticks = 0;  // the frame count when the run ended
     std::vector<TickEvents> events;  // in tick order, one entry per tick that had any
-    nlohmann::ordered_json final;    // the state dump at the end (null when not taken)
+    nlohmann::ordered_json final;    // the state dump at the end; a recording read back has one
 
     nlohmann::ordered_json ToJson() const;
     // Throws engine::DataError naming `file`, the JSON pointer and the fault.

@@ -34,6 +34,7 @@ nlohmann::ordered_json RunReport::ToJson() const {
                      {"hudBandShare", round3(l.pace.BandShare())},
                      {"hudBandLongestSeconds", l.pace.LongestBandSeconds()}};
         if (!l.error.empty()) e["error"] = l.error;
+        if (!l.stateHash.empty()) e["stateHash"] = l.stateHash;
         j["levels"].push_back(std::move(e));
     }
     return j;

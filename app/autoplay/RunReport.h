@@ -60,6 +60,9 @@ struct LevelReport {
     LevelPace pace;
     // Why the level could not be played, when it could not.
     std::string error;
+    // The game's state when the level ended (StateHash): runs of the same seed and plan give
+    // the same, in every build.
+    std::string stateHash;
 };
 
 struct RunReport {

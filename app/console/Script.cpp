@@ -15,6 +15,10 @@ Script Script::Read(const std::string& file, const Console& console) {
 Script Script::Parse(const std::string& file, std::string_view text, const Console& console) {
     Script script;
     script.file = file;
+    // Editors on some systems begin a UTF-8 file with a byte-order mark; it is no command.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     int number = 0;
     size_t start = 0;
     while (start <= text.size()) {

@@ -36,6 +36,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -405,6 +407,22 @@ nlohmann::ordered_json DumpState(engine::Engine& engine) {
     j["levelProgress"] = LevelProgress(First<SelectLevelData>(engine));
     j["menus"] = Menus(engine);
     return j;
+}
+
+std::string StateHash(engine::Engine& engine) {
+    uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](std::string_view bytes) {
+        for (unsigned char c : bytes) {
+            hash ^= c;
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(DumpState(engine).dump());
+    mix(std::to_string(engine.time().frameCount()));
+    for (uint32_t word : engine.random().state()) mix(std::to_string(word) + ",");
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioDataError.h"
 #include "engine/audio/JsonFields.h"
 #include "engine/audio/NotePattern.h"
+#include "engine/platform/FileIO.h"
+#include "engine/resource/ParseJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,14 +135,12 @@ Voice ReadVoice(JsonFields& fields, bool needsPitch) {
 }
 
 nlohmann::json ReadAudioJson(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AudioDataError(path, "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
+    FileRead read = ReadFile(path);
+    if (!read.ok()) throw AudioDataError(path, "", read.error);
     try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AudioDataError(path, "", std::string("not valid JSON: ") + e.what());
+        return ParseJson(read.bytes, path);
+    } catch (const DataError& e) {
+        throw AudioDataError(e.file(), e.pointer(), e.fault());
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/math/AnimationCurve.h"
 
+#include "engine/platform/FileIO.h"
+#include "engine/resource/DataError.h"
 #include "engine/resource/JsonPointer.h"
+#include "engine/resource/ParseJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,11 +21,7 @@ namespace {
 
 [[noreturn]] void Fail(std::string_view file, const std::string& pointer,
                        const std::string& fault) {
-    std::string message(file);
-    message += ": ";
-    if (!pointer.empty()) message += pointer + ": ";
-    message += fault;
-    throw std::runtime_error(message);
+    throw DataError(std::string(file), pointer, fault);
 }
 
 std::string FormatNumber(double v) {
@@ -115,17 +114,9 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& json, std::string_
 }
 
 AnimationCurve AnimationCurve::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(path, "", "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        Fail(path, "", "malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what());
-    }
-    return FromJson(json, path);
+    FileRead read = ReadFile(path);
+    if (!read.ok()) Fail(path, "", read.error);
+    return FromJson(ParseJson(read.bytes, path), path);
 }
 
 }  // namespace engine

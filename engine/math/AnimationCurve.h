@@ -40,7 +40,7 @@ public:
     float endTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
 
     // Reads a curve from JSON that came from `file`; `place` is the JSON pointer of `json` inside
-    // that file when the curve is part of a larger asset. Throws std::runtime_error naming the
+    // that file when the curve is part of a larger asset. Throws DataError naming the
     // file, the place and the fault; never returns a half-read curve.
     static AnimationCurve FromJson(const nlohmann::json& json, std::string_view file,
                                    std::string_view place = "");

@@ -2,6 +2,7 @@
 
 #include "engine/math/CatmullRom.h"
 #include "engine/resource/DataError.h"
+#include "engine/resource/ParseJson.h"
 #include "engine/resource/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -53,8 +54,8 @@ class FileReader {
             if (!value[i].is_number())
                 Fail(at, std::string("expected a number, found ") + value[i].type_name());
             const double d = value[i].get<double>();
-            if (!(std::abs(d) <= std::numeric_limits<float>::max()))
-                Fail(at, "number out of range");
+            if (!(std::abs(d) <= PathLibrary::kMaxCoordinate))
+                Fail(at, "must be between -1000 and 1000 (the field is about 8 by 15 units)");
             xyz[i] = static_cast<float>(d);
         }
         return {xyz[0], xyz[1], xyz[2]};
@@ -136,6 +137,14 @@ std::vector<DataError> PathLibrary::ReadFolder(const Resources& resources,
         faults.push_back(fault);
     }
     return faults;
+}
+
+std::vector<WaypointPath> PathLibrary::Parse(std::string_view text, const std::string& file) {
+    Map read;
+    ReadDocument(ParseJson(text, file), file, read);
+    std::vector<WaypointPath> paths;
+    for (auto& [name, entry] : read) paths.push_back(std::move(entry.path));
+    return paths;
 }
 
 std::vector<DataError> PathLibrary::CheckFolder(const Resources& resources,

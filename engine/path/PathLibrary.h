@@ -25,6 +25,8 @@ class Resources;
 class PathLibrary {
   public:
     static constexpr int kVersion = 1;
+    // Points farther out than this are a slip, not a path: the field is about 8 by 15 units.
+    static constexpr float kMaxCoordinate = 1000.0f;
 
     // Replaces the library with the paths of every .json file in the folder. Throws DataError
     // naming the file, the JSON pointer and the fault; the library is then unchanged.
@@ -34,6 +36,8 @@ class PathLibrary {
     // so that an asset check can list every file's first fault. Empty when the folder is good.
     static std::vector<DataError> CheckFolder(const Resources& resources,
                                               std::string_view folderId);
+    // The paths of one file's text, read as LoadFolder reads each file; throws DataError.
+    static std::vector<WaypointPath> Parse(std::string_view text, const std::string& file);
 
     // Lookups allocate nothing, so they are fine in a per-frame step.
     const WaypointPath* Find(std::string_view name) const;

@@ -1,11 +1,12 @@
 #include "engine/physics/LayerMatrix.h"
 
+#include "engine/platform/FileIO.h"
+#include "engine/resource/DataError.h"
 #include "engine/resource/JsonPointer.h"
+#include "engine/resource/ParseJson.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace engine {
@@ -19,8 +20,7 @@ public:
     explicit Reader(const std::string& fileName) : file_(fileName) {}
 
     [[noreturn]] void Fail(const std::string& pointer, const std::string& fault) const {
-        throw std::runtime_error(file_ + ": " + (pointer.empty() ? "(document)" : pointer) + ": " +
-                                 fault);
+        throw DataError(file_, pointer, fault);
     }
 
     const std::string& String(const json& value, const std::string& pointer) const {
@@ -40,48 +40,19 @@ private:
 };
 
 
-std::string Where(int line, int column) {
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// nlohmann's message starts with its own exception id and position; keep only the reason.
-std::string ParseFault(const json::parse_error& e) {
-    std::string what = e.what();
-    size_t column = what.find("column ");
-    size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 }  // namespace
 
 LayerMatrix::LayerMatrix() : names_{"Default"} { touches_[0] = 1u; }
 
 LayerMatrix LayerMatrix::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    FileRead read = ReadFile(path);
+    if (!read.ok()) throw DataError(path, "", read.error);
+    return Parse(read.bytes, path);
 }
 
 LayerMatrix LayerMatrix::Parse(std::string_view text, const std::string& fileName) {
     Reader reader(fileName);
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        int line = 1, column = 1;
-        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        throw std::runtime_error(fileName + ": " + Where(line, column) +
-                                 ": malformed JSON: " + ParseFault(e));
-    }
+    const json doc = ParseJson(text, fileName);
 
     if (!doc.is_object()) reader.Fail("", "expected an object");
     for (const auto& [key, value] : doc.items()) {

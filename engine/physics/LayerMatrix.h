@@ -28,8 +28,8 @@ public:
     // A single layer, "Default", that touches itself; for code that runs without the file.
     LayerMatrix();
 
-    // Both throw std::runtime_error naming the file, the place in it (a JSON pointer, or a line
-    // and column for malformed JSON) and the fault.
+    // Both throw DataError naming the file, the place in it (a JSON pointer, or a line and column
+    // for malformed JSON) and the fault.
     static LayerMatrix Load(const std::string& path);
     static LayerMatrix Parse(std::string_view text, const std::string& fileName);
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -94,18 +95,31 @@ FileError::FileError(const std::string& doing, std::string path, int error)
       path_(std::move(path)),
       error_(error) {}
 
-FileRead ReadFile(const std::string& path) {
+FileRead ReadFile(const std::string& path, size_t maxBytes) {
     FileRead result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO would otherwise wait for a writer forever. What is not a regular
+    // file (a FIFO, a device, a folder) is refused before anything is read from it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         result.status = error == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
         result.error = "cannot read " + path + ": " + Reason(error);
         return result;
     }
+    auto refuse = [&](const std::string& why) {
+        ::close(fd);
+        result.bytes.clear();
+        result.error = "cannot read " + path + ": " + why;
+        return result;
+    };
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        result.bytes.reserve(static_cast<size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) return refuse(Reason(errno));
+    if (S_ISDIR(info.st_mode)) return refuse("it is a folder");
+    if (!S_ISREG(info.st_mode)) return refuse("it is not a regular file");
+    const std::string limit = std::to_string(maxBytes) + " bytes";
+    if (static_cast<uint64_t>(info.st_size) > maxBytes)
+        return refuse("it is larger than " + limit);
+    result.bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -113,12 +127,11 @@ FileRead ReadFile(const std::string& path) {
         if (n < 0) {
             const int error = errno;
             if (error == EINTR) continue;
-            result.error = "cannot read " + path + ": " + Reason(error);
-            result.bytes.clear();
-            ::close(fd);
-            return result;
+            return refuse(Reason(error));
         }
         result.bytes.append(buffer, static_cast<size_t>(n));
+        // A file that grows while it is read is still held to the limit.
+        if (result.bytes.size() > maxBytes) return refuse("it is larger than " + limit);
     }
     ::close(fd);
     result.status = FileRead::Status::Ok;

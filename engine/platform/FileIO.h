@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -33,9 +34,14 @@ struct FileRead {
     bool ok() const { return status == Status::Ok; }
 };
 
+// No file the game reads comes near this; anything larger is not one of its files.
+inline constexpr size_t kMaxReadBytes = size_t{64} << 20;
+
 // Reads a whole file. A file that does not exist is reported apart from one that cannot be read,
-// because the save data treats the first as a first launch and the second as damage.
-FileRead ReadFile(const std::string& path);
+// because the save data treats the first as a first launch and the second as damage. Only a
+// regular file of at most maxBytes is read: a FIFO, a device (or a link to one) or a folder is
+// refused at once, without blocking or reading forever.
+FileRead ReadFile(const std::string& path, size_t maxBytes = kMaxReadBytes);
 
 // Replaces the file at path with bytes so that a crash or a full disk never leaves a torn file:
 // the bytes go to a temporary file in the same folder, which is flushed to disk and renamed over

@@ -1,10 +1,9 @@
 #include "engine/resource/Resources.h"
 
-#include "engine/resource/JsonPointer.h"
-
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Log.h"
 #include "engine/resource/DataError.h"
+#include "engine/resource/ParseJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +11,6 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
-#include <unordered_set>
 #include <utility>
 
 namespace engine {
@@ -46,74 +44,6 @@ void RequireExtension(std::string_view extension) {
         throw std::invalid_argument("'" + std::string(extension) + "' is not an asset extension");
 }
 
-
-struct DuplicateKey {
-    std::string pointer;
-    std::string key;
-};
-
-// Watches the parse and throws DuplicateKey when an object repeats a key. It keeps, for every open
-// object or array, the child being read, so the fault can be reported by JSON pointer.
-class DuplicateKeyGuard {
-  public:
-    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-                frames_.push_back({false});
-                break;
-            case Event::array_start:
-                frames_.push_back({true});
-                break;
-            case Event::key: {
-                Frame& top = frames_.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second) throw DuplicateKey{Pointer(), top.key};
-                break;
-            }
-            case Event::object_end:
-            case Event::array_end:
-                frames_.pop_back();
-                ElementDone();
-                break;
-            case Event::value:
-                ElementDone();
-                break;
-        }
-        return true;
-    }
-
-  private:
-    struct Frame {
-        bool array = false;
-        size_t index = 0;
-        std::string key;
-        std::unordered_set<std::string> keys;
-    };
-
-    void ElementDone() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
-    }
-
-    std::string Pointer() const {
-        std::string pointer;
-        for (const Frame& f : frames_)
-            pointer += "/" + (f.array ? std::to_string(f.index) : JsonPointerToken(f.key));
-        return pointer;
-    }
-
-    std::vector<Frame> frames_;
-};
-
-// nlohmann's messages start with their own code, e.g. "[json.exception.parse_error.101] ".
-std::string WithoutCode(const char* what) {
-    std::string text = what;
-    if (!text.empty() && text[0] == '[') {
-        const auto end = text.find("] ");
-        if (end != std::string::npos) text.erase(0, end + 2);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -165,14 +95,7 @@ nlohmann::json Resources::LoadJson(std::string_view id) const {
     const std::string file = FileOf(id, ".json");
     FileRead read = ReadFile(file);
     if (!read.ok()) throw DataError(file, "", read.error);
-    DuplicateKeyGuard guard;
-    try {
-        return nlohmann::json::parse(read.bytes, std::ref(guard));
-    } catch (const DuplicateKey& duplicate) {
-        throw DataError(file, duplicate.pointer, "duplicate key '" + duplicate.key + "'");
-    } catch (const nlohmann::json::exception& e) {
-        throw DataError(file, "", "malformed JSON: " + WithoutCode(e.what()));
-    }
+    return ParseJson(read.bytes, file);
 }
 
 std::vector<std::string> Resources::ListFolder(std::string_view folderId,

@@ -1,5 +1,8 @@
 #include "engine/skeleton/SkeletonData.h"
 
+#include "engine/platform/FileIO.h"
+#include "engine/resource/ParseJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -129,7 +132,9 @@ class SkeletonReader {
                       std::initializer_list<const char*> allowed) const {
         if (!v.is_object())
             Fail(pointer, std::string("expected an object, found ") + v.type_name());
-        for (const auto& [key, value] : v.items()) {
+        for (const auto& item : v.items()) {
+            // Not a structured binding: clang before 16 cannot capture one in a lambda.
+            const std::string& key = item.key();
             bool known = std::any_of(allowed.begin(), allowed.end(),
                                      [&](const char* a) { return key == a; });
             if (!known) Fail(Child(pointer, key), "unknown key " + Quote(key));
@@ -473,75 +478,6 @@ class SkeletonReader {
 
 namespace {
 
-// Parse-time check that nlohmann does not make: a repeated key in one object would silently
-// drop the first value (two animations under one name). Tracks the pointer of the value being
-// read so the refusal can name it.
-class DuplicateKeyCheck {
-  public:
-    explicit DuplicateKeyCheck(const std::string& source) : source_(source) {}
-
-    bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                frames_.push_back({false, {}, {}, 0});
-                break;
-            case json::parse_event_t::array_start:
-                frames_.push_back({true, {}, {}, 0});
-                break;
-            case json::parse_event_t::key: {
-                Frame& top = frames_.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second)
-                    throw SkeletonDataError(source_, Pointer(), "duplicate key " + Quote(top.key));
-                break;
-            }
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                frames_.pop_back();
-                ElementDone();
-                break;
-            case json::parse_event_t::value:
-                ElementDone();
-                break;
-        }
-        return true;
-    }
-
-  private:
-    struct Frame {
-        bool array;
-        std::set<std::string> keys;
-        std::string key;
-        size_t index;
-    };
-
-    void ElementDone() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
-    }
-
-    std::string Pointer() const {
-        std::string out;
-        for (const Frame& f : frames_) out = f.array ? Child(out, f.index) : Child(out, f.key);
-        return out;
-    }
-
-    const std::string& source_;
-    std::vector<Frame> frames_;
-};
-
-std::string LineAndColumn(std::string_view text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const json& root,
@@ -553,25 +489,17 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromText(std::string_view text
                                                            const std::string& sourceName) {
     json root;
     try {
-        root = json::parse(text.begin(), text.end(), DuplicateKeyCheck(sourceName));
-    } catch (const json::parse_error& e) {
-        std::string message = e.what();
-        // nlohmann prefixes "[json.exception...] parse error at line L, column C: ".
-        size_t colon = message.find(": ");
-        std::string fault = colon == std::string::npos ? message : message.substr(colon + 2);
-        throw SkeletonDataError(sourceName, LineAndColumn(text, e.byte),
-                                "malformed JSON: " + fault);
+        root = ParseJson(text, sourceName);
+    } catch (const DataError& e) {
+        throw SkeletonDataError(e.file(), e.pointer(), e.fault());
     }
     return FromJson(root, sourceName);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SkeletonDataError(path, "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw SkeletonDataError(path, "", "cannot read the file");
-    return FromText(text.str(), path);
+    FileRead read = ReadFile(path);
+    if (!read.ok()) throw SkeletonDataError(path, "", read.error);
+    return FromText(read.bytes, path);
 }
 
 int SkeletonData::FindBone(std::string_view name) const {

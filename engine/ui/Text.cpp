@@ -8,6 +8,31 @@
 
 namespace engine {
 
+namespace {
+
+// How many bytes of a word fit in maxWidth pixels: at least one character, never inside one of
+// several bytes, and just after a '/' when one falls in the part that fits, so a path breaks
+// between its folders.
+size_t BreakPoint(TextCache& texts, const std::string& word, int pixelSize, bool bold, bool italic,
+                  float maxWidth) {
+    auto isContinuation = [&](size_t at) {
+        return at < word.size() && (static_cast<unsigned char>(word[at]) & 0xC0) == 0x80;
+    };
+    size_t fits = 1;
+    while (isContinuation(fits)) ++fits;
+    for (size_t end = fits + 1; end <= word.size(); ++end) {
+        if (isContinuation(end)) continue;
+        if (static_cast<float>(texts.Width(word.substr(0, end), pixelSize, bold, italic)) > maxWidth)
+            break;
+        fits = end;
+    }
+    const size_t slash = word.rfind('/', fits - 1);
+    if (slash != std::string::npos && slash + 1 < fits && slash > 0) return slash + 1;
+    return fits;
+}
+
+}  // namespace
+
 void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -108,7 +133,28 @@ void Text::Relayout(TextCache& texts, int pixelSize, float pixelsPerUnit, const 
             std::string piece = run.text.substr(i, j - i);
             i = j;
             float w = static_cast<float>(texts.Width(piece, pixelSize, run.bold, run.italic));
-            if (!space && x > 0.0f && x + w > maxWidth) newLine(true);
+            const bool widerThanALine = w > maxWidth;
+            if (!space && x > 0.0f && x + w > maxWidth && !widerThanALine) newLine(true);
+            // A word wider than a whole line (a long path) starts where it stands and goes on
+            // over as many lines as it needs.
+            while (!space && x + w > maxWidth && piece.size() > 1) {
+                const size_t cut = BreakPoint(texts, piece, pixelSize, run.bold, run.italic, maxWidth - x);
+                const std::string head = piece.substr(0, cut);
+                const float headWidth = static_cast<float>(texts.Width(head, pixelSize, run.bold, run.italic));
+                if (x > 0.0f && x + headWidth > maxWidth) {  // not even a character fits here
+                    newLine(true);
+                    continue;
+                }
+                if (!segmentOpen) {
+                    segments_.push_back({"", run.color, run.colored, run.bold, run.italic, x, 0.0f});
+                    segmentOpen = true;
+                }
+                segments_.back().text += head;
+                lines.back().width = x + headWidth;
+                piece.erase(0, cut);
+                newLine(true);
+                w = static_cast<float>(texts.Width(piece, pixelSize, run.bold, run.italic));
+            }
             if (space && x == 0.0f && wrapped) continue;  // the spaces that broke the line
             if (!segmentOpen) {
                 segments_.push_back({"", run.color, run.colored, run.bold, run.italic, x, 0.0f});
@@ -123,6 +169,7 @@ void Text::Relayout(TextCache& texts, int pixelSize, float pixelsPerUnit, const 
     const float skip = static_cast<float>(texts.LineSkip(pixelSize)) * lineSpacing_;
     const float height = static_cast<float>(texts.Height(pixelSize));
     const float blockHeight = (static_cast<float>(lines.size()) - 1.0f) * skip + height;
+    blockHeightPx_ = text_.empty() ? 0.0f : blockHeight;
     const float rectHeightPx = rect.height * pixelsPerUnit,
                 rectWidthPx = rect.width * pixelsPerUnit;
     float top = vAlign_ == VerticalAlign::Top      ? 0.0f
@@ -142,6 +189,15 @@ void Text::Relayout(TextCache& texts, int pixelSize, float pixelsPerUnit, const 
             segments_[s].yTop = lineTop / pixelsPerUnit;
         }
     }
+}
+
+float Text::PreferredHeight(TextCache& texts, float width, float pixelsPerUnit) {
+    if (!texts.ready() || pixelsPerUnit <= 0.0f) return 0.0f;
+    int pixelSize = static_cast<int>(std::lround(fontSize_ * pixelsPerUnit));
+    if (pixelSize < 1) pixelSize = 1;
+    Relayout(texts, pixelSize, pixelsPerUnit, Rect{0.0f, 0.0f, width, 0.0f});
+    dirty_ = true;  // laid out for measuring only; the draw lays it out in its own rect
+    return blockHeightPx_ / pixelsPerUnit;
 }
 
 void Text::Draw(UiDrawContext& context, const ElementLayout& layout, Color multiplier) {

@@ -16,7 +16,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
 // A label set in the canvas's font, with the rich-text tags of ParseRichText (unless richText is
-// off), line breaks at '\n', and word wrapping at the rect's width (unless wrap is off). Lines
+// off), line breaks at '\n', and word wrapping at the rect's width (unless wrap is off); a word
+// wider than the rect (a long path) is broken, after a '/' where it can be. Lines
 // that do not fit the rect's height still draw (they overflow rather than vanish). The font size
 // is in reference units; glyphs are rendered at the picture's pixel size, so text stays sharp in
 // any window. The layout is redone only when the text, its settings, its rect or the pixel scale
@@ -52,6 +53,11 @@ class Text : public Graphic {
 
     void Draw(UiDrawContext& context, const ElementLayout& layout, Color multiplier) override;
 
+    // The height in reference units the text takes wrapped at `width` reference units, set at
+    // the pixel size it would be drawn with at `pixelsPerUnit`; 0 without a font. For elements
+    // that size themselves to their text.
+    float PreferredHeight(TextCache& texts, float width, float pixelsPerUnit);
+
   private:
     struct Segment {
         std::string text;
@@ -86,6 +92,7 @@ class Text : public Graphic {
     bool dirty_ = true;
     int layoutPixelSize_ = 0;
     Vector2 layoutRectSize_;
+    float blockHeightPx_ = 0.0f;
     std::vector<Segment> segments_;
     std::vector<TextRun> runs_;
 };

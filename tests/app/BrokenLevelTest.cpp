@@ -104,7 +104,7 @@ TEST_F(BrokenLevelTest, ABrokenEndlessAssetIsLeftOutAndTheOthersPlayed) {
     ASSERT_EQ(GameManager::Instance->dataMaps.size(), shipped - 1);
     ASSERT_TRUE(Shown("notices/notice"));
     const std::string notice = Text("notices/notice/text");
-    EXPECT_NE(notice.find("MapsEndLess/2.json: malformed JSON"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("MapsEndLess/2.json: line 1, column 26: malformed JSON"), std::string::npos) << notice;
     app::StartLevel(ModeGame::Endless, 1, TypeCharacter::Character1);
     Run(2.5f);
     EXPECT_FALSE(Shown("levelerror"));

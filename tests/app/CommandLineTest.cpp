@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(CommandLineTest, ParsesTheRunOptions) {
     auto r = app::ParseCommandLine({"--headless", "--no-render", "--seed", "12", "--seconds", "2.5",
-                                    "--data-dir", "/tmp/x", "--level", "3", "--ship", "2",
-                                    "--mode", "endless"});
+                                    "--data-dir", "/tmp/x", "--level", "3", "--ship", "2", "--mode",
+                                    "endless"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.noRender);
@@ -40,8 +40,28 @@ TEST(CommandLineTest, RefusesBadOptionsWithAReason) {
         {{"--autoplay", "--levels", "1-3", "--mode", "endless"},
          "--levels plays classic levels; endless and pvp play their own chain"},
         {{"--report", "r.json"}, "--report is written by --autoplay runs"},
+        // Bounds: a value past them would make a run that never ends, that ends at once by
+        // overflowing, or a frame of a billion ticks that answers no quit.
+        {{"--speed", "1000000000"},
+         "bad value '1000000000' for option '--speed' (give a whole number from 1 to 64)"},
+        {{"--speed", "0"}, "bad value '0' for option '--speed'"},
+        {{"--seconds", "1e30"},
+         "bad value '1e30' for option '--seconds' (give seconds from 0 to 31536000)"},
+        {{"--frames", "99999999999999"},
+         "bad value '99999999999999' for option '--frames' (give a whole number from 0 to"},
+        {{"--level", "61"},
+         "bad value '61' for option '--level' (give a whole number from 1 to 60)"},
+        {{"--level", "0"}, "bad value '0' for option '--level'"},
+        {{"--autoplay", "--levels", "59-61"},
+         "bad value '59-61' for option '--levels' (give A-B or N, levels from 1 to 60)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
+    for (const Case& c : cases) {
+        const std::string error = app::ParseCommandLine(c.args).error;
+        EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error);
+    }
+    EXPECT_EQ(
+        app::ParseCommandLine({"--speed", "64", "--seconds", "31536000", "--level", "60"}).error,
+        "");
 }
 
 TEST(CommandLineTest, ALevelRangeIsOneOrMoreLevelsInOrder) {
@@ -66,8 +86,9 @@ TEST(CommandLineTest, AReplayTakesNoOptionThatChangesTheRun) {
         EXPECT_NE(app::ParseCommandLine(args).error.find("--replay takes"), std::string::npos)
             << option;
     }
-    EXPECT_EQ(app::ParseCommandLine({"--replay", "run.json", "--headless", "--dump", "d.json"}).error,
-              "");
+    EXPECT_EQ(
+        app::ParseCommandLine({"--replay", "run.json", "--headless", "--dump", "d.json"}).error,
+        "");
 }
 
 }  // namespace

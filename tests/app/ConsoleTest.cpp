@@ -92,6 +92,11 @@ TEST(ScriptTest, KeepsLineNumbersPastBlankAndCommentLines) {
     EXPECT_EQ(script.lines[0].command.command->name, "ship");
     EXPECT_EQ(script.lines[1].number, 5);
 
+    // A file saved by an editor that writes a byte-order mark reads the same.
+    app::Script marked = app::Script::Parse("run.txt", "\xEF\xBB\xBFship 2\r\nwait 1\r\n", console);
+    ASSERT_EQ(marked.lines.size(), 2u);
+    EXPECT_EQ(marked.lines[0].command.command->name, "ship");
+
     try {
         app::Script::Parse("run.txt", "ship 2\r\n\r\n# fine so far\r\nship 9\r\nwait 1\r\n",
                            console);

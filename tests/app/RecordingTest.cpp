@@ -33,6 +33,7 @@ app::Recording Sample() {
     later.pauses = {true, false};
     later.start = app::LaunchStart{ModeGame::Endless, 1, TypeCharacter::Character2};
     r.events = {first, touch, later};
+    r.final = nlohmann::ordered_json{{"tick", 500}};
     return r;
 }
 
@@ -87,11 +88,16 @@ TEST(RecordingTest, RefusesABrokenRecordingNamingThePlace) {
         {"an unknown ship", "/launch/ship", "/launch/ship", "Character9", "unknown name"},
         {"a save that is no text", "/saves/Map.xml", "/saves/Map.xml", 3, "not a text"},
         {"a run shorter than its events", "/ticks", "/ticks", 10, "ends before"},
+        // Without its end state a replay could check nothing and would always pass.
+        {"no end state", "/final", "/final", nullptr, "no end state"},
+        {"no end state at all", "/final", "", nullptr, "no end state"},
     };
     for (const Case& c : cases) {
         json j = json::parse(Sample().ToJson().dump());
         if (std::string(c.what) == "no seed")
             j.erase("seed");
+        else if (std::string(c.what) == "no end state at all")
+            j.erase("final");
         else
             j[json::json_pointer(c.path)] = c.value;
         try {

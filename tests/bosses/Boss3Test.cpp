@@ -79,6 +79,10 @@ TEST_F(Boss3Test, AnOrbOpensItsCrossWhichGrowsShowsFadesAndGoesHarmless) {
     EXPECT_FALSE(orb.gameObject().activeSelf());
 }
 
+// An orb taken off the field while it flies (its object put away, its flight left running) opens
+// no cross and shows no tell when the flight ends; and a tell shown under a parent that is put
+// away lies where it was asked once the parent comes back.
+
 TEST_F(Boss3Test, AReusedCrossComesBackArmedAndGrowingAgain) {
     struct Case {
         const char* how;

@@ -114,8 +114,9 @@ TEST_F(ShellTest, UnreadableProgressIsKeptAsideAndThePlayerTold) {
     EXPECT_EQ(ReadAll(DataFile("Data.xml")), ReadAll(std::string(WS_ASSETS_DIR) + "/Data.xml"));
     engine::GameObject* banner = engine_->scene().Find("notice");
     ASSERT_NE(banner, nullptr) << "the player is told on screen";
+    // Until someone touches the screen, nobody may have read it (tests/app/NoticeBannerTest).
     for (int i = 0; i < 11 * 60; ++i) engine_->Tick();
-    EXPECT_EQ(engine_->scene().Find("notice"), nullptr);
+    EXPECT_NE(engine_->scene().Find("notice"), nullptr);
 }
 
 // Records how the screen change looked from inside Init.

@@ -186,7 +186,7 @@ TEST_F(GamePlayManagerTest, ALevelThatCannotLoadIsReportedAndStartsNothing) {
     std::string reported;
     play->loadMap->LevelFailed = [&](const std::string& m) { reported = m; };
     play->loadMap->LoadClassicMap = [](int) -> DataMap {
-        throw LevelAssetError("Maps/Map9.json: no such level asset");
+        throw LevelAssetError("Maps/Map9.json", "", "no such level asset");
     };
     play->loadMap->Init(9);
     EXPECT_EQ(reported, "Maps/Map9.json: no such level asset");

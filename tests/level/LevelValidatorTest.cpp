@@ -276,7 +276,7 @@ TEST(LevelValidatorTest, CheckingEveryAssetReportsLoadErrorsAndFaultsAlike) {
     EXPECT_EQ(faults[0].rfind("Maps/Map1.json: wave 1 (/Waves/0): boss wave: Boss.Health is 0", 0),
               0u)
         << faults[0];
-    EXPECT_EQ(faults[1].rfind("MapsEndLess/1.json: malformed JSON", 0), 0u) << faults[1];
+    EXPECT_EQ(faults[1].rfind("MapsEndLess/1.json: line 1, column 26: malformed JSON", 0), 0u) << faults[1];
 }
 
 }  // namespace

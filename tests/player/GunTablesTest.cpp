@@ -114,6 +114,12 @@ TEST_F(GunTablesTest, RefusesBadValuesNamingThePlace) {
         {[](Json& j) { j["Character1"]["colorWing"] = {1, 2, 0}; }, "/Character1/colorWing/1", "between"},
         {[](Json& j) { j["Character3"]["hull"] = 3; }, "/Character3/hull", "must be a string"},
         {[](Json& j) { j["Character1"]["_settings"][0]["LevelsBulletPlayer1"] = Json::array(); }, "", ""},
+        // Ten thousand projectiles every volley would flood the field.
+        {[](Json& j) {
+             Json& volley = j["Character1"]["_settings"][0]["LevelsBulletPlayer1"];
+             for (int i = 0; i < 10000; ++i) volley.push_back(volley[0]);
+         },
+         "/Character1/_settings/0/LevelsBulletPlayer1", "at most 32"},
     };
     for (const Case& c : cases) {
         Json doc = Document();

@@ -1,12 +1,14 @@
 # Shared by ./play and ./test: install what is missing, then configure and build a preset.
 
-# Everything the build, the game and the tests need on Debian 12.
+# Everything the build, the game and the tests need on Debian 12; clang and its runtime
+# (libFuzzer, the sanitizers) build the fuzz targets.
 WS_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libbox2d-dev libpugixml-dev nlohmann-json3-dev libstb-dev libcairo2-dev
     fonts-league-spartan fonts-comfortaa
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
 )
 
 ws_missing_packages() {

@@ -112,7 +112,7 @@ TEST(SoundFile, RefusesUnreadableFiles) {
         ADD_FAILURE() << "accepted";
     } catch (const AudioDataError& e) {
         EXPECT_EQ(e.file(), broken);
-        EXPECT_NE(e.fault().find("not valid JSON"), std::string::npos);
+        EXPECT_NE(e.fault().find("malformed JSON"), std::string::npos);
     }
     const std::string missing = (folder / "missing.json").string();
     try {
@@ -120,7 +120,7 @@ TEST(SoundFile, RefusesUnreadableFiles) {
         ADD_FAILURE() << "accepted";
     } catch (const AudioDataError& e) {
         EXPECT_EQ(e.file(), missing);
-        EXPECT_NE(e.fault().find("cannot open"), std::string::npos);
+        EXPECT_NE(e.fault().find("No such file"), std::string::npos);
     }
     std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Physics.h"
+#include "engine/resource/DataError.h"
 
 #include <gmock/gmock.h>
 
@@ -40,7 +41,7 @@ TEST(LayerMatrixTest, RefusesBadFilesNamingThePlaceAndTheFault) {
     const Case cases[] = {
         {"{\n  \"version\": 1,\n  \"layers\": [\"A\",]\n}", "line 3, column 18", "malformed JSON"},
         {"", "line 1, column 1", "malformed JSON"},
-        {"[]", "(document)", "expected an object"},
+        {"[]", "", "expected an object"},
         {R"({"layers": ["A"]})", "/version", "missing"},
         {R"({"version": 2, "layers": ["A"]})", "/version", "unsupported version 2"},
         {R"({"version": "1", "layers": ["A"]})", "/version", "unsupported version \"1\""},
@@ -120,8 +121,9 @@ TEST(LayerMatrixTest, AnEngineWithoutItsLayerFileRefusesToStart) {
     try {
         engine::Engine engine(settings);
         ADD_FAILURE() << "started without a layer file";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), HasSubstr("physics/layers.json: cannot open the file"));
+    } catch (const engine::DataError& e) {
+        EXPECT_THAT(e.file(), HasSubstr("physics/layers.json"));
+        EXPECT_THAT(e.fault(), HasSubstr("No such file"));
     }
     EXPECT_FALSE(engine::Engine::HasCurrent());
     engine::Engine next;  // and a later engine starts as usual

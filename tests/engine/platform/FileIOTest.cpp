@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -101,6 +104,35 @@ TEST(FileIO, ReadTellsMissingFromUnreadable) {
     EXPECT_EQ(unreadable.status, engine::FileRead::Status::Failed);
     EXPECT_THAT(unreadable.error, HasSubstr(folder.path()));
     EXPECT_TRUE(unreadable.bytes.empty());
+}
+
+// A save folder can hold anything a user or another program put there: a FIFO would block an
+// ordinary read for ever and a link to a device would never end. Each is refused at once.
+TEST(FileIO, ReadRefusesWhatIsNotARegularFileAndWhatIsTooLarge) {
+    TempFolder folder;
+    const std::string fifo = folder / "Data.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = folder / "Map.xml";
+    ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+    const std::string large = folder.Write("large.txt", std::string(1000, 'x'));
+    struct Case {
+        std::string path;
+        size_t limit;
+        const char* fault;
+    } cases[] = {
+        {fifo, engine::kMaxReadBytes, "not a regular file"},
+        {device, engine::kMaxReadBytes, "not a regular file"},
+        {folder.path(), engine::kMaxReadBytes, "a folder"},
+        {large, 999, "larger than 999 bytes"},
+    };
+    for (const Case& c : cases) {
+        const engine::FileRead read = engine::ReadFile(c.path, c.limit);
+        EXPECT_EQ(read.status, engine::FileRead::Status::Failed) << c.path;
+        EXPECT_THAT(read.error, HasSubstr(c.path));
+        EXPECT_THAT(read.error, HasSubstr(c.fault));
+        EXPECT_TRUE(read.bytes.empty());
+    }
+    EXPECT_TRUE(engine::ReadFile(large, 1000).ok());
 }
 
 TEST(FileIO, KeepAsideNeverReplacesAFile) {

@@ -1,5 +1,6 @@
 #include "engine/platform/Log.h"
 #include "engine/resource/DataError.h"
+#include "engine/resource/ParseJson.h"
 #include "engine/resource/Resources.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -129,16 +130,20 @@ TEST_F(ResourcesTest, TextResourcePrefersTxtThenXmlThenJson) {
 }
 
 TEST_F(ResourcesTest, JsonFaultsNameTheFileAndThePlace) {
+    std::string deepPointer;
+    for (int i = 0; i < engine::kMaxJsonDepth; ++i) deepPointer += "/0";
     struct Case {
-        const char* text;
-        const char* pointer;  // empty when the parser gives a line and column instead
+        std::string text;
+        std::string pointer;  // or the line and column of malformed JSON
         const char* fault;
     };
     const Case cases[] = {
-        {"{\n  \"a\": 1,\n  \"b\": \n}", "", "line 4, column 1"},
-        {"", "", "line 1, column 1"},
-        {"{\"a\": 1} trailing", "", "expected end of input"},
-        {"[1e400]", "", "number overflow"},
+        {"{\n  \"a\": 1,\n  \"b\": \n}", "line 4, column 1", "malformed JSON"},
+        {"", "line 1, column 1", "malformed JSON"},
+        {"{\"a\": 1} trailing", "line 1, column 12", "expected end of input"},
+        {"[1e400]", "/0", "the number 1e400 is beyond the range of a double"},
+        {"{\"a\": {\"b\": -1e999}}", "/a/b", "the number -1e999 is beyond"},
+        {std::string(200, '[') + std::string(200, ']'), deepPointer, "nested deeper than 128"},
         {"{\"a\": 1, \"a\": 2}", "/a", "duplicate key 'a'"},
         {"{\"a\": [{\"x\": 1}, [0, {\"y\": 1, \"y\": 2}]]}", "/a/1/1/y", "duplicate key 'y'"},
         {"{\"a/b~\": {\"k\": [], \"k\": {}}}", "/a~1b~0/k", "duplicate key 'k'"},

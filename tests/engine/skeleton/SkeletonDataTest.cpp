@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 TEST(SkeletonData, ReadsTheSampleSkeleton) {
-    SkeletonLibrary library(WS_ASSETS_DIR);
+    SkeletonLibrary library(WS_TEST_DATA_DIR);
     auto data = library.Get("skeletons/test_dummy");
     ASSERT_EQ(data->bones().size(), 4u);
     EXPECT_EQ(data->bones()[2].name, "gun");
@@ -44,7 +44,7 @@ TEST(SkeletonData, ReadsTheSampleSkeleton) {
     EXPECT_FLOAT_EQ(data->MixTime(*attack, hurt), 0.0f);
     EXPECT_FLOAT_EQ(data->MixTime(idle, idle), 0.1f);
     EXPECT_EQ(data->FindAnimation("Idle"), nullptr);
-    EXPECT_EQ(data->sourceName(), std::string(WS_ASSETS_DIR) + "/skeletons/test_dummy.json");
+    EXPECT_EQ(data->sourceName(), std::string(WS_TEST_DATA_DIR) + "/skeletons/test_dummy.json");
 }
 
 TEST(SkeletonData, EveryShippedSkeletonLoads) {
@@ -204,7 +204,7 @@ TEST(SkeletonData, MissingFileIsRefusedWithItsPath) {
         ADD_FAILURE() << "accepted";
     } catch (const SkeletonDataError& e) {
         EXPECT_EQ(e.file(), "/nonexistent/skeleton.json");
-        EXPECT_THAT(e.fault(), HasSubstr("cannot open"));
+        EXPECT_THAT(e.fault(), HasSubstr("No such file"));
     }
 }
 
@@ -221,7 +221,7 @@ TEST(SkeletonLibrary, AcceptsOnlyAssetIdentifiers) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(SkeletonLibrary::IsValidId(c.id), c.valid);
     }
-    SkeletonLibrary library(WS_ASSETS_DIR);
+    SkeletonLibrary library(WS_TEST_DATA_DIR);
     EXPECT_THROW(library.Get("../skeletons/test_dummy"), std::invalid_argument);
     EXPECT_THROW(library.Get("skeletons/none"), SkeletonDataError);
     EXPECT_EQ(library.size(), 0u);
@@ -231,8 +231,8 @@ TEST(SkeletonLibrary, LoadsOnceUnderTheEnginesAssetsFolder) {
     engine::Engine engine;
     auto& library = engine.skeletons().library();
     EXPECT_EQ(library.assetsDir(), engine.settings().assetsDir);
-    auto first = library.Get("skeletons/test_dummy");
-    auto second = library.Get("skeletons/test_dummy");
+    auto first = library.Get("skeletons/pet1");
+    auto second = library.Get("skeletons/pet1");
     EXPECT_EQ(first.get(), second.get());
     EXPECT_EQ(library.size(), 1u);
 }

@@ -17,14 +17,14 @@
 // tick raises carries that tick's number and what SetAnimation raises between ticks carries the
 // number of the tick before.
 //
-// The sample (assets/skeletons/test_dummy.json): idle 1 s looping with "blink" at 0.5; attack
+// The sample (tests/data/skeletons/test_dummy.json): idle 1 s looping with "blink" at 0.5; attack
 // 0.5 s with "start" at 0, "shot" at 0.25, "end" at 0.5; move 0.5 s; hurt 0.25 s. Mixes: idle to
 // attack 0.2 s, attack to hurt 0 s, every other pair the default 0.1 s.
 class SkeletonFixture : public ::testing::Test {
   protected:
     engine::Engine engine;
     std::shared_ptr<const engine::SkeletonData> data =
-        engine.skeletons().library().Get("skeletons/test_dummy");
+        engine::SkeletonLibrary(WS_TEST_DATA_DIR).Get("skeletons/test_dummy");
     engine::GameObject& object = engine.scene().CreateObject("dummy");
     engine::SkeletonAnimation& skeleton = object.AddComponent<engine::SkeletonAnimation>(data);
     engine::AnimationState& state = skeleton.state();

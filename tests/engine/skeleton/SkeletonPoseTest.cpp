@@ -202,7 +202,7 @@ TEST_F(SkeletonPoseTest, LinkToAnUnknownBoneIsRefused) {
 // either side of a persistent boundary must let go of each other.
 TEST(SkeletonLifetime, LinksAndSkeletonsSurviveEachOthersDestruction) {
     engine::Engine engine;
-    auto data = engine.skeletons().library().Get("skeletons/test_dummy");
+    auto data = engine::SkeletonLibrary(WS_TEST_DATA_DIR).Get("skeletons/test_dummy");
     SkeletonAnimation* keptSkeleton = nullptr;
     BoneLink* keptLink = nullptr;
     engine.RegisterScene("play", [&](engine::Scene& scene) {

@@ -109,7 +109,7 @@ TEST(AnimationCurve, LoadNamesTheFileOfAMissingOrMalformedCurve) {
         AnimationCurve::Load(broken);
         ADD_FAILURE() << "accepted malformed JSON";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind(broken + ": malformed JSON at byte 24", 0), 0u)
+        EXPECT_EQ(std::string(e.what()).rfind(broken + ": line 1, column 24: malformed JSON", 0), 0u)
             << e.what();
     }
     const std::string missing = (folder / "missing.json").string();
@@ -117,7 +117,7 @@ TEST(AnimationCurve, LoadNamesTheFileOfAMissingOrMalformedCurve) {
         AnimationCurve::Load(missing);
         ADD_FAILURE() << "loaded a missing file";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), missing + ": cannot be opened");
+        EXPECT_EQ(std::string(e.what()).rfind(missing + ": cannot read", 0), 0u) << e.what();
     }
     std::filesystem::remove_all(folder);
 }
