@@ -4,6 +4,8 @@
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "core/Extensions.h"
+#include "enemies/Enemy14.h"
+#include "enemies/Enemy23.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -117,6 +119,17 @@ void EnemyManager::Prepare(const DataMap& map) {
         for (const auto& [kind, most] : bossLaunches[bossKind])
             if (const size_t k = static_cast<size_t>(kind); k < counts.size())
                 counts[k] = std::min(kMostPrepared, counts[k] + most);
+    // Kinds that launch others: two launches of every launcher made ready.
+    const struct {
+        TypeEnemy launcher, minion;
+        int perLaunch;
+    } launchers[] = {{TypeEnemy::enemy14, TypeEnemy::enemy2, 2 * Enemy14::kPerBay},
+                     {TypeEnemy::enemy23, TypeEnemy::enemy1, Enemy23::kMaxDivers}};
+    for (const auto& l : launchers) {
+        const size_t from = static_cast<size_t>(l.launcher), to = static_cast<size_t>(l.minion);
+        if (from < counts.size() && to < counts.size())
+            counts[to] = std::min(kMostPrepared, counts[to] + counts[from] * l.perLaunch * 2);
+    }
     StartCoroutine(PrepareRoutine(std::move(counts)));
 }
 
