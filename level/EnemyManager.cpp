@@ -4,6 +4,8 @@
 #include "bosses/HealthBar.h"
 #include "core/GameManager.h"
 #include "core/Extensions.h"
+#include "enemies/Enemy14.h"
+#include "enemies/Enemy23.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -87,15 +89,14 @@ Boss* EnemyManager::SpawnBoss(DataInfoBoss info) {
     }
     // A boss that comes without its level's wave (a test, the console) makes its minions ready
     // now: they are made a few a frame before its first call, which comes seconds later.
-    std::vector<int> minions(enemyTemplates.size(), 0);
-    bool short_ = false;
-    if (k < bossLaunches.size())
+    if (static_cast<int>(k) != preparedBoss_ && k < bossLaunches.size()) {
+        std::vector<int> minions(enemyTemplates.size(), 0);
         for (const auto& [kind, most] : bossLaunches[k])
-            if (const size_t m = static_cast<size_t>(kind); m < minions.size()) {
-                minions[m] = std::min(kMostPrepared, poolEnemy.ActiveOf(kind) + most);
-                short_ = short_ || poolEnemy.CountOf(kind) < minions[m];
-            }
-    if (short_) StartCoroutine(PrepareRoutine(std::move(minions)));
+            if (const size_t m = static_cast<size_t>(kind); m < minions.size())
+                minions[m] = std::min(kMostPrepared, poolEnemy.CountOf(kind) + most);
+        preparedBoss_ = static_cast<int>(k);
+        StartCoroutine(PrepareRoutine(std::move(minions)));
+    }
     if (!boss->healthBar) boss->healthBar = bossHealthBar;
     if (boss->healthBar == bossHealthBar && bossHealthBar) bossHealthBar->gameObject().SetActive(true);
     boss->Init(info, {});
@@ -113,10 +114,22 @@ void EnemyManager::Prepare(const DataMap& map) {
     // The boss's minions come on top of what the waves left on the field.
     const bool boss = std::any_of(map.Waves.begin(), map.Waves.end(), [](const WaveData& w) { return w.IsBoss; });
     const size_t bossKind = static_cast<size_t>(map.Boss.typeBoss);
+    if (boss) preparedBoss_ = static_cast<int>(bossKind);
     if (boss && bossKind < bossLaunches.size())
         for (const auto& [kind, most] : bossLaunches[bossKind])
             if (const size_t k = static_cast<size_t>(kind); k < counts.size())
                 counts[k] = std::min(kMostPrepared, counts[k] + most);
+    // Kinds that launch others: two launches of every launcher made ready.
+    const struct {
+        TypeEnemy launcher, minion;
+        int perLaunch;
+    } launchers[] = {{TypeEnemy::enemy14, TypeEnemy::enemy2, 2 * Enemy14::kPerBay},
+                     {TypeEnemy::enemy23, TypeEnemy::enemy1, Enemy23::kMaxDivers}};
+    for (const auto& l : launchers) {
+        const size_t from = static_cast<size_t>(l.launcher), to = static_cast<size_t>(l.minion);
+        if (from < counts.size() && to < counts.size())
+            counts[to] = std::min(kMostPrepared, counts[to] + counts[from] * l.perLaunch * 2);
+    }
     StartCoroutine(PrepareRoutine(std::move(counts)));
 }
 

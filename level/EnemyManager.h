@@ -96,6 +96,8 @@ protected:
 
 private:
     engine::Routine PrepareRoutine(std::vector<int> counts);
+    // The boss whose minions are made ready on top of the waves' enemies (-1: none yet).
+    int preparedBoss_ = -1;
     int DrawIndex(int countEnemy);
     static int Bonus(const WaveData& wave);
     Enemy* Take(int kind);

@@ -55,10 +55,11 @@ Bitmap BleedColour(const Bitmap& source, int passes) {
     return image;
 }
 
+// Pages grow by bands rather than doubling: a page half full of art no longer holds as much
+// again in clear pixels, twice over once the rasteriser has its copy.
 int NextPageHeight(int needed) {
-    int height = 64;
-    while (height < needed) height *= 2;
-    return std::min(height, TextureLibrary::kMaxPageHeight);
+    constexpr int kBand = 128;
+    return std::min((needed + kBand - 1) / kBand * kBand, TextureLibrary::kMaxPageHeight);
 }
 
 }  // namespace
@@ -219,7 +220,9 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
 }
 
 bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
-    if (w > kPageWidth || h > kMaxPageHeight) return false;
+    // A full-screen picture gets a page of its own: on a shared page its shelf would be
+    // as tall as it is, with little else that fits beside it.
+    if (w > kPageWidth || h > kMaxPageHeight / 2) return false;
     for (size_t p = 0; p < pages_.size(); ++p) {
         AtlasPage& page = pages_[p];
         if (page.width != kPageWidth) continue;
@@ -236,8 +239,9 @@ bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
             best = &layout.shelves.back();
             if (layout.usedHeight > page.height) {
                 page.height = NextPageHeight(layout.usedHeight);
-                page.rgba.resize(
-                    static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4, 0);
+                const size_t bytes = static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
+                page.rgba.reserve(bytes);  // exactly: resize alone would round the capacity up
+                page.rgba.resize(bytes, 0);
             }
         }
         if (!best) continue;

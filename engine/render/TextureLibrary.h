@@ -41,8 +41,8 @@ struct AtlasPage {
 // the life of the library.
 class TextureLibrary {
   public:
-    // Pages are this wide and grow downwards up to this height; a larger image gets a page of its
-    // own.
+    // Pages are this wide and grow downwards, by bands, up to this height; an image taller than
+    // half of it gets a page of its own.
     static constexpr int kPageWidth = 2048;
     static constexpr int kMaxPageHeight = 2048;
     // Each image is framed by a copy of its own edge pixels so filtering never reads a neighbour.

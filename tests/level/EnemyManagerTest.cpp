@@ -1,5 +1,7 @@
 #include "tests/level/LoadMapFixture.h"
 
+#include "enemies/Enemy14.h"
+#include "enemies/Enemy23.h"
 #include "enemies/EnemyEffectDie.h"
 #include "engine/path/PathLibrary.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -311,6 +313,19 @@ TEST_F(EnemyManagerTest, PrepareMakesWhatTheWavesCanHaveAtOnceAFewAFrameThenWave
     spawner->Prepare(Level({CellWave(before + 10, 0.1f)}));
     RunSeconds(1.0f);
     EXPECT_EQ(spawner->poolEnemy.CountOf(kKind), before + 10);
+}
+
+// Kinds that launch others have their minions made ready with them: two launches each.
+TEST_F(EnemyManagerTest, PrepareMakesTheMinionsOfLaunchingKinds) {
+    WaveData carriers = CellWave(2, 1.0f);
+    carriers.TypeEnemy = static_cast<int>(TypeEnemy::enemy14);
+    WaveData divers = CellWave(1, 1.0f);
+    divers.TypeEnemy = static_cast<int>(TypeEnemy::enemy23);
+    spawner->poolEnemy.list.clear();
+    spawner->Prepare(Level({carriers, divers}));
+    RunSeconds(1.0f);
+    EXPECT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy2), 2 * (2 * Enemy14::kPerBay) * 2);
+    EXPECT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy1), 1 * Enemy23::kMaxDivers * 2);
 }
 
 }  // namespace

@@ -5,5 +5,8 @@
 namespace bench {
 
 long long AllocationCount();
+// Those made by the calling thread alone: the game's tick apart from the save writer and the
+// sound workers.
+long long ThreadAllocationCount();
 
 }  // namespace bench

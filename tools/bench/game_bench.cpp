@@ -289,9 +289,10 @@ int Autoplay() {
     long long botAllocations = 0;
     int64_t botTicks = 0;
     run.session->runner().AddBeforeTick([&] {
-        long long before = bench::AllocationCount();
+        // The bot's own thread only: the save writer and the sound workers run beside it.
+        long long before = bench::ThreadAllocationCount();
         bot.BeforeTick();
-        botAllocations += bench::AllocationCount() - before;
+        botAllocations += bench::ThreadAllocationCount() - before;
         ++botTicks;
     });
     TickLog log;
