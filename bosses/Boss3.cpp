@@ -64,6 +64,9 @@ void BulletBoss3_1::Init(engine::Vector3 position, engine::Vector3 to, std::func
     callback_ = std::move(callback);
     ResetMotion();
     engine().tweens().Move(transform(), target, kFlightSeconds).OnComplete([this] {
+        // A super's blast takes the orb off the field and leaves its flight running: an orb that
+        // is gone opens nothing where it lands.
+        if (!gameObject().activeInHierarchy()) return;
         if (eff) eff->SetActive(true);
         for (size_t i = 0; i < tells.size(); ++i) {
             if (!tells[i]) continue;

@@ -1,4 +1,5 @@
 #include "bosses/Boss3.h"
+#include "bosses/BossTell.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/bosses/BossFixture.h"
@@ -111,6 +112,21 @@ TEST_F(Boss3Test, AnOrbClearedBeforeItOpensOpensNoCross) {
     GameManager::hideObject.Raise(0);
     Run(Ticks(1.0f));
     EXPECT_TRUE(Crosses().empty());
+}
+
+// A super's blast takes an orb off the field mid-flight without stopping its flight: it must not
+// open its cross (nor flash its warning lines, which a fresh orb has never shown) where it lands.
+TEST_F(Boss3Test, AnOrbASuperTookOffOpensNoCross) {
+    BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
+    orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
+    Run(Ticks(0.3f));
+    orb.gameObject().SetActive(false);
+    Run(Ticks(3.0f));
+    EXPECT_TRUE(Crosses().empty());
+    for (BossTell* tell : orb.tells) {
+        ASSERT_NE(tell, nullptr);
+        EXPECT_FALSE(tell->gameObject().activeInHierarchy());
+    }
 }
 
 TEST_F(Boss3Test, TheRayLivesThreeTenthsOfASecondAndStopsShortOfTheShip) {
