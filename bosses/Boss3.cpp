@@ -64,8 +64,8 @@ void BulletBoss3_1::Init(engine::Vector3 position, engine::Vector3 to, std::func
     callback_ = std::move(callback);
     ResetMotion();
     engine().tweens().Move(transform(), target, kFlightSeconds).OnComplete([this] {
-        // A super's blast takes the orb off the field and leaves its flight running: an orb that
-        // is gone opens nothing where it lands.
+        // An orb a super took off the field in flight opens no cross: its tells, under an
+        // inactive orb, were never woken to be shown.
         if (!gameObject().activeInHierarchy()) return;
         if (eff) eff->SetActive(true);
         for (size_t i = 0; i < tells.size(); ++i) {
@@ -84,11 +84,16 @@ void BulletBoss3_1::Init(engine::Vector3 position, engine::Vector3 to, std::func
                 if (callback_) callback_(target);
             })
             .InsertCallback(kGoneSeconds, [this] {
-                gameObject().SetActive(false);
                 if (eff) eff->SetActive(false);
+                gameObject().SetActive(false);
             })
             .SetTarget(&transform());
     });
+}
+
+void BulletBoss3_1::OnDisable() {
+    engine().tweens().Kill(&transform());
+    if (eff) eff->SetActive(false);
 }
 
 void BulletBoss3_2::Awake() {
@@ -117,7 +122,7 @@ void BulletBoss3_2::Init(engine::Vector3 position) {
     engine().tweens().Kill(this);
     engine::TweenManager& tweens = engine().tweens();
     tweens.To(this, [this] { return sizeLine; }, [this](float v) { sizeLine = v; }, kFullSize, kGrowSeconds);
-    // The Part's fade goes from clear to clear, so the beams would vanish at once and still kill
+    // A fade from clear to clear would make the beams vanish at once and still kill
     // for a second: they fade out over that second instead, in sight while they can hurt.
     timeline_ = tweens.CreateSequence()
                     .AppendInterval(kShownSeconds)

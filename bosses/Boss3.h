@@ -53,6 +53,9 @@ protected:
     void Start() override;
     // It moves by tween only; the step only measures it.
     void Update() override;
+    // Whatever takes it off the field (a super's blast, the clearing) takes its flight and its
+    // arrival steps with it: no cross opens, no line flashes, for an orb that is gone.
+    void OnDisable() override;
 
 private:
     std::function<void(engine::Vector3)> callback_;

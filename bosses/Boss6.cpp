@@ -35,7 +35,7 @@ void BulletBoss6_1::Update() {
     const float dt = engine().time().deltaTime();
     Measure(transform().position(), dt);
     if (_isEnable) transform().Translate({0.0f, -dt * _speed, 0.0f});
-    // Below the field as the Part has it; a shot aimed up or aside leaves too, once it is as far
+    // Below the field; a shot aimed up or aside leaves too, once it is as far
     // out of the field, rather than flying on for ever.
     const engine::Vector3 p = transform().position();
     if (p.y < kBottom || p.y > kFar || std::abs(p.x) > kFar) gameObject().SetActive(false);
@@ -87,7 +87,7 @@ BossKindSetup Boss6::Prepare(BossFile& file) {
     } names{file.Animation("STATE_IDLE"),    file.Animation("STATE_MOVE"),
             file.Animation("STATE_ATTACK1"), file.Animation("STATE_ATTACK2"),
             file.Event("EVENT_START_ATTACK"), file.Event("EVENT_END_ATTACK")};
-    std::vector<int> enemies = file.EnemyKinds("arrEnemies", /*levelHealth=*/true);
+    std::vector<int> enemies = file.EnemyKinds("arrEnemies", /*levelHealth=*/true, kMostDroppedOnField);
     for (const char* point : {"trnGun", "trnGunRoot", "trnT"}) file.RequirePoint(point);
     file.RequireEffect("effectBullet2");
     file.RequireEffect("effectShield");
@@ -147,13 +147,25 @@ void Boss6::Awake() {
 }
 
 void Boss6::Init(DataInfoBoss info, std::function<void()>) {
-    // The Part keeps the shield across fights; a fight cut short while it was up (a screen
+    // Kept across fights, a shield raised when a fight was cut short (a screen
     // change) would bring the boss back shielded for good, its end event never to come.
     ShieldUp(false);
     // And the gun back on the animation, whatever a cut-short laser left it doing.
     engine().tweens().Kill(&trnGunRoot->transform());
     trnGunRoot->SetMode(engine::BoneLink::Mode::Follow);
+    DropSteps();
     Boss::Init(info, [this] { SetIdle(); });
+}
+
+void Boss6::OnDisable() { DropSteps(); }
+
+void Boss6::Later(float seconds, std::function<void()> step) {
+    steps_[nextStep_] = RunScope::After(seconds, std::move(step));
+    nextStep_ = (nextStep_ + 1) % steps_.size();
+}
+
+void Boss6::DropSteps() {
+    for (engine::TimerHandle& step : steps_) step.Dispose();
 }
 
 void Boss6::SetIdle() {
@@ -221,8 +233,8 @@ void Boss6::AimedShot() {
     trnGunRoot->SetMode(engine::BoneLink::Mode::Override);
     Extensions::FixRotation(root, {ship.x, ship.y}, 90.0f);
     poolBullet1.Spawn()->Init(*trnGun);
-    RunScope::After(kIdleAfterShot, [this] { trnGunRoot->SetMode(engine::BoneLink::Mode::Follow); });
-    RunScope::After(kIdleAfterShot, [this] { SetIdle(); });
+    Later(kIdleAfterShot, [this] { trnGunRoot->SetMode(engine::BoneLink::Mode::Follow); });
+    Later(kIdleAfterShot, [this] { SetIdle(); });
 }
 
 void Boss6::AimLaser() {
@@ -241,7 +253,7 @@ void Boss6::AimLaser() {
         if (effectBullet2) effectBullet2->SetActive(true);
         if (laserTell) laserTell->Show({0.0f, 0.0f, 0.0f}, {-BulletBoss6_2::kLength, 0.0f, 0.0f}, 0.35f,
                                        kChargeSeconds + kRecoilSeconds);
-        RunScope::After(kChargeSeconds, [this] { LaserShot(); });
+        Later(kChargeSeconds, [this] { LaserShot(); });
         tweenerRotation.Pause();
     });
 }
@@ -258,10 +270,10 @@ void Boss6::LaserShot() {
     recoil.OnStepComplete([this, recoil] {
         if (recoil.CompletedLoops() != 1) return;
         if (effectBullet2) effectBullet2->SetActive(false);
-        // The gun goes back to the animation when the beam is over: the Part leaves it aimed
+        // The gun goes back to the animation when the beam is over: otherwise it stays aimed
         // until a later aimed shot, which would freeze the gun for the rest of the fight.
         bullet2->Init([this] { trnGunRoot->SetMode(engine::BoneLink::Mode::Follow); });
-        RunScope::After(kIdleAfterLaser, [this] { SetIdle(); });
+        Later(kIdleAfterLaser, [this] { SetIdle(); });
     });
 }
 

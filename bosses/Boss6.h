@@ -7,9 +7,11 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
+#include "engine/timer/TimerManager.h"
 #include "engine/tween/Tween.h"
 #include "player/Bullet.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +74,8 @@ public:
     static constexpr float kAimSeconds = 1.0f;
     static constexpr float kChargeSeconds = 1.0f;
     static constexpr float kRecoilSeconds = 0.1f;
+    // A drop is 7 to 11 of one kind; the next may come before the last is gone.
+    static constexpr int kMostDroppedOnField = 22;
     static constexpr float kIdleAfterShot = 1.0f;
     static constexpr float kIdleAfterLaser = 0.3f;
 
@@ -112,9 +116,19 @@ public:
 
 protected:
     void Awake() override;
+    // A boss that dies or leaves mid-attack takes the attack's steps with it.
+    void OnDisable() override;
 
 private:
     void LaserShot();
     void Drop();
     void ShieldUp(bool up);
+    // The steps an attack schedules on the run's clock, dropped by a new fight or a death: an
+    // idle from the last fight would otherwise stop the next fight's entry half-way in. At most
+    // two are pending at once; the slots are reused in turn.
+    void Later(float seconds, std::function<void()> step);
+    void DropSteps();
+
+    std::array<engine::TimerHandle, 4> steps_{};
+    size_t nextStep_ = 0;
 };

@@ -84,7 +84,15 @@ void Boss7::Awake() {
 }
 
 void Boss7::Init(DataInfoBoss info, std::function<void()>) {
+    attackEnd_.Dispose();
     Boss::Init(info, [this] { SetIdle(); });
+}
+
+void Boss7::OnDisable() { attackEnd_.Dispose(); }
+
+void Boss7::EndAttackAfter(float seconds) {
+    attackEnd_.Dispose();
+    attackEnd_ = RunScope::After(seconds, [this] { SetIdle(); });
 }
 
 void Boss7::SetIdle() {
@@ -133,20 +141,20 @@ void Boss7::StateAttack2() {
             .SetLoops(-1, engine::LoopType::Yoyo);
     });
     // Idle stops the swinging with every other tween on the boss.
-    RunScope::After(kAttackSeconds, [this] { SetIdle(); });
+    EndAttackAfter(kAttackSeconds);
 }
 
 void Boss7::StateAttack3() {
     currentAttack = "hover";
     ChangeStage(STATE_ATTACK1_3, true, {});
-    RunScope::After(kAttackSeconds, [this] { SetIdle(); });
+    EndAttackAfter(kAttackSeconds);
 }
 
 void Boss7::StateAttack4() {
     currentAttack = "spray";
     ChangeStage(STATE_ATTACK2, true, {});
     Dart();
-    RunScope::After(kAttackSeconds, [this] { SetIdle(); });
+    EndAttackAfter(kAttackSeconds);
 }
 
 void Boss7::Dart() {

@@ -6,6 +6,7 @@
 #include "core/Pool.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Prefab.h"
+#include "engine/timer/TimerManager.h"
 #include "player/Bullet.h"
 
 #include <functional>
@@ -79,7 +80,13 @@ public:
 
 protected:
     void Awake() override;
+    // A boss that dies or leaves mid-attack takes the attack's end with it: the end of a spray
+    // from its last fight would otherwise stop the next fight's entry half-way in from the side.
+    void OnDisable() override;
 
 private:
     void Dart();
+    void EndAttackAfter(float seconds);
+
+    engine::TimerHandle attackEnd_;
 };

@@ -41,6 +41,13 @@ public:
         return n;
     }
 
+    // Those of the kind on the field now.
+    int ActiveOf(TypeEnemy kind) const {
+        int n = 0;
+        for (const E* e : list) n += e->_settings.Type == kind && e->gameObject().activeSelf();
+        return n;
+    }
+
     // Makes inactive enemies of the template's kind until the pool holds `count` of it, at most
     // `most` of them in this call; returns how many it made. A level makes what its waves need
     // before they start, so that play never instantiates.

@@ -291,17 +291,19 @@ std::vector<std::string> EnemyTemplates::Check(const std::string& assetsDir) {
     return faults;
 }
 
-std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+namespace {
+
+std::optional<BossRegistry::Loaded> LoadBoss(TypeBoss kind) {
     try {
         if (engine::Engine::HasCurrent()) {
             engine::Engine& engine = engine::Engine::Current();
-            return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
+            return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind);
         }
         // Asked outside a running game: the shipped assets.
         const std::string assets = engine::EngineSettings{}.assetsDir;
         engine::Resources resources(assets);
         engine::SkeletonLibrary skeletons(assets);
-        return BossRegistry::Load(resources, skeletons, kind).prefab;
+        return BossRegistry::Load(resources, skeletons, kind);
     } catch (const std::exception& e) {
         // A level with this boss is refused by the validator; the others play on.
         engine::Log::Error(e.what());
@@ -309,12 +311,23 @@ std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
     }
 }
 
+}  // namespace
+
+std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+    if (std::optional<BossRegistry::Loaded> loaded = LoadBoss(kind)) return std::move(loaded->prefab);
+    return std::nullopt;
+}
+
 bool EnemyTemplates::HasBossTemplate(TypeBoss kind) { return ForBoss(kind).has_value(); }
 
-std::vector<engine::Prefab> EnemyTemplates::AllBosses() {
+std::vector<engine::Prefab> EnemyTemplates::AllBosses(std::vector<std::vector<std::pair<TypeEnemy, int>>>* launches) {
     std::vector<engine::Prefab> all;
-    for (int k = 0; k < kBossKinds; ++k)
-        all.push_back(ForBoss(static_cast<TypeBoss>(k)).value_or(engine::Prefab()));
+    if (launches) launches->assign(static_cast<size_t>(kBossKinds), {});
+    for (int k = 0; k < kBossKinds; ++k) {
+        std::optional<BossRegistry::Loaded> loaded = LoadBoss(static_cast<TypeBoss>(k));
+        all.push_back(loaded ? loaded->prefab : engine::Prefab());
+        if (loaded && launches) (*launches)[static_cast<size_t>(k)] = loaded->launches;
+    }
     return all;
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -84,6 +85,8 @@ private:
     LevelReport Tally(LevelReport level) const;
     void NextOrDone();
     int DirectorLevel() const;
+    // Counts the enemies on the field when a pace sample is due.
+    void SamplePace();
 
     engine::Engine& engine_;
     AutoplayPlan plan_;
@@ -107,6 +110,10 @@ private:
     LevelReport current_;
     bool playing_ = false;
     double levelStart_ = 0.0;
+    double nextPaceSample_ = 0.0;  // game time of the next pace sample
+    // Samples in a row each enemy now in the band has been there; looked up, never walked.
+    std::unordered_map<const void*, int> inBand_;
+    std::unordered_map<const void*, int> stillInBand_;
     int64_t firedAtStart_ = 0;
     int64_t hitAtStart_ = 0;
     bool wasAlive_ = true;

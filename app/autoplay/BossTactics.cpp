@@ -35,6 +35,7 @@ void AddBossTells(engine::Engine& engine, FieldView& view, std::vector<BossTell*
             threat.position = a + way * (static_cast<float>(i) / static_cast<float>(count));
             threat.radius = radius;
             threat.projectile = true;
+            threat.warning = true;
             view.threats.push_back(threat);
         }
     }

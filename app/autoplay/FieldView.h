@@ -21,14 +21,21 @@ struct Threat {
     engine::Vector2 velocity;
     float radius = 0.2f;
     bool projectile = false;
+    // A place about to turn deadly rather than a shot in flight (a boss's warning line): what
+    // counts is how long a move stays in it, since a ship inside it now can still get out.
+    bool warning = false;
 };
 
 // An enemy or the boss, as a target to line up under.
 struct Target {
     engine::Vector2 centre;
+    // Which enemy or boss it is, to follow one across ticks; never dereferenced.
+    const void* id = nullptr;
     bool boss = false;
     // Carries a pickup or is a mini-boss: worth shooting first.
     bool valuable = false;
+    // Held in the ice of the freezing shot: wherever it stands, the player put it there.
+    bool frozen = false;
 };
 
 // What the bot sees of the field in one tick, in the order the scene holds the objects, so a run

@@ -118,9 +118,12 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
             const float k = reachTime > 0.0f ? std::min(1.0f, t / reachTime) : 1.0f;
             return from + (to - from) * k + view.shipHitOffset;
         };
-        const auto feltAt = [&](float t) {
+        const auto clearanceAt = [&](float t) {
             const Vector2 there = threat.position + threat.velocity * t;
-            const float clearance = (shipAt(t) - there).Magnitude() - view.shipRadius - threat.radius;
+            return (shipAt(t) - there).Magnitude() - view.shipRadius - threat.radius;
+        };
+        const auto feltAt = [&](float t) {
+            const float clearance = clearanceAt(t);
             // Sooner weighs more: there is less time to do anything else about it.
             const float soon = 1.0f - 0.5f * t / tuning.horizon;
             if (clearance < 0.0f) return kHit * soon;
@@ -130,7 +133,12 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
             return 40.0f * near * near * soon;
         };
         float worst = 0.0f;
-        for (int i = 0; i <= steps; ++i) worst = std::max(worst, feltAt(dt * static_cast<float>(i)));
+        int inside = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const float t = dt * static_cast<float>(i);
+            if (clearanceAt(t) < 0.0f) ++inside;
+            worst = std::max(worst, feltAt(t));
+        }
         // The steps alone miss what happens between them: a ship that arrives within a tick
         // beside a body that has not yet gone, a fast shot that passes through between two
         // steps. The ship and the threat move in straight lines before the ship arrives and
@@ -146,6 +154,9 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
         const float arrival = std::min(reachTime, tuning.horizon);
         closest(0.0f, arrival, shipVelocity);
         closest(arrival, tuning.horizon, {});
+        // A warning is a hit only for the share of the horizon the move spends in it: the way
+        // out that leaves it soonest is the cheapest.
+        if (threat.warning && inside > 0) worst = kHit * static_cast<float>(inside) / static_cast<float>(steps + 1);
         danger += worst;
     }
     return danger;

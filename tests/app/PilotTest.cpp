@@ -2,6 +2,7 @@
 
 #include "app/autoplay/Pilot.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,23 @@ TEST(PilotTest, AHitBetweenTheStepsOfTheLookAheadCounts) {
         v.threats = {threat};
         EXPECT_GE(app::DangerOfMove(v, c.to), 500.0f) << c.what;
     }
+}
+
+// Lined up under the boss as its warning line flashes down through the ship: the ship leaves the
+// line, though every move starts inside it, and the move out is sideways, the shortest way.
+TEST(PilotTest, LeavesAWarningLineItSitsIn) {
+    FieldView v = ShipAt({0, -2});
+    v.targets = {Enemy({0, 2.5f}, true)};
+    for (float y = 2.0f; y >= -10.0f; y -= 0.5f) {
+        app::Threat line;
+        line.position = {0, y};
+        line.radius = 0.8f;
+        line.projectile = line.warning = true;
+        v.threats.push_back(line);
+    }
+    const PilotDecision d = app::Decide(v);
+    EXPECT_GT(std::abs(d.steer.x), 0.8f + v.shipRadius) << "out of the line";
+    EXPECT_LT(app::DangerOfMove(v, d.steer), app::DangerOfMove(v, v.ship));
 }
 
 // With nothing on the way, the ship heads for its goal; a shot far off changes nothing.

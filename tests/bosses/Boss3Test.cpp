@@ -105,28 +105,40 @@ TEST_F(Boss3Test, AReusedCrossComesBackArmedAndGrowingAgain) {
     }
 }
 
-TEST_F(Boss3Test, AnOrbClearedBeforeItOpensOpensNoCross) {
-    BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
-    orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
-    Run(Ticks(0.9f));
-    GameManager::hideObject.Raise(0);
-    Run(Ticks(1.0f));
-    EXPECT_TRUE(Crosses().empty());
+TEST_F(Boss3Test, AnOrbTakenOffTheFieldBeforeItOpensOpensNoCross) {
+    // A super's blast takes an orb as it takes any shot: by switching it off, not by the signal.
+    struct Case {
+        const char* how;
+        float seconds;
+        bool signal;
+    } cases[] = {{"blasted in flight", 0.3f, false},
+                 {"blasted while glowing", 0.9f, false},
+                 {"cleared while glowing", 0.9f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
+        orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
+        Run(Ticks(c.seconds));
+        if (c.signal)
+            GameManager::hideObject.Raise(0);
+        else
+            orb.gameObject().SetActive(false);
+        Run(Ticks(1.5f));
+        EXPECT_TRUE(Crosses().empty());
+        EXPECT_TRUE(Live<BossTell>().empty()) << "no warning line for a cross that will not come";
+    }
 }
 
-// A super's blast takes an orb off the field mid-flight without stopping its flight: it must not
-// open its cross (nor flash its warning lines, which a fresh orb has never shown) where it lands.
-TEST_F(Boss3Test, AnOrbASuperTookOffOpensNoCross) {
+// A super's blast takes an orb off the field by deactivating it, while its flight runs on: when
+// the flight ends, the orb's tells (never woken under it) are not shown and no cross opens.
+TEST_F(Boss3Test, AnOrbBlastedInFlightOpensNoCross) {
     BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
     orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
     Run(Ticks(0.3f));
     orb.gameObject().SetActive(false);
-    Run(Ticks(3.0f));
+    Run(Ticks(1.5f));
     EXPECT_TRUE(Crosses().empty());
-    for (BossTell* tell : orb.tells) {
-        ASSERT_NE(tell, nullptr);
-        EXPECT_FALSE(tell->gameObject().activeInHierarchy());
-    }
+    EXPECT_FALSE(orb.gameObject().activeSelf());
 }
 
 TEST_F(Boss3Test, TheRayLivesThreeTenthsOfASecondAndStopsShortOfTheShip) {

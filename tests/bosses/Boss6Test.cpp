@@ -119,4 +119,27 @@ TEST_F(Boss6Test, AFightCutShortWhileShieldedComesBackUnshielded) {
     EXPECT_EQ(boss()._health, 290.0f);
 }
 
+// A boss cleared mid-attack and brought in again (the next fight of a run) does nothing before
+// its entry is over: no step of the attack it was in lands on the new entry.
+TEST_F(Boss6Test, AnAttackCutShortEndsNothingInTheNextFight) {
+    struct Case {
+        void (Boss6::*attack)();
+        float cutAt;  // while its idle, or its laser, is still to come
+    } cases[] = {{&Boss6::AimedShot, 0.5f}, {&Boss6::AimLaser, 1.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cutAt);
+        boss().Init({TypeBoss::boss6, 500}, {});
+        Run(Ticks(Boss::kEntrySeconds) + 1);
+        (boss().*c.attack)();
+        Run(Ticks(c.cutAt));
+        GameManager::hideObject.Raise(0);
+        boss().Init({TypeBoss::boss6, 500}, {});
+        for (int t = 0; t < Ticks(Boss::kEntrySeconds); ++t) {
+            Run(1);
+            ASSERT_EQ(std::string(boss().currentAttack), "none") << "an attack during the entry";
+            ASSERT_FALSE(boss().bullet2->gameObject().activeSelf()) << "a laser during the entry";
+        }
+    }
+}
+
 }  // namespace

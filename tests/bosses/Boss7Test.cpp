@@ -108,4 +108,20 @@ TEST_F(Boss7Test, TheGunsFireOnTheSweepsEventsWithTheirPicturesTurnedNotTheirFli
     }
 }
 
+// A boss cleared mid-attack and brought in again (the next fight of a run) comes all the way in:
+// the attack's end from its last fight never lands on the new entry.
+TEST_F(Boss7Test, AnAttackCutShortEndsNothingInTheNextFight) {
+    for (void (Boss7::*attack)() : {&Boss7::StateAttack2, &Boss7::StateAttack3, &Boss7::StateAttack4}) {
+        boss().Init({TypeBoss::boss7, 500}, {});
+        Run(Ticks(Boss::kEntrySeconds) + 1);
+        (boss().*attack)();
+        Run(Ticks(2.5f));
+        GameManager::hideObject.Raise(0);
+        boss().Init({TypeBoss::boss7, 500}, {});
+        Run(Ticks(0.8f));
+        EXPECT_LT(boss().transform().position().x, Boss::kEntryX * 0.2f + 0.1f) << boss().currentAttack;
+        EXPECT_EQ(std::string(boss().currentAttack), "none") << "still entering";
+    }
+}
+
 }  // namespace

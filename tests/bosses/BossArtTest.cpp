@@ -61,6 +61,9 @@ protected:
             EXPECT_TRUE(engine::WritePng(shot, std::string(dir) + "/" + std::string(ToString(kind)) + "_" + name + ".png"));
         };
         snap("enter");
+        boss->OnHit(20.0f);
+        Run(2);
+        snap("hit");
         for (const Attack& a : attacks) {
             GameManager::hideObject.Raise(0);
             boss->Init({kind, 500}, {});
@@ -73,6 +76,10 @@ protected:
                 snap(std::string(a.name) + "_" + std::to_string(static_cast<int>(t * 10)));
             }
         }
+        // Killed out of a fresh start, not out of the last attack: a raised shield would take the blow.
+        GameManager::hideObject.Raise(0);
+        boss->Init({kind, 500}, {});
+        Run(Ticks(1.05f));
         boss->OnHit(1e6f);
         for (float t : {0.2f, 0.9f, 1.7f}) {
             Run(Ticks(t) - (t > 0.3f ? Ticks(t > 1.0f ? 0.9f : 0.2f) : 0));

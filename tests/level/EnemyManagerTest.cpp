@@ -278,15 +278,22 @@ TEST_F(EnemyManagerTest, PrepareMakesWhatTheWavesCanHaveAtOnceAFewAFrameThenWave
     spawner->poolEnemy.list.clear();
     spawner->Prepare(level);
     std::vector<size_t> made{spawner->poolEnemy.list.size()};
-    for (int t = 0; t < 10; ++t) {
+    for (int t = 0; t < 40; ++t) {
         engine.Tick();
         made.push_back(spawner->poolEnemy.list.size());
     }
     for (size_t i = 1; i < made.size(); ++i)
         EXPECT_LE(made[i] - made[i - 1], static_cast<size_t>(EnemyManager::kPreparedPerFrame));
-    EXPECT_EQ(spawner->poolEnemy.CountOf(kKind), 20);
-    EXPECT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy5), 3);
-    EXPECT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy6), EnemyManager::kMoveDownCount);
+    // The boss of the boss wave calls in enemies of its own, on top of what the waves left.
+    auto minions = [&](TypeEnemy kind) {
+        for (const auto& [k, most] : spawner->bossLaunches.at(static_cast<size_t>(level.Boss.typeBoss)))
+            if (k == kind) return most;
+        return 0;
+    };
+    ASSERT_FALSE(spawner->bossLaunches.at(static_cast<size_t>(level.Boss.typeBoss)).empty());
+    EXPECT_EQ(spawner->poolEnemy.CountOf(kKind), std::min(EnemyManager::kMostPrepared, 20 + minions(kKind)));
+    EXPECT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy5), 3 + minions(TypeEnemy::enemy5));
+    EXPECT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy6), EnemyManager::kMoveDownCount + minions(TypeEnemy::enemy6));
     EXPECT_TRUE(Live().empty()) << "made ready, not started";
     EXPECT_EQ(Enemy::countEnemies, 0);
 
@@ -300,9 +307,10 @@ TEST_F(EnemyManagerTest, PrepareMakesWhatTheWavesCanHaveAtOnceAFewAFrameThenWave
     EXPECT_EQ(Live().size(), 8u + 4u + 5u);
     EXPECT_EQ(spawner->poolEnemy.list.size(), ready);
     // A second level asks only for what it needs beyond that.
-    spawner->Prepare(Level({CellWave(30, 0.1f)}));
+    const int before = spawner->poolEnemy.CountOf(kKind);
+    spawner->Prepare(Level({CellWave(before + 10, 0.1f)}));
     RunSeconds(1.0f);
-    EXPECT_EQ(spawner->poolEnemy.CountOf(kKind), 30);
+    EXPECT_EQ(spawner->poolEnemy.CountOf(kKind), before + 10);
 }
 
 }  // namespace

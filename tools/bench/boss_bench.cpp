@@ -1,5 +1,6 @@
 // The densest boss fights: each boss kept on its heaviest attack for 60 s of game time (after a
-// 20 s warm-up) while the first ship fires at its top gun level, with the real projectile hit
+// 20 s warm-up) while the first ship fires at its top gun level with the launcher bonus weapon
+// (picked up again before it runs out), with the real projectile hit
 // rule, the spawner and its enemy pool. The boss cannot die (its health is out of reach). Prints,
 // per boss, ticks per second of the simulation alone, the peak of live boss projectiles, the peak
 // of live enemies, heap allocations per tick (the goal is none once warm) and how far its pools
@@ -32,6 +33,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "level/EnemyManager.h"
+#include "player/AttackBulletBonus.h"
+#include "player/BonusTemplates.h"
 #include "player/Bullet.h"
 #include "player/Character.h"
 #include "player/CharacterTemplates.h"
@@ -99,7 +102,7 @@ int main(int argc, char** argv) {
     engine::DataFolder::Init(data.string());
 
     std::printf("boss bench: each boss on its heaviest attack for %.0f s of game time, the first ship at its "
-                "top gun level firing back\n",
+                "top gun level and the launcher firing back\n",
                 seconds);
     for (const Fight& fight : Fights()) {
         engine::EngineSettings settings;
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
         for (int c = 0; c < 3; ++c)
             ship.characters[static_cast<size_t>(c)] =
                 &CharacterTemplates::Build(static_cast<TypeCharacter>(c), shipObject, tables);
+        BonusTemplates::Build(shipObject, ship);
         ship._typeCharacter = TypeCharacter::Character1;
         ship._countBullet = 99;
         shipObject.transform().SetPosition({0.0f, -5.0f, 0.0f});
@@ -127,7 +131,9 @@ int main(int argc, char** argv) {
         auto& spawner = engine.scene().CreateObject("EnemyManager").AddComponent<EnemyManager>();
         Boss* boss = spawner.SpawnBoss({fight.kind, 1000000000});
         std::vector<BossProjectile*> live;
+        int tick = 0;
         auto step = [&] {
+            if (tick++ % (14 * 60) == 0) ship.SetBulletBonus(TypeBonus::Bullet1);
             if (std::string(boss->currentAttack) != "none" || Playing(*boss) != "") fight.heavy(*boss);
             engine.Tick();
         };

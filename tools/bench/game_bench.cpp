@@ -174,13 +174,15 @@ public:
     // is given them now, as the level gives its own (EnemyManager::Prepare).
     void Fill() {
         EnemyManager& spawner = *EnemyManager::instance();
-        std::vector<int> extra(spawner.enemyTemplates.size(), 0);
-        for (int i = 0; i < kSlots; ++i) ++extra[static_cast<size_t>(KindOf(i))];
-        for (size_t k = 0; k < extra.size(); ++k)
-            if (extra[k] > 0)
-                spawner.poolEnemy.Reserve(spawner.enemyTemplates[k],
-                                          spawner.poolEnemy.CountOf(static_cast<TypeEnemy>(k)) + extra[k],
-                                          extra[k]);
+        std::vector<int> counts(spawner.enemyTemplates.size(), 0);
+        for (int i = 0; i < kSlots; ++i) ++counts[static_cast<size_t>(KindOf(i))];
+        for (size_t k = 0; k < counts.size(); ++k)
+            if (counts[k] > 0) {
+                counts[k] += spawner.poolEnemy.CountOf(static_cast<TypeEnemy>(k));
+                // At once: the slots are filled now.
+                spawner.poolEnemy.Reserve(spawner.enemyTemplates[k], counts[k], counts[k]);
+            }
+        spawner.MakeReady(std::move(counts));
         for (int i = 0; i < kSlots; ++i) slots_.push_back(nullptr);
         for (int i = 0; i < kSlots; ++i) Start(i);
     }
