@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -372,7 +373,10 @@ float Number(const nlohmann::json& json, std::string_view file, const std::strin
         fault += json.type_name();
         Fail(file, pointer, fault);
     }
-    return json.get<float>();
+    const double v = json.get<double>();
+    if (std::abs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        Fail(file, pointer, "the number " + json.dump() + " is beyond the range of a float");
+    return static_cast<float>(v);
 }
 
 float Positive(const nlohmann::json& json, std::string_view file, const std::string& pointer) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -80,6 +81,9 @@ public:
         if (!j.is_number()) Fail(pointer, "not a number");
         const double v = j.get<double>();
         if (!std::isfinite(v)) Fail(pointer, "not a finite number");
+        // Kept as a float: a larger number would turn into infinity and be written as nothing.
+        if (std::abs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+            Fail(pointer, "beyond the range of a float");
         return static_cast<float>(v);
     }
 

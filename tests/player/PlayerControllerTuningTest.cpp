@@ -41,6 +41,7 @@ TEST(PlayerControllerTuningTest, FaultsNameThePlace) {
         {"offset with one number", "/hitOffset", "[1]", "/hitOffset"},
         {"offset with text", "/hitOffset/1", R"("up")", "/hitOffset/1"},
         {"speed below zero", "/keyboardSpeed", "-2", "/keyboardSpeed"},
+        {"speed beyond a float", "/keyboardSpeed", "1e300", "/keyboardSpeed"},
         {"curve keys out of order", "/curvePlayer/keys/1/0", "2", "/curvePlayer/keys/"},
         {"curve ending short of full size", "/curvePlayer/keys/2/1", "0.5", "/curvePlayer/keys/2"},
         {"curve starting above nothing", "/curvePlayer/keys/0/1", "0.3", "/curvePlayer/keys/0"},

@@ -42,17 +42,20 @@ protected:
         std::vector<int> bestScores;    // Map.xml, level by level
     };
 
-    // What the next start reads, after it recovers the folder as the game does.
+    // What the next start reads, after it recovers the folder as the game does. A file not yet
+    // written (a first launch writes Data.xml before the level store has made Map.xml) is read
+    // as the defaults the next start makes of it.
     Progress Read() {
         engine::RecoverWrites(data + "/progress.journal", {data + "/Data.xml", data + "/Map.xml"});
         Progress p;
-        const engine::FileRead saveFile = engine::ReadFile(data + "/Data.xml");
+        engine::FileRead saveFile = engine::ReadFile(data + "/Data.xml");
         const engine::FileRead mapFile = engine::ReadFile(data + "/Map.xml");
         if (!saveFile.ok() && !mapFile.ok()) return p;  // killed before the first write
-        EXPECT_TRUE(saveFile.ok() && mapFile.ok()) << "one file without the other";
+        if (!saveFile.ok()) saveFile = engine::ReadFile(std::string(WS_ASSETS_DIR) + "/Data.xml");
+        const std::string mapText = mapFile.ok() ? mapFile.bytes : map_xml::Write(SelectLevel::Root::DefaultContent());
         try {
             p.maxLevel = save_xml::Read(saveFile.bytes, "Data.xml").Challenge->max_level;
-            const SelectLevel::Root map = map_xml::Read(mapFile.bytes, "Map.xml");
+            const SelectLevel::Root map = map_xml::Read(mapText, "Map.xml");
             for (const SelectLevel::Map& world : map.Maps)
                 for (const SelectLevel::Level& level : world.Level) {
                     if (level.Enable) p.lastUnlocked = std::max(p.lastUnlocked, level.Id);
@@ -113,17 +116,27 @@ TEST_F(SavesUnderFireTest, AKilledGameLeavesWholeAgreeingFilesAndNeverLosesProgr
         inotify_add_watch(watch, data.c_str(), IN_CREATE | IN_MOVED_TO);
         const pid_t pid = Launch(firstLevel, kill);
         ASSERT_GT(pid, 0);
+        // A run that ends on its own (the plan played) needs no kill.
+        bool reaped = false;
+        auto ended = [&] {
+            int status = 0;
+            if (!reaped && ::waitpid(pid, &status, WNOHANG) == pid) reaped = true;
+            return reaped;
+        };
         if (kill % 2 == 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50 + next(1500)));
+            // Long enough, now and then, for the bot to win a level in the slower sanitizer build.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50 + next(4000));
+            while (std::chrono::steady_clock::now() < until && !ended())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         } else {
             // The first write that begins after the start's own (which writes on a first launch
             // and on its first screen change) is the one to cut.
             int writesSeen = 0;
-            const int skip = static_cast<int>(next(3));
+            const int skip = static_cast<int>(next(5));
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (std::chrono::steady_clock::now() < deadline) {
+            while (std::chrono::steady_clock::now() < deadline && !ended()) {
                 pollfd wait{watch, POLLIN, 0};
-                if (::poll(&wait, 1, 50) <= 0) continue;
+                if (::poll(&wait, 1, 20) <= 0) continue;
                 alignas(inotify_event) char buffer[4096];
                 const ssize_t n = ::read(watch, buffer, sizeof buffer);
                 bool begun = false;
@@ -137,9 +150,11 @@ TEST_F(SavesUnderFireTest, AKilledGameLeavesWholeAgreeingFilesAndNeverLosesProgr
                 if (begun && writesSeen++ >= skip) break;
             }
         }
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (!reaped) {
+            ::kill(pid, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        }
         ::close(watch);
         if (!WriteLeftovers().empty()) ++cutWrites;
 

@@ -18,6 +18,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "engine/render/ImagePainter.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/timer/TimerManager.h"
@@ -174,5 +175,9 @@ int main(int argc, char** argv) {
     session.reset();
     engine.reset();
     std::filesystem::remove_all(folder);
+    // The font library's caches live until the process ends; let them go so that the leak
+    // checker at exit sees only the game's own memory.
+    engine::ImagePainter::ReleaseFontCaches();
+    std::fflush(stdout);
     return memoryOk && bounded ? 0 : 1;
 }
