@@ -28,7 +28,8 @@ void BossTell::Show(engine::Vector3 from, engine::Vector3 to, float width, float
     seconds_ = seconds;
     age_ = 0.0f;
     gameObject().SetActive(true);
-    // Under an inactive parent it has not woken yet, and there is nothing to draw.
+    // Under an inactive screen a tell never shown before has not woken and has no line yet:
+    // there is nothing to show, and the tell times out as usual should the screen wake.
     if (!line_) return;
     const engine::Vector3 points[2] = {from, to};
     line_->SetPositions(points);

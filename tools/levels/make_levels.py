@@ -74,7 +74,11 @@ def toughness(n):
     with the upgrades a player collects there; the rest climbs steadily."""
     if n <= 7:
         return 1.0 + 0.9 * (n - 1) / 6
-    return 1.9 + 2.0 * (n - 7) / 53
+    if n <= 27:
+        return 1.9 + 0.8 * (n - 7) / 20
+    # From the desert on the kinds themselves are the climb (gunships, fighters, more of them at
+    # once): their hit points rise only a little.
+    return 2.0 + 0.4 * (n - 28) / 32
 
 
 def tuning(kind, n):
@@ -118,7 +122,7 @@ WORLDS = [
      {17: ("boss2", 550)}),
     (3, "Sky Island", range(18, 28), [1, 5, 9, 10, 11, 16, 17, 23, 24, 15],
      {18: [16], 20: [23], 22: [17], 24: [24]},
-     {27: ("boss3", 400)}),
+     {27: ("boss3", 350)}),
     (4, "Desert", range(28, 38), [1, 8, 9, 4, 6, 7, 12, 13, 18, 19, 25, 14, 16],
      {28: [18], 30: [25], 33: [19]},
      {37: ("boss4", 600)}),
@@ -127,7 +131,7 @@ WORLDS = [
      {47: ("boss5", 200)}),
     (6, "Desert Island", range(48, 61), list(range(1, 27)),
      {49: [22]},
-     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 450), 60: ("boss7", 550)}),
+     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 400), 60: ("boss7", 550)}),
 ]
 
 LEVEL_NAMES = {
@@ -270,7 +274,7 @@ def build(n, extra=0):
         if kind in (14, 23):
             return 1
         if kind in (24, 25, 26):
-            return 3
+            return 2 if w_no <= 4 else 3
         if gentle and kind not in (1, 2, 3):
             return 3   # the forest's gunners fire at once: three are a handful when learning
         return fcount if kind in (1, 2, 3) else max(3, fcount - 1)
