@@ -122,7 +122,7 @@ WORLDS = [
      {17: ("boss2", 550)}),
     (3, "Sky Island", range(18, 28), [1, 5, 9, 10, 11, 16, 17, 23, 24, 15],
      {18: [16], 20: [23], 22: [17], 24: [24]},
-     {27: ("boss3", 350)}),
+     {27: ("boss3", 250)}),
     (4, "Desert", range(28, 38), [1, 8, 9, 4, 6, 7, 12, 13, 18, 19, 25, 14, 16],
      {28: [18], 30: [25], 33: [19]},
      {37: ("boss4", 600)}),
@@ -131,7 +131,7 @@ WORLDS = [
      {47: ("boss5", 200)}),
     (6, "Desert Island", range(48, 61), list(range(1, 27)),
      {49: [22]},
-     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 400), 60: ("boss7", 550)}),
+     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 300), 60: ("boss7", 550)}),
 ]
 
 LEVEL_NAMES = {
@@ -347,7 +347,7 @@ def build(n, extra=0):
         if j in (peak_at, late_peak_at) and (minis or j == peak_at):
             if minis:
                 mini = minis[-1] if j == peak_at and minis[-1] in new else rnd.choice(minis)
-                count = 1 if w_no <= 3 else 2
+                count = 1 if w_no <= 3 or j == late_peak_at else 2
                 escort = pick("path")
                 what = (f"peak: {'a' if count == 1 else 'two'} {label(mini)}"
                         f"{'' if count == 1 else 's'}, {KINDS[mini][1]}, while {label(escort)} "
