@@ -266,7 +266,9 @@ def build(n, extra=0):
         # The fight is the level's second half.
         waves = int(round(waves * (0.55 if w_no <= 2 else 0.45)))
     limit = 2.5 if gentle and n >= 5 else 2.0
-    pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 9 if w_no <= 2 else 8
+    # Only one enemy of a path stream fires: long streams fill the field without filling it
+    # with shots.
+    pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 9 if w_no <= 2 else 11
     fcount = 3 if n == 1 else 4
 
     def free_count(kind):
@@ -372,7 +374,7 @@ def build(n, extra=0):
         last_kind = kind
         if shape == "path":
             base = rnd.choice(paths)
-            loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle or w_no <= 2 else 0.3)) else 1
+            loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle or w_no <= 2 else 0.45)) else 1
             why = ("they circle until shot down, so the field is never empty" if loop == -1
                    else "a stream to sweep from side to side")
             wave = lv.path_wave(f"{label(kind)} on PATH: {why}", kind, base, pcount, limit, loop)
