@@ -268,7 +268,7 @@ def build(n, extra=0):
     limit = 2.5 if gentle and n >= 5 else 2.0
     # Only one enemy of a path stream fires: long streams fill the field without filling it
     # with shots.
-    pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 9 if w_no <= 2 else 11
+    pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 11
     fcount = 3 if n == 1 else 4
 
     def free_count(kind):
