@@ -287,7 +287,11 @@ def build(n, extra=0):
         regular = [k for k in regular if k not in BOSS_MINIONS.get(boss[0], ())] or regular
     minis = [k for k in known if k in MINI and (k in mix or w_no == 6)]
     # The world's own kinds come more often than what is left of the worlds before.
-    weights = [3 if k in new else 2 if k in mix[-6:] or w_no == 6 else 1 for k in regular]
+    # Once seen alone, a new kind mixes in as one of the world's own: a level made mostly of a
+    # kind the player has just met is a cliff.
+    # (The forest, a few kinds only, leans on its newest one.)
+    weights = [3 if k in new and gentle else 2 if k in new or k in mix[-6:] or w_no == 6 else 1
+               for k in regular]
 
     upgrades = 3 if n > 1 else 2
     reward_i = n % len(REWARDS)
@@ -322,7 +326,8 @@ def build(n, extra=0):
 
     # 2. The body of the level.
     peak_at = int(waves * 0.55)
-    late_peak_at = int(waves * 0.85) if w_no >= 3 else -1
+    # A boss level's boss is its second peak.
+    late_peak_at = int(waves * 0.85) if w_no >= 3 and not boss else -1
     cycle = ["path", "free", "pair", "row", "path", "free", "path", "pair"]
     # A row needs a kind that plays both ways; otherwise the slot is a start-cell wave.
     upgrade_at = [0, 2, 4][: max(0, upgrades)]
@@ -404,7 +409,10 @@ def build(n, extra=0):
     # 3. The end: a boss behind a shield carrier, or a last dense pair to finish on.
     if boss:
         kind, health = boss
-        escort = pick("free")
+        # The lightest kind of the level that stands at a start cell: the fight is the boss's.
+        # (In the forest every kind is light, and its divers would blow up under the boss.)
+        free = [k for k in regular if KINDS[k][2] != "path"] or regular
+        escort = pick("free") if gentle else min(free, key=lambda k: (base_tuning(k)[0], k))
         wave = lv.free_wave(f"last guard of {BOSS_TITLES[kind]}: one of them carries a shield "
                             f"for the fight", escort, rnd.choice(TOP_CELLS), 3, 6)
         carry(wave, "Shield")
