@@ -97,7 +97,13 @@ TEST_F(BrokenLevelTest, ABrokenEndlessAssetIsLeftOutAndTheOthersPlayed) {
     settings.assetsDir = assets.path();
     Launch(settings);
     Run(0.1f);
-    ASSERT_EQ(GameManager::Instance->dataMaps.size(), 2u);
+    size_t shipped = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets.path() + "/MapsEndLess"))
+        shipped += entry.path().extension() == ".json";
+    ASSERT_EQ(GameManager::Instance->dataMaps.size(), shipped - 1);
+    // The first, then the third: the order goes on without the broken one.
+    EXPECT_EQ(GameManager::Instance->dataMaps[1].Name.rfind("Endless 3:", 0), 0u)
+        << GameManager::Instance->dataMaps[1].Name;
     ASSERT_TRUE(Shown("notices/notice"));
     const std::string notice = Text("notices/notice/text");
     EXPECT_NE(notice.find("MapsEndLess/2.json: malformed JSON"), std::string::npos) << notice;
