@@ -150,7 +150,7 @@ void Autopilot::SamplePace() {
     for (const Target& t : view_.targets) {
         if (std::abs(t.centre.x) > 4.2f || std::abs(t.centre.y) > LevelPace::kFieldTop) continue;
         ++onScreen;
-        if (t.centre.y <= LevelPace::kFieldTop - LevelPace::kHudBand) continue;
+        if (t.centre.y <= LevelPace::kFieldTop - LevelPace::kHudBand || t.frozen) continue;
         ++pace.bandSightings;
         const auto seen = inBand_.find(t.id);
         const int stay = (seen == inBand_.end() ? 0 : seen->second) + 1;

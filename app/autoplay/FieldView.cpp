@@ -139,6 +139,7 @@ FieldView FieldReader::Read(engine::Engine& engine) {
             target.boss = boss != nullptr;
             target.id = body ? static_cast<const void*>(body) : static_cast<const void*>(boss);
             target.valuable = body && (body->_idItem >= 0 || body->isMiniBoss);
+            target.frozen = body && body->_isPause;
             // One target per enemy, even when its body has several colliders.
             const bool known = std::any_of(view.targets.begin(), view.targets.end(),
                                            [&](const Target& t) {

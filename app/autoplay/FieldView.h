@@ -29,6 +29,8 @@ struct Target {
     bool boss = false;
     // Carries a pickup or is a mini-boss: worth shooting first.
     bool valuable = false;
+    // Held in the ice of the freezing shot: wherever it stands, the player put it there.
+    bool frozen = false;
 };
 
 // What the bot sees of the field in one tick, in the order the scene holds the objects, so a run

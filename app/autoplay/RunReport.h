@@ -13,7 +13,7 @@ inline constexpr int kRunReportVersion = 1;
 
 // How busy the field was, sampled every kPaceSampleSeconds of game time while the level ran:
 // the enemies (bosses too) whose centre was on the visible field, and those of them in the band
-// under the score and the pause button.
+// under the score and the pause button (not counting those the freezing shot holds there).
 struct LevelPace {
     static constexpr double kPaceSampleSeconds = 0.5;
     // The visible field's top edge, and the depth of the band the heads-up display covers.

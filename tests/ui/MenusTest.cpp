@@ -15,6 +15,11 @@
 #include "ui/PanelMore.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
+#include "level/GamePlayManager.h"
+#include "level/LevelAssets.h"
+#include "level/LoadMap.h"
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -160,7 +165,11 @@ TEST_F(MenusTest, BuyingTakesThePriceOnce) {
 // A level whose asset cannot be loaded opens the "OOPS!" panel when it is flown; BACK returns
 // to the level-select screen with the level still chosen, and nothing of the progress is lost.
 TEST_F(MenusTest, ALevelThatFailsToLoadLeadsBackToTheStrip) {
-    Level(2, 9).Enable = true;  // no asset ships for level 9
+    Level(2, 9).Enable = true;
+    // Every level ships: a folder without any stands for a lost asset.
+    GamePlayManager::Instance()->loadMap->LoadClassicMap = [](int n) {
+        return LevelAssets(FolderSource(std::filesystem::temp_directory_path().string())).LoadClassic(n);
+    };
     EnterSelect();
     Wheel(-4);
     Click("select/map/strip/levels/world2/level9");

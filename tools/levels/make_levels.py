@@ -73,8 +73,12 @@ def toughness(n):
     """How much sturdier the enemies of level n are than those of level 1. World 1 climbs fast
     with the upgrades a player collects there; the rest climbs steadily."""
     if n <= 7:
-        return 1.0 + 1.3 * (n - 1) / 6
-    return 2.3 + 2.2 * (n - 7) / 53
+        return 1.0 + 0.9 * (n - 1) / 6
+    if n <= 27:
+        return 1.9 + 0.8 * (n - 7) / 20
+    # From the desert on the kinds themselves are the climb (gunships, fighters, more of them at
+    # once): their hit points rise only a little.
+    return 2.0 + 0.4 * (n - 28) / 32
 
 
 def tuning(kind, n):
@@ -105,27 +109,29 @@ LOOPING = {"SCurve", "Loop", "HoldArc", "Wave", "Bounce", "FigureEightWide", "Ci
 # Start cells: the top row flies in from above, the side cells fly in from beyond the edges.
 TOP_CELLS = [[2, 1], [3, 1], [4, 1], [5, 1], [6, 1]]
 SIDE_CELLS = [[1, 2], [7, 2], [1, 3], [7, 3]]
+# Kinds that take three seconds or more to reach their first place.
+SLOW_SETTLERS = {24, 25, 26}
 
 WORLDS = [
     # (number, name, levels, the kinds the world is made of, new kinds by level, bosses by level)
     (1, "Forest", range(1, 8), [1, 2, 3, 4, 5, 6, 7, 8],
      {1: [2], 2: [3], 3: [8], 4: [1], 5: [4], 6: [5, 6], 7: [7]},
-     {7: ("boss1", 550)}),
+     {7: ("boss1", 400)}),
     (2, "Jungle", range(8, 18), [2, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15],
      {8: [9], 9: [10], 10: [11], 11: [12], 12: [13], 13: [15], 15: [14]},
      {17: ("boss2", 550)}),
     (3, "Sky Island", range(18, 28), [1, 5, 9, 10, 11, 16, 17, 23, 24, 15],
      {18: [16], 20: [23], 22: [17], 24: [24]},
-     {27: ("boss3", 650)}),
-    (4, "Desert", range(28, 38), [4, 6, 7, 12, 13, 18, 19, 25, 14, 16],
+     {27: ("boss3", 350)}),
+    (4, "Desert", range(28, 38), [1, 8, 9, 4, 6, 7, 12, 13, 18, 19, 25, 14, 16],
      {28: [18], 30: [25], 33: [19]},
      {37: ("boss4", 600)}),
     (5, "Ice World", range(38, 48), [2, 3, 8, 10, 11, 20, 21, 26, 23, 17],
      {38: [20], 40: [26], 43: [21]},
-     {47: ("boss5", 350)}),
+     {47: ("boss5", 200)}),
     (6, "Desert Island", range(48, 61), list(range(1, 27)),
      {49: [22]},
-     {51: ("boss2", 650), 54: ("boss6", 350), 57: ("boss3", 750), 60: ("boss7", 700)}),
+     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 400), 60: ("boss7", 550)}),
 ]
 
 LEVEL_NAMES = {
@@ -166,6 +172,7 @@ def label(kind):
 
 
 def world_of(n):
+    """The world entry of level n; world_of(1) is the forest."""
     for w in WORLDS:
         if n in w[2]:
             return w
@@ -210,6 +217,11 @@ class Level:
                         CountEnemy=count, Delay=delay, CountLoop=loop)
 
     def free_wave(self, name, kind, cell, count, delay):
+        if kind in SLOW_SETTLERS and cell in TOP_CELLS:
+            # From the top they take seconds to settle, under the score; from the side they
+            # come in below it.
+            cell = SIDE_CELLS[TOP_CELLS.index(cell) % len(SIDE_CELLS)]
+            name = name.replace("from above", "from the side")
         return self.add(name, kind, TypeWave="Free", posStart=cell, CountEnemy=count, Delay=delay)
 
     def row(self, name, kind, delay):
@@ -232,7 +244,7 @@ def shape_of(kind, rnd):
     return how
 
 
-def build(n):
+def build(n, extra=0):
     lv = Level(n)
     w_no, w_name, levels, mix, news, bosses = lv.world
     first, last = levels[0], levels[-1]
@@ -247,20 +259,24 @@ def build(n):
     # How many ordinary waves, and how long each may hold the field before the next comes.
     waves = int(round((9 if gentle else 14) + 2 * place + n % 2))
     if gentle:
-        waves += n // 2
+        # Each forest level longer than the one before: it is where a player learns to fly.
+        waves = 9 + n
+    waves += extra
     if boss:
         # The fight is the level's second half.
-        waves = int(round(waves * 0.55))
-    limit = (3.0 if n == 1 else 2.5 if n == 2 else 2.0) if gentle else 2.0
-    pcount = (6 if n == 1 else 8) if gentle else 9
-    fcount = 3 if n <= 2 else 4 if gentle else 5
+        waves = int(round(waves * (0.55 if w_no <= 2 else 0.45)))
+    limit = 2.5 if gentle and n >= 5 else 2.0
+    pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 9 if w_no <= 2 else 8
+    fcount = 3 if n == 1 else 4
 
     def free_count(kind):
         """Fewer of the sturdy kinds, so that a start-cell wave is shot down in a few seconds."""
         if kind in (14, 23):
-            return 1 if w_no < 5 else 2
+            return 1
         if kind in (24, 25, 26):
-            return 3
+            return 2 if w_no <= 4 else 3
+        if gentle and kind not in (1, 2, 3):
+            return 3   # the forest's gunners fire at once: three are a handful when learning
         return fcount if kind in (1, 2, 3) else max(3, fcount - 1)
 
     regular = [k for k in known if k not in MINI and (k in mix or w_no == 6)]
@@ -286,14 +302,16 @@ def build(n):
     # 1. New kinds, each alone on a clear field so that its attack can be read. The wave's time
     #    limit is long, so the next comes only when it is shot down.
     for i, kind in enumerate(new):
+        # Alone for 8 s at least; alone until shot down when another new kind follows.
+        hold = 12 if i + 1 < len(new) else 6
         what = f"first sight of the {label(kind)}: alone, so their {KINDS[kind][1]} can be read"
         shape = shape_of(kind, rnd)
         if shape == "path":
-            wave = lv.path_wave(what + " on PATH", kind, rnd.choice(paths), pcount, 12)
+            wave = lv.path_wave(what + " on PATH", kind, rnd.choice(paths), pcount, hold)
         elif shape == "mini":
-            wave = lv.free_wave(what, kind, [4, 1], 1, 14)
+            wave = lv.free_wave(what, kind, [4, 1], 1, hold)
         else:
-            wave = lv.free_wave(what, kind, rnd.choice(TOP_CELLS), 3 if kind not in (14, 23) else 1, 12)
+            wave = lv.free_wave(what, kind, rnd.choice(TOP_CELLS), 3 if kind not in (14, 23) else 1, hold)
         if i == 0 and kind not in MINI:
             carry(wave, "Upgrade")
             upgrades -= 1
@@ -304,45 +322,57 @@ def build(n):
     peak_at = int(waves * 0.55)
     late_peak_at = int(waves * 0.85) if w_no >= 3 else -1
     cycle = ["path", "free", "pair", "row", "path", "free", "path", "pair"]
+    # A row needs a kind that plays both ways; otherwise the slot is a start-cell wave.
     upgrade_at = [0, 2, 4][: max(0, upgrades)]
     special_at = int(waves * 0.7) if n >= 4 else -1
     last_kind = None
+
+    def pick(shape, avoid=None):
+        """A kind of the level's mix that plays the shape: launchers never stream along a path
+        (each would launch its own swarm), path snipers never stand at a start cell."""
+        if shape == "row":
+            fits = [k for k in regular if KINDS[k][2] == "any"]
+        elif shape in ("path", "pair"):
+            fits = [k for k in regular if KINDS[k][2] != "free"]
+        else:
+            fits = [k for k in regular if KINDS[k][2] != "path"]
+        fits = fits or regular
+        w = [weights[regular.index(k)] for k in fits]
+        kind = rnd.choices(fits, w)[0]
+        if kind == avoid and len(fits) > 1:
+            kind = rnd.choices(fits, w)[0]
+        return kind
+
     for j in range(waves):
         if j in (peak_at, late_peak_at) and (minis or j == peak_at):
             if minis:
                 mini = minis[-1] if j == peak_at and minis[-1] in new else rnd.choice(minis)
                 count = 1 if w_no <= 3 else 2
-                escort = rnd.choice(regular)
+                escort = pick("path")
                 what = (f"peak: {'a' if count == 1 else 'two'} {label(mini)}"
                         f"{'' if count == 1 else 's'}, {KINDS[mini][1]}, while {label(escort)} "
                         f"stream round it; the kill pays a reward")
-                wave = lv.free_wave(what, mini, [4, 1] if count == 1 else [3, 1], count, 7)
-                carry(wave, next_reward())
+                # The escort first: it circles till shot down, so the field stays full when
+                # the gunship falls.
                 base = rnd.choice([p for p in paths if p in LOOPING] or paths)
                 lv.path_wave(f"{label(escort)} escort the gunship on PATH, looping till shot down",
-                             escort, base, pcount - 2, limit + 5, loop=-1)
+                             escort, base, pcount - 2, 1, loop=-1)
+                wave = lv.free_wave(what, mini, [4, 1] if count == 1 else [3, 1], count, limit + 5)
+                carry(wave, next_reward())
             else:
-                kind = rnd.choices(regular, weights)[0]
+                kind = pick("free")
                 wave = lv.free_wave(f"peak: a pack of {label(kind)} hold the middle; the one "
                                     f"that carries the reward is worth the chase", kind,
-                                    rnd.choice(TOP_CELLS), 6, limit + 6)
+                                    rnd.choice(TOP_CELLS), free_count(kind) + 2, limit + 6)
                 carry(wave, next_reward())
             continue
 
-        kind = rnd.choices(regular, weights)[0]
-        if kind == last_kind and len(regular) > 1:
-            kind = rnd.choices(regular, weights)[0]
-        last_kind = kind
         shape = cycle[j % len(cycle)]
-        how = KINDS[kind][2]
-        if how == "path" and shape in ("free", "row"):
-            shape = "path"
-        if how == "free" and shape in ("path", "pair", "row"):
-            shape = "free"
-        early = j < 3
+        kind = pick(shape, last_kind)
+        last_kind = kind
         if shape == "path":
             base = rnd.choice(paths)
-            loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle else 0.45)) else 1
+            loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle or w_no <= 2 else 0.3)) else 1
             why = ("they circle until shot down, so the field is never empty" if loop == -1
                    else "a stream to sweep from side to side")
             wave = lv.path_wave(f"{label(kind)} on PATH: {why}", kind, base, pcount, limit, loop)
@@ -352,19 +382,16 @@ def build(n):
                          0.5 if gentle and n > 2 else 1.5)
             wave = lv.path_wave(f"the mirror run from the other side: the two streams cross "
                                 f"and ask for a dodge", kind, base, pcount - 2, limit)
-        elif shape == "row":
-            if how == "free":
-                wave = lv.free_wave(f"{label(kind)} hold the field while the streams pass",
-                                    kind, rnd.choice(TOP_CELLS), free_count(kind), limit + 1)
-            else:
-                wave = lv.row(f"a falling row of {label(kind)}: sweep it before it reaches the "
-                              f"ship", kind, 1.5)
+        elif shape == "row" and KINDS[kind][2] == "any":
+            wave = lv.row(f"a falling row of {label(kind)}: sweep it before it reaches the "
+                          f"ship", kind, 1.5)
         else:
             cell = rnd.choice(TOP_CELLS if rnd.random() < 0.6 else SIDE_CELLS)
             count = free_count(kind)
+            hold = limit + 2 if count > 1 else limit
             where = "from above" if cell[1] == 1 else "from the side"
             wave = lv.free_wave(f"{label(kind)} fly in {where} and hold the field: a target "
-                                f"to line up under", kind, cell, count, limit + 2)
+                                f"to line up under", kind, cell, count, hold)
         if j in upgrade_at:
             carry(wave, "Upgrade")
             wave["Name"] += "; carries an upgrade while the gun is still weak"
@@ -375,15 +402,14 @@ def build(n):
     # 3. The end: a boss behind a shield carrier, or a last dense pair to finish on.
     if boss:
         kind, health = boss
-        kinds_left = [k for k in regular if KINDS[k][2] != "path"] or regular
-        escort = rnd.choice(kinds_left)
+        escort = pick("free")
         wave = lv.free_wave(f"last guard of {BOSS_TITLES[kind]}: one of them carries a shield "
                             f"for the fight", escort, rnd.choice(TOP_CELLS), 3, 6)
         carry(wave, "Shield")
         lv.waves.append({"Name": f"{BOSS_TITLES[kind]}"
                          + (", back and harder" if n in (51, 57) else ""), "IsBoss": True})
     else:
-        kind = rnd.choices(regular, weights)[0]
+        kind = pick("path")
         base = rnd.choice([p for p in paths if p not in SINGLE_PATHS] or ["SCurve"])
         lv.path_wave(f"finale: {label(kind)} on PATH", kind, base, pcount, 1.5)
         lv.path_wave(f"finale, mirrored: both sides at once to end on", kind, base, pcount, limit + 4)
@@ -431,10 +457,35 @@ def write(level, path):
         f.write("\n".join(lines) + "\n")
 
 
+def hit_points(level):
+    """What the ship must shoot through: every enemy's hit points, the boss's too."""
+    total = 0
+    for wave in level["Waves"]:
+        if wave.get("IsBoss"):
+            total += level["Boss"]["Health"]
+            continue
+        count = 5 if wave.get("isMoveDown") else wave.get("CountEnemy", 0)
+        total += count * level["lsDataInfoEnemy"][wave["TypeEnemy"]]["Health"]
+    return total
+
+
+def build_climbing(n):
+    """Level n; in the forest each level asks more of the ship than the one before, so a level
+    that came out lighter gets another wave until it does."""
+    level = build(n)
+    if n in world_of(1)[2] and n > 1:
+        before = hit_points(build_climbing(n - 1))
+        extra = 0
+        while hit_points(level) <= before:
+            extra += 1
+            level = build(n, extra)
+    return level
+
+
 def main():
     only = [int(a) for a in sys.argv[1:]] or range(1, 61)
     for n in only:
-        write(build(n), os.path.join(OUT, f"Map{n}.json"))
+        write(build_climbing(n), os.path.join(OUT, f"Map{n}.json"))
 
 
 if __name__ == "__main__":
