@@ -122,7 +122,7 @@ WORLDS = [
      {17: ("boss2", 550)}),
     (3, "Sky Island", range(18, 28), [1, 5, 9, 10, 11, 16, 17, 23, 24, 15],
      {18: [16], 20: [23], 22: [17], 24: [24]},
-     {27: ("boss3", 350)}),
+     {27: ("boss3", 250)}),
     (4, "Desert", range(28, 38), [1, 8, 9, 4, 6, 7, 12, 13, 18, 19, 25, 14, 16],
      {28: [18], 30: [25], 33: [19]},
      {37: ("boss4", 600)}),
@@ -131,7 +131,7 @@ WORLDS = [
      {47: ("boss5", 200)}),
     (6, "Desert Island", range(48, 61), list(range(1, 27)),
      {49: [22]},
-     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 400), 60: ("boss7", 550)}),
+     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 300), 60: ("boss7", 550)}),
 ]
 
 LEVEL_NAMES = {
@@ -266,7 +266,9 @@ def build(n, extra=0):
         # The fight is the level's second half.
         waves = int(round(waves * (0.55 if w_no <= 2 else 0.45)))
     limit = 2.5 if gentle and n >= 5 else 2.0
-    pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 9 if w_no <= 2 else 8
+    # Only one enemy of a path stream fires: long streams fill the field without filling it
+    # with shots.
+    pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 11
     fcount = 3 if n == 1 else 4
 
     def free_count(kind):
@@ -285,7 +287,11 @@ def build(n, extra=0):
         regular = [k for k in regular if k not in BOSS_MINIONS.get(boss[0], ())] or regular
     minis = [k for k in known if k in MINI and (k in mix or w_no == 6)]
     # The world's own kinds come more often than what is left of the worlds before.
-    weights = [3 if k in new else 2 if k in mix[-6:] or w_no == 6 else 1 for k in regular]
+    # Once seen alone, a new kind mixes in as one of the world's own: a level made mostly of a
+    # kind the player has just met is a cliff.
+    # (The forest, a few kinds only, leans on its newest one.)
+    weights = [3 if k in new and gentle else 2 if k in new or k in mix[-6:] or w_no == 6 else 1
+               for k in regular]
 
     upgrades = 3 if n > 1 else 2
     reward_i = n % len(REWARDS)
@@ -320,7 +326,8 @@ def build(n, extra=0):
 
     # 2. The body of the level.
     peak_at = int(waves * 0.55)
-    late_peak_at = int(waves * 0.85) if w_no >= 3 else -1
+    # A boss level's boss is its second peak.
+    late_peak_at = int(waves * 0.85) if w_no >= 3 and not boss else -1
     cycle = ["path", "free", "pair", "row", "path", "free", "path", "pair"]
     # A row needs a kind that plays both ways; otherwise the slot is a start-cell wave.
     upgrade_at = [0, 2, 4][: max(0, upgrades)]
@@ -347,7 +354,7 @@ def build(n, extra=0):
         if j in (peak_at, late_peak_at) and (minis or j == peak_at):
             if minis:
                 mini = minis[-1] if j == peak_at and minis[-1] in new else rnd.choice(minis)
-                count = 1 if w_no <= 3 else 2
+                count = 1 if w_no <= 3 or j == late_peak_at else 2
                 escort = pick("path")
                 what = (f"peak: {'a' if count == 1 else 'two'} {label(mini)}"
                         f"{'' if count == 1 else 's'}, {KINDS[mini][1]}, while {label(escort)} "
@@ -372,7 +379,7 @@ def build(n, extra=0):
         last_kind = kind
         if shape == "path":
             base = rnd.choice(paths)
-            loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle or w_no <= 2 else 0.3)) else 1
+            loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle or w_no <= 2 else 0.45)) else 1
             why = ("they circle until shot down, so the field is never empty" if loop == -1
                    else "a stream to sweep from side to side")
             wave = lv.path_wave(f"{label(kind)} on PATH: {why}", kind, base, pcount, limit, loop)
@@ -402,7 +409,10 @@ def build(n, extra=0):
     # 3. The end: a boss behind a shield carrier, or a last dense pair to finish on.
     if boss:
         kind, health = boss
-        escort = pick("free")
+        # The lightest kind of the level that stands at a start cell: the fight is the boss's.
+        # (In the forest every kind is light, and its divers would blow up under the boss.)
+        free = [k for k in regular if KINDS[k][2] != "path"] or regular
+        escort = pick("free") if gentle else min(free, key=lambda k: (base_tuning(k)[0], k))
         wave = lv.free_wave(f"last guard of {BOSS_TITLES[kind]}: one of them carries a shield "
                             f"for the fight", escort, rnd.choice(TOP_CELLS), 3, 6)
         carry(wave, "Shield")
