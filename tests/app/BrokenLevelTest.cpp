@@ -102,6 +102,9 @@ TEST_F(BrokenLevelTest, ABrokenEndlessAssetIsLeftOutAndTheOthersPlayed) {
     Launch(settings);
     Run(0.1f);
     ASSERT_EQ(GameManager::Instance->dataMaps.size(), shipped - 1);
+    // The first, then the third: the order goes on without the broken one.
+    EXPECT_EQ(GameManager::Instance->dataMaps[1].Name.rfind("Endless 3:", 0), 0u)
+        << GameManager::Instance->dataMaps[1].Name;
     ASSERT_TRUE(Shown("notices/notice"));
     const std::string notice = Text("notices/notice/text");
     EXPECT_NE(notice.find("MapsEndLess/2.json: line 1, column 26: malformed JSON"), std::string::npos) << notice;

@@ -192,7 +192,7 @@ void DrawCurve(const std::vector<CurveRow>& rows, const std::string& title, cons
     const Band clear{130, 580, 100};
     DrawWorlds(cr, axis, clear.top - 30, clear.bottom, true);
     DrawGrid(cr, axis, clear, 5, "%");
-    BandTitle(cr, "clear rate", 12, clear.top - 18);
+    BandTitle(cr, "clear rate", 12, clear.top - 46);
     {
         const SelectLevel::World& first = SelectLevel::kWorlds[0];
         if (axis.first <= first.lastLevel) {
