@@ -22,10 +22,6 @@ class Enemy;
 class Boss5 : public Boss {
 public:
     static constexpr int kMinionHealth = 30;
-    // The bays hold their minions while this many enemies are on the field: a paired launch
-    // brings eight and divers never leave, so unchecked they pile up faster than the first
-    // ship's early guns can clear them, and the field closes.
-    static constexpr int kMaxLiveEnemies = 10;
     static constexpr float kChargeSeconds = 1.0f;
 
     std::string STATE_IDLE, STATE_MOVE, STATE_ATTACK1, STATE_ATTACK2, STATE_ATTACK3, STATE_ATTACK4;

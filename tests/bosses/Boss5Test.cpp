@@ -38,18 +38,18 @@ TEST_F(Boss5Test, APairedLaunchOfFivePlaysPutsTenEnemiesOnTheirWay) {
 TEST_F(Boss5Test, TheBaysHoldTheirMinionsWhileTheFieldIsFull) {
     boss().SetAttack2();
     Run(Ticks(3.0f) + 2);
-    ASSERT_EQ(Enemy::countEnemies, Boss5::kMaxLiveEnemies);
+    ASSERT_EQ(Enemy::countEnemies, Boss::kMaxFieldEnemies);
     for (auto attack : {&Boss5::SetAttack2, &Boss5::SetAttack3}) {
         (boss().*attack)();
         Run(Ticks(3.0f) + 2);
-        EXPECT_EQ(Enemy::countEnemies, Boss5::kMaxLiveEnemies);
+        EXPECT_EQ(Enemy::countEnemies, Boss::kMaxFieldEnemies);
     }
     // One shot down makes room for one.
     Live<Enemy>().front()->OnHit(1000.0f);
-    ASSERT_EQ(Enemy::countEnemies, Boss5::kMaxLiveEnemies - 1);
+    ASSERT_EQ(Enemy::countEnemies, Boss::kMaxFieldEnemies - 1);
     boss().SetAttack2();
     Run(Ticks(3.0f) + 2);
-    EXPECT_EQ(Enemy::countEnemies, Boss5::kMaxLiveEnemies);
+    EXPECT_EQ(Enemy::countEnemies, Boss::kMaxFieldEnemies);
 }
 
 TEST_F(Boss5Test, AMinionHasThirtyHealthAndDropsNothingWhateverTheLevelSays) {
