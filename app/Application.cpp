@@ -16,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/resource/DataError.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiTextureLibrary.h"
 
@@ -354,8 +355,16 @@ int RunApplication(const CommandLine& options) {
         engine::Log::Error(e.what());
         return 1;
     }
-    return options.headless ? RunHeadless(engine, options, *session)
-                            : RunWindowed(engine, options, *session);
+    try {
+        return options.headless ? RunHeadless(engine, options, *session)
+                                : RunWindowed(engine, options, *session);
+    } catch (const engine::DataError& e) {
+        // A shipped file the screens cannot be built without (a tuning file): the run ends with
+        // the file, the place and the fault instead of an abort. The save files stay as the
+        // last screen change wrote them.
+        engine::Log::Error(std::string("cannot go on: ") + e.what());
+        return 1;
+    }
 }
 
 }  // namespace app

@@ -43,7 +43,7 @@ BossKindSetup Boss1::Prepare(BossFile& file) {
     } names{file.Animation("STATE_IDLE"),   file.Animation("STATE_MOVE"),
             file.Animation("STATE_ATTACK1"), file.Animation("STATE_ATTACK2"),
             file.Event("EVENT_START_ATTACK"), file.Event("EVENT_END_ATTACK")};
-    std::vector<int> enemies = file.EnemyKinds("arrEnemies", /*levelHealth=*/true);
+    std::vector<int> enemies = file.EnemyKinds("arrEnemies", /*levelHealth=*/true, kMostDroppedOnField);
     file.RequireEffect("effectAttack");
     file.RequireEffect("effectShield");
     engine::Prefab shot = BossShots::Template<BulletBoss1>(file.Shot("bulletBoss1"));

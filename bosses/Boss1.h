@@ -40,6 +40,8 @@ private:
 class Boss1 : public Boss {
 public:
     static constexpr float kShieldDrop = 1.75f;
+    // A drop is 7 to 11 of one kind; the next may come before the last is gone.
+    static constexpr int kMostDroppedOnField = 22;
 
     std::string STATE_IDLE, STATE_MOVE, STATE_ATTACK1, STATE_ATTACK2;
     std::string EVENT_START_ATTACK, EVENT_END_ATTACK;

@@ -64,6 +64,9 @@ void BulletBoss3_1::Init(engine::Vector3 position, engine::Vector3 to, std::func
     callback_ = std::move(callback);
     ResetMotion();
     engine().tweens().Move(transform(), target, kFlightSeconds).OnComplete([this] {
+        // An orb a super took off the field in flight opens no cross: its tells, under an
+        // inactive orb, were never woken to be shown.
+        if (!gameObject().activeInHierarchy()) return;
         if (eff) eff->SetActive(true);
         for (size_t i = 0; i < tells.size(); ++i) {
             if (!tells[i]) continue;

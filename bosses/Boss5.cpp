@@ -19,8 +19,8 @@ BossKindSetup Boss5::Prepare(BossFile& file) {
             file.Animation("STATE_ATTACK2"), file.Animation("STATE_ATTACK3"), file.Animation("STATE_ATTACK4"),
             file.Event("EVENT_START_ATTACK")};
     // Their health is the boss's own 30, whatever the level says: the level need not tune them.
-    std::vector<int> pairs = file.EnemyKinds("arrEnemies", /*levelHealth=*/false);
-    std::vector<int> divers = file.EnemyKinds("arrEnemies1", /*levelHealth=*/false);
+    std::vector<int> pairs = file.EnemyKinds("arrEnemies", /*levelHealth=*/false, kMostLaunchedOnField);
+    std::vector<int> divers = file.EnemyKinds("arrEnemies1", /*levelHealth=*/false, kMostLaunchedOnField);
     file.RequirePoint("trnGunLeft");
     file.RequirePoint("trnGunRight");
     const BossBeamLook tell = file.Beam("chargeTell");

@@ -22,6 +22,9 @@ class Enemy;
 class Boss5 : public Boss {
 public:
     static constexpr int kMinionHealth = 30;
+    // Minions of one kind from its bays on the field at once: a launch and what is left of the
+    // last.
+    static constexpr int kMostLaunchedOnField = 12;
     static constexpr float kChargeSeconds = 1.0f;
 
     std::string STATE_IDLE, STATE_MOVE, STATE_ATTACK1, STATE_ATTACK2, STATE_ATTACK3, STATE_ATTACK4;

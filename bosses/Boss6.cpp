@@ -87,7 +87,7 @@ BossKindSetup Boss6::Prepare(BossFile& file) {
     } names{file.Animation("STATE_IDLE"),    file.Animation("STATE_MOVE"),
             file.Animation("STATE_ATTACK1"), file.Animation("STATE_ATTACK2"),
             file.Event("EVENT_START_ATTACK"), file.Event("EVENT_END_ATTACK")};
-    std::vector<int> enemies = file.EnemyKinds("arrEnemies", /*levelHealth=*/true);
+    std::vector<int> enemies = file.EnemyKinds("arrEnemies", /*levelHealth=*/true, kMostDroppedOnField);
     for (const char* point : {"trnGun", "trnGunRoot", "trnT"}) file.RequirePoint(point);
     file.RequireEffect("effectBullet2");
     file.RequireEffect("effectShield");

@@ -74,6 +74,8 @@ public:
     static constexpr float kAimSeconds = 1.0f;
     static constexpr float kChargeSeconds = 1.0f;
     static constexpr float kRecoilSeconds = 0.1f;
+    // A drop is 7 to 11 of one kind; the next may come before the last is gone.
+    static constexpr int kMostDroppedOnField = 22;
     static constexpr float kIdleAfterShot = 1.0f;
     static constexpr float kIdleAfterLaser = 0.3f;
 

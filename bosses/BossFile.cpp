@@ -373,7 +373,7 @@ std::string BossFile::Event(const char* key) {
     s.Fail(s.PointerTo(key), "no animation of the skeleton emits the event '" + name + "'");
 }
 
-std::vector<int> BossFile::EnemyKinds(const char* key, bool levelHealth) {
+std::vector<int> BossFile::EnemyKinds(const char* key, bool levelHealth, int mostOnField) {
     JsonFields& s = Settings();
     const Json& list = s.Require(key);
     const std::string at = s.PointerTo(key);
@@ -385,6 +385,11 @@ std::vector<int> BossFile::EnemyKinds(const char* key, bool levelHealth) {
         if (list[i].is_string()) kind = FromString<TypeEnemy>(list[i].get<std::string>());
         if (!kind) s.Fail(place, "not an enemy kind (enemy1 to enemy26)");
         kinds.push_back(ToInt(*kind));
+        auto launched = std::find_if(launches_.begin(), launches_.end(), [&](const auto& l) { return l.first == *kind; });
+        if (launched == launches_.end())
+            launches_.emplace_back(*kind, mostOnField);
+        else
+            launched->second += mostOnField;
         if (levelHealth && std::find(minions_.begin(), minions_.end(), *kind) == minions_.end())
             minions_.push_back(*kind);
     }

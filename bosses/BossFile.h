@@ -162,8 +162,10 @@ public:
     std::string Animation(const char* key);
     std::string Event(const char* key);
     // Enemy kind names ("enemy3"), at least one. `levelHealth`: the boss starts them with the
-    // level's health for their kind, so the level validator requires it.
-    std::vector<int> EnemyKinds(const char* key, bool levelHealth);
+    // level's health for their kind, so the level validator requires it. `mostOnField`: how many
+    // of one kind of the list the boss can have on the field at once, which the level makes
+    // ready before the fight.
+    std::vector<int> EnemyKinds(const char* key, bool levelHealth, int mostOnField);
     bool Flag(const char* key, bool fallback);
     float Number(const char* key, float fallback, float min, float max);
 
@@ -182,6 +184,8 @@ public:
     std::shared_ptr<const BossBody> Finish();
     // The enemy kinds read with levelHealth.
     const std::vector<TypeEnemy>& levelHealthMinions() const { return minions_; }
+    // Every kind the boss calls in, with the most of it on the field at once.
+    const std::vector<std::pair<TypeEnemy, int>>& launches() const { return launches_; }
 
 private:
     void ReadBody(engine::JsonFields& top, engine::SkeletonLibrary& skeletons);
@@ -202,6 +206,7 @@ private:
     std::unique_ptr<engine::JsonFields> bullets_;
     std::map<std::string, std::unique_ptr<engine::JsonFields>, std::less<>> shots_;
     std::vector<TypeEnemy> minions_;
+    std::vector<std::pair<TypeEnemy, int>> launches_;
 };
 
 // A boss body being built from its template: the kind's setup asks it for the objects the body

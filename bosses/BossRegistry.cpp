@@ -40,6 +40,7 @@ BossRegistry::Loaded BossRegistry::Load(const engine::Resources& resources,
     std::shared_ptr<const BossBody> body = file.Finish();
     Loaded loaded;
     loaded.minions = file.levelHealthMinions();
+    loaded.launches = file.launches();
     loaded.prefab = engine::Prefab(std::string(ToString(kind)), [kind, body, setup](engine::GameObject& root) {
         BossParts parts(root, *body);
         Boss& boss = setup(parts);

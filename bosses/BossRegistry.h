@@ -31,6 +31,8 @@ public:
         engine::Prefab prefab;
         // Enemy kinds the boss calls in with the level's health for their kind.
         std::vector<TypeEnemy> minions;
+        // Every kind it calls in, with the most of it on the field at once.
+        std::vector<std::pair<TypeEnemy, int>> launches;
     };
     // The kind's template from its file. Throws engine::DataError naming the file and the fault.
     static Loaded Load(const engine::Resources& resources, engine::SkeletonLibrary& skeletons,

@@ -28,6 +28,8 @@ void BossTell::Show(engine::Vector3 from, engine::Vector3 to, float width, float
     seconds_ = seconds;
     age_ = 0.0f;
     gameObject().SetActive(true);
+    // Under an inactive parent it has not woken yet, and there is nothing to draw.
+    if (!line_) return;
     const engine::Vector3 points[2] = {from, to};
     line_->SetPositions(points);
     line_->SetWidth(width, width);

@@ -13,8 +13,9 @@ engine::Tween MovePath(engine::Transform& object, float speed, const std::string
     engine.tweens().Kill(&object);
     const engine::WaypointPath& path = engine.paths().Get(pathName);
     object.SetPosition(path.start);
+    // The path's own curve is shared, not copied: a spawn lays and allocates nothing.
     return engine.tweens()
-        .Path(object, path.points, path.length / speed)
+        .Path(object, path.curve, path.length / speed)
         .SetEase(engine::Ease::Linear)
         .SetLoops(loops, engine::LoopType::Restart);
 }

@@ -90,6 +90,8 @@ void GameManager::LoadData() {
 
 void GameManager::Save() { ProgressFiles::SaveAll(); }
 
+void GameManager::Update() { ProgressFiles::Collect(); }
+
 void GameManager::SaveProgress() {
     if (Instance) Instance->Save();
 }

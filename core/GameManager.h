@@ -55,6 +55,8 @@ public:
     std::string path;
 
     ~GameManager() override;
+    // Tells the player of a save the writer could not make.
+    void Update() override;
 
     void ChangeScene(StateScene state, std::function<void()> callback = {});
     void ChangeModeGame(ModeGame mode);

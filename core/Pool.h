@@ -45,6 +45,15 @@ public:
         return entry;
     }
 
+    // Makes free copies until the pool holds `count`, at most `most` of them in this call;
+    // returns how many it made. What a level may need at once is made before play needs it.
+    int Reserve(int count, int most) {
+        int made = 0;
+        for (; static_cast<int>(list.size()) < count && made < most; ++made)
+            MakeCopy()->gameObject().SetActive(false);
+        return made;
+    }
+
     // Every instance the pool has made, in creation order.
     std::vector<T*> list;
 

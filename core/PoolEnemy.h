@@ -29,15 +29,45 @@ public:
         type = templ.type;
         for (E* e : list)
             if (!e->gameObject().activeSelf() && e->_settings.Type == type) return e;
+        E* enemy = &Make(templ);
+        list.push_back(enemy);
+        return enemy;
+    }
+
+    // How many enemies of the kind the pool holds, free or not.
+    int CountOf(TypeEnemy kind) const {
+        int n = 0;
+        for (const E* e : list) n += e->_settings.Type == kind;
+        return n;
+    }
+
+    // Those of the kind on the field now.
+    int ActiveOf(TypeEnemy kind) const {
+        int n = 0;
+        for (const E* e : list) n += e->_settings.Type == kind && e->gameObject().activeSelf();
+        return n;
+    }
+
+    // Makes inactive enemies of the template's kind until the pool holds `count` of it, at most
+    // `most` of them in this call; returns how many it made. A level makes what its waves need
+    // before they start, so that play never instantiates.
+    int Reserve(const Template& templ, int count, int most) {
+        int made = 0;
+        for (int have = CountOf(templ.type); have < count && made < most; ++have, ++made)
+            list.push_back(&Make(templ));
+        return made;
+    }
+
+    std::vector<E*> list;
+    TypeEnemy type = TypeEnemy::enemy1;
+
+private:
+    static E& Make(const Template& templ) {
         engine::GameObject& object = engine::Engine::Current().scene().Instantiate(templ.prefab);
         E* enemy = object.GetComponent<E>();
         if (!enemy || enemy->_settings.Type != templ.type)
             throw std::logic_error("enemy template '" + templ.prefab.name() + "' does not make a " +
                                    std::string(ToString(templ.type)));
-        list.push_back(enemy);
-        return enemy;
+        return *enemy;
     }
-
-    std::vector<E*> list;
-    TypeEnemy type = TypeEnemy::enemy1;
 };

@@ -81,13 +81,21 @@ public:
                     const void* owner);
     static void Remove(const void* owner);
 
-    // Writes what changed since the files were read or last written. False when something
-    // could not be written, or must not be (another copy holds the folder): the old files are
-    // kept, the player is told once, and the failure is remembered for the run's exit status.
+    // Hands what changed since the files were read or last saved to the store's writer thread,
+    // which writes it in order while the game goes on. False when something could not be
+    // written, or must not be (another copy holds the folder), as far as is known yet: the old
+    // files are kept, the player is told once, and the failure is remembered for the run's exit
+    // status.
     static bool SaveAll();
+    // Takes in what the writer finished: a failure is told to the player here. The shell calls
+    // it every tick; SaveAll and Flush call it too.
+    static void Collect();
+    // Waits until every save handed to the writer is on the disk (or failed), then Collect.
+    // Close and allSaved flush; so does whoever reads the files the game wrote.
+    static void Flush();
 
     // Another copy of the game holds the folder: nothing is written.
     static bool readOnly();
-    // Every change this run asked to save reached the disk.
+    // Every change this run asked to save reached the disk (once the writer is done).
     static bool allSaved();
 };

@@ -12,6 +12,8 @@ public:
     static constexpr float kShowSeconds = 1.5f;
 
     engine::ParticleBurst* particle = nullptr;
+    // The white-hot core that flares for a moment at the middle of the debris (optional).
+    engine::ParticleBurst* flash = nullptr;
 
     // Places the burst, colours its particles and shows it; it returns itself to its pool by
     // deactivating after kShowSeconds. `size` scales the burst to the body it replaces (1: an
@@ -21,5 +23,6 @@ public:
 private:
     // The burst's look at size 1, taken from its template the first time it is used.
     engine::ParticleSettings base_;
+    engine::ParticleSettings flashBase_;
     bool hasBase_ = false;
 };

@@ -12,11 +12,12 @@
 #include "level/EnemyTemplates.h"
 #include "player/BulletManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 EnemyManager::EnemyManager()
     : enemyTemplates(EnemyTemplates::AllEnemies()),
-      bossTemplates(EnemyTemplates::AllBosses()),
+      bossTemplates(EnemyTemplates::AllBosses(&bossLaunches)),
       enemyDieTemplate(EnemyTemplates::EffectDie()),
       enemy1AttackTemplate(EnemyTemplates::Enemy1Attack()) {}
 
@@ -84,10 +85,66 @@ Boss* EnemyManager::SpawnBoss(DataInfoBoss info) {
         boss = engine().scene().Instantiate(templ).GetComponent<Boss>();
         if (!boss) throw std::logic_error("boss template '" + templ.name() + "' makes no Boss");
     }
+    // A boss that comes without its level's wave (a test, the console) makes its minions ready
+    // now: they are made a few a frame before its first call, which comes seconds later.
+    std::vector<int> minions(enemyTemplates.size(), 0);
+    bool short_ = false;
+    if (k < bossLaunches.size())
+        for (const auto& [kind, most] : bossLaunches[k])
+            if (const size_t m = static_cast<size_t>(kind); m < minions.size()) {
+                minions[m] = std::min(kMostPrepared, poolEnemy.ActiveOf(kind) + most);
+                short_ = short_ || poolEnemy.CountOf(kind) < minions[m];
+            }
+    if (short_) StartCoroutine(PrepareRoutine(std::move(minions)));
     if (!boss->healthBar) boss->healthBar = bossHealthBar;
     if (boss->healthBar == bossHealthBar && bossHealthBar) bossHealthBar->gameObject().SetActive(true);
     boss->Init(info, {});
     return boss;
+}
+
+void EnemyManager::Prepare(const DataMap& map) {
+    std::vector<int> counts(enemyTemplates.size(), 0);
+    for (const WaveData& wave : map.Waves) {
+        if (wave.IsBoss || wave.TypeEnemy < 0 || wave.TypeEnemy >= static_cast<int>(counts.size()))
+            continue;
+        int& count = counts[static_cast<size_t>(wave.TypeEnemy)];
+        count = std::min(kMostPrepared, count + (wave.isMoveDown ? kMoveDownCount : wave.CountEnemy));
+    }
+    // The boss's minions come on top of what the waves left on the field.
+    const bool boss = std::any_of(map.Waves.begin(), map.Waves.end(), [](const WaveData& w) { return w.IsBoss; });
+    const size_t bossKind = static_cast<size_t>(map.Boss.typeBoss);
+    if (boss && bossKind < bossLaunches.size())
+        for (const auto& [kind, most] : bossLaunches[bossKind])
+            if (const size_t k = static_cast<size_t>(kind); k < counts.size())
+                counts[k] = std::min(kMostPrepared, counts[k] + most);
+    StartCoroutine(PrepareRoutine(std::move(counts)));
+}
+
+void EnemyManager::MakeReady(std::vector<int> counts) {
+    counts.resize(enemyTemplates.size(), 0);
+    StartCoroutine(PrepareRoutine(std::move(counts)));
+}
+
+engine::Routine EnemyManager::PrepareRoutine(std::vector<int> counts) {
+    for (size_t kind = 0; kind < counts.size(); ++kind) {
+        while (poolEnemy.Reserve(enemyTemplates[kind], counts[kind], kPreparedPerFrame) > 0) {
+            co_await engine::NextFrame();
+            if (Gone()) co_return;
+        }
+    }
+    // The kinds that fire from the shared managers, with the bullets of one volley each.
+    const std::pair<TypeEnemy, int> volleys[] = {
+        {TypeEnemy::enemy4, 3}, {TypeEnemy::enemy5, 1}, {TypeEnemy::enemy6, 2}, {TypeEnemy::enemy8, 1}};
+    for (const auto& [kind, volley] : volleys) {
+        BulletManager* shared = PlayFieldHooks::BulletEnemyManager ? PlayFieldHooks::BulletEnemyManager(kind) : nullptr;
+        const size_t k = static_cast<size_t>(kind);
+        if (!shared || k >= counts.size() || counts[k] == 0) continue;
+        const int bullets = std::min(kMostBulletsPrepared, counts[k] * volley * 2);
+        while (shared->poolBullet.Reserve(bullets, kPreparedPerFrame * 2) > 0) {
+            co_await engine::NextFrame();
+            if (Gone()) co_return;
+        }
+    }
 }
 
 engine::Routine EnemyManager::LoadEnemy(WaveData wave, DataInfoEnemy info, engine::Transform* start) {

@@ -32,6 +32,9 @@ public:
 
     // Position = TypeEnemy value.
     std::vector<PoolEnemy<Enemy>::Template> enemyTemplates;
+    // Position = TypeBoss value: the enemies each boss calls in, with the most of each on the
+    // field at once (filled with bossTemplates, so declared first).
+    std::vector<std::vector<std::pair<TypeEnemy, int>>> bossLaunches;
     // Position = TypeBoss value; an empty prefab where the kind has no boss yet.
     std::vector<engine::Prefab> bossTemplates;
     // One boss per kind, made at its first boss wave and brought back by every later one.
@@ -65,6 +68,21 @@ public:
     // Throws std::logic_error when the kind has no boss template.
     Boss* SpawnBoss(DataInfoBoss info);
 
+    // Makes, a few a frame from now on, as many enemies of each kind as the level's waves could
+    // have on the field at once (every wave of the kind at its full count), so that no wave has
+    // to instantiate one in play. Pools only grow: a later level makes only what it needs more.
+    void Prepare(const DataMap& map);
+    // The same for counts given by kind (position = TypeEnemy value): the pool is made to hold
+    // that many of each, with the shared guns' bullets for them.
+    void MakeReady(std::vector<int> counts);
+    // Enemies made by Prepare in one frame.
+    static constexpr int kPreparedPerFrame = 4;
+    // A kind is made ready up to this many at most, whatever the level says.
+    static constexpr int kMostPrepared = 64;
+    // Bullets made ready for one of the shared managers: two volleys of every enemy of its kind
+    // made ready, up to this many.
+    static constexpr int kMostBulletsPrepared = 96;
+
     // The start-cell stream; with no start the enemies start where they are.
     engine::Routine LoadEnemy(WaveData wave, DataInfoEnemy info, engine::Transform* start);
     // The path stream; exactly one enemy of it attacks.
@@ -77,6 +95,7 @@ protected:
     void Awake() override;
 
 private:
+    engine::Routine PrepareRoutine(std::vector<int> counts);
     int DrawIndex(int countEnemy);
     static int Bonus(const WaveData& wave);
     Enemy* Take(int kind);

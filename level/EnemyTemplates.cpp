@@ -93,6 +93,7 @@ constexpr KindClass kKinds[] = {
 static_assert(std::size(kKinds) == EnemyTemplates::kEnemyKinds);
 
 constexpr int kBurstParticles = 14;
+constexpr int kFlashParticles = 5;
 constexpr int kBlastParticles = 40;
 constexpr float kBarHeight = 0.09f;
 constexpr int kBarOrder = EnemyArt::kSortingOrder + 2;
@@ -290,17 +291,19 @@ std::vector<std::string> EnemyTemplates::Check(const std::string& assetsDir) {
     return faults;
 }
 
-std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+namespace {
+
+std::optional<BossRegistry::Loaded> LoadBoss(TypeBoss kind) {
     try {
         if (engine::Engine::HasCurrent()) {
             engine::Engine& engine = engine::Engine::Current();
-            return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind).prefab;
+            return BossRegistry::Load(engine.resources(), engine.skeletons().library(), kind);
         }
         // Asked outside a running game: the shipped assets.
         const std::string assets = engine::EngineSettings{}.assetsDir;
         engine::Resources resources(assets);
         engine::SkeletonLibrary skeletons(assets);
-        return BossRegistry::Load(resources, skeletons, kind).prefab;
+        return BossRegistry::Load(resources, skeletons, kind);
     } catch (const std::exception& e) {
         // A level with this boss is refused by the validator; the others play on.
         engine::Log::Error(e.what());
@@ -308,12 +311,23 @@ std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
     }
 }
 
+}  // namespace
+
+std::optional<engine::Prefab> EnemyTemplates::ForBoss(TypeBoss kind) {
+    if (std::optional<BossRegistry::Loaded> loaded = LoadBoss(kind)) return std::move(loaded->prefab);
+    return std::nullopt;
+}
+
 bool EnemyTemplates::HasBossTemplate(TypeBoss kind) { return ForBoss(kind).has_value(); }
 
-std::vector<engine::Prefab> EnemyTemplates::AllBosses() {
+std::vector<engine::Prefab> EnemyTemplates::AllBosses(std::vector<std::vector<std::pair<TypeEnemy, int>>>* launches) {
     std::vector<engine::Prefab> all;
-    for (int k = 0; k < kBossKinds; ++k)
-        all.push_back(ForBoss(static_cast<TypeBoss>(k)).value_or(engine::Prefab()));
+    if (launches) launches->assign(static_cast<size_t>(kBossKinds), {});
+    for (int k = 0; k < kBossKinds; ++k) {
+        std::optional<BossRegistry::Loaded> loaded = LoadBoss(static_cast<TypeBoss>(k));
+        all.push_back(loaded ? loaded->prefab : engine::Prefab());
+        if (loaded && launches) (*launches)[static_cast<size_t>(k)] = loaded->launches;
+    }
     return all;
 }
 
@@ -334,6 +348,21 @@ engine::Prefab EnemyTemplates::EffectDie() {
         look.drag = 1.5f;
         burst.particle = &root.AddComponent<engine::ParticleBurst>(look);
         burst.particle->SetSortingOrder(EnemyArt::kSortingOrder + 4);
+        // Debris alone reads as a puff of smoke on the brighter grounds: a flare at the middle
+        // tells the player at a glance that the enemy blew up.
+        engine::ParticleSettings core;
+        core.emitOnEnable = kFlashParticles;
+        core.startColor = engine::Color::Hex(0xfff8e0);
+        core.startSize = 0.9f;
+        core.endSize = 1.3f;
+        core.minSpeed = 0.1f;
+        core.maxSpeed = 0.7f;
+        core.minLifetime = 0.18f;
+        core.maxLifetime = 0.32f;
+        GameObject& flare = root.scene().CreateObject("flash", &root.transform());
+        burst.flash = &flare.AddComponent<engine::ParticleBurst>(core);
+        burst.flash->SetBlendMode(engine::BlendMode::Additive);
+        burst.flash->SetSortingOrder(EnemyArt::kSortingOrder + 5);
     });
 }
 

@@ -47,8 +47,11 @@ public:
     // validator refuses levels that use one.
     static std::optional<engine::Prefab> ForBoss(TypeBoss kind);
     static bool HasBossTemplate(TypeBoss kind);
-    // Position = TypeBoss value; an empty prefab where a kind has no template.
-    static std::vector<engine::Prefab> AllBosses();
+    // Position = TypeBoss value; an empty prefab where a kind has no template. `launches`, when
+    // given, gets at the same positions the enemies each kind calls in, with the most of each on
+    // the field at once.
+    static std::vector<engine::Prefab> AllBosses(
+        std::vector<std::vector<std::pair<TypeEnemy, int>>>* launches = nullptr);
 
     // The bullet template that one of the spawner's four shared managers fires
     // ("BulletEnemy4Manager" ... "BulletEnemy8Manager").

@@ -77,6 +77,7 @@ void LoadMap::Init(int idLevel) {
         if (LevelFailed) LevelFailed(e.what());
         return;
     }
+    if (EnemyManager* spawner = EnemyManager::instance()) spawner->Prepare(map);
     StartCoroutine(LevelRoutine(std::move(map)));
 }
 

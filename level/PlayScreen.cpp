@@ -119,7 +119,7 @@ PanelPause& MakePause(engine::Canvas& canvas, GameObject& root) {
         PanelArt::Label(card, std::string(name) + "_label", caption, 44, {0.5f, 1.0f}, {260, 80},
                         {-120, y});
         GameObject& o = root.scene().CreateObject(name, &card.transform());
-        PanelArt::Place(o, {0.5f, 1.0f}, {150, 72}, {140, y});
+        PanelArt::Place(o, {0.5f, 1.0f}, {184, 88}, {140, y});
         o.AddComponent<engine::Image>().SetSprite(PanelArt::kSwitchOn);
         return &o.AddComponent<engine::Button>();
     };

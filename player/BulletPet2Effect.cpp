@@ -10,7 +10,15 @@
 #include <algorithm>
 
 void BulletPet2Effect::Awake() {
-    GameManager::hideObject.AddListener([this](int) { gameObject().SetActive(false); });
+    GameManager::hideObject.AddListener([this](int) {
+        // The same signal takes the enemy off the field; its timer still thaws it there, but not
+        // once the enemy has been started again, which unfroze it and may have frozen it anew.
+        if (enemy) {
+            Hold& hold = holds_[use_ % kUses];
+            if (hold.use == use_) hold.cleared = true;
+        }
+        gameObject().SetActive(false);
+    });
 }
 
 void BulletPet2Effect::Init(engine::Transform* trn) {
@@ -29,7 +37,7 @@ void BulletPet2Effect::Init(engine::Transform* trn) {
     }
     enemy->SetPause(true);
     const uint32_t use = use_;
-    holds_[use % kUses] = {use, enemy};
+    holds_[use % kUses] = {use, enemy, false};
     thawAt_ = engine().time().time() + kFreezeSeconds;
     engine().timers().After(kFreezeSeconds, [this, use] { Thaw(use); });
     engine::Transform& centre = enemy->trnCenter ? *enemy->trnCenter : enemy->transform();
@@ -44,7 +52,7 @@ void BulletPet2Effect::Init(engine::Transform* trn) {
 void BulletPet2Effect::Thaw(uint32_t use) {
     Hold& hold = holds_[use % kUses];
     if (hold.use != use || !hold.enemy) return;
-    hold.enemy->SetPause(false);
+    if (!hold.cleared || !hold.enemy->gameObject().activeSelf()) hold.enemy->SetPause(false);
     hold.enemy = nullptr;
     if (use != use_) return;
     enemy = nullptr;
@@ -60,6 +68,10 @@ void BulletPet2Effect::Update() {
     // The ice shows exactly while its enemy is held: a second ice on the same enemy goes when the
     // first thaws it, rather than hang in the air where the enemy was.
     if (enemy && (!enemy->gameObject().activeInHierarchy() || !enemy->_isPause)) {
+        // This use is over: its timer must not thaw the enemy later, when it may be flying a
+        // new life or held by a newer ice.
+        Hold& hold = holds_[use_ % kUses];
+        if (hold.use == use_) hold.enemy = nullptr;
         enemy = nullptr;
         gameObject().SetActive(false);
     }

@@ -17,8 +17,9 @@ class Enemy;
 //
 // Each use binds its 4 s timer: when it runs out it thaws the enemy that use froze, and takes the
 // ice away only if it still shows that use. So an effect reused early (its enemy was shot, or the
-// field cleared) is never thawed or hidden by an older use's timer. A second freeze of the same
-// enemy adds a second ice; the first timer's thaw comes first and takes both.
+// field cleared) is never thawed or hidden by an older use's timer, and a use whose enemy went
+// early thaws nothing: the enemy, started again from its pool, keeps a newer freeze. A second
+// freeze of the same enemy adds a second ice; the first timer's thaw comes first and takes both.
 class BulletPet2Effect : public engine::Component {
 public:
     static constexpr float kFreezeSeconds = 4.0f;
@@ -32,7 +33,8 @@ public:
     float timeLeft() const;
 
 protected:
-    // Once, when first shown: the clear-field signal takes every ice away.
+    // Once, when first shown: the clear-field signal takes every ice away (each freeze still
+    // runs out on its timer, unless its enemy has been started again by then).
     void Awake() override;
     // Every frame while shown: an enemy killed, gone or thawed takes its ice with it at once.
     void Update() override;
@@ -45,6 +47,8 @@ private:
     struct Hold {
         uint32_t use = 0;
         Enemy* enemy = nullptr;
+        // The field was cleared during the freeze.
+        bool cleared = false;
     };
 
     void Thaw(uint32_t use);

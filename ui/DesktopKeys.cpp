@@ -9,6 +9,7 @@
 #include "ui/HomeManager.h"
 #include "ui/PanelUI.h"
 #include "ui/SelectLevelManager.h"
+#include "ui/online/OnlineScreens.h"
 
 #include <vector>
 
@@ -17,6 +18,9 @@ void DesktopKeys::Update() {
     const bool back = input.WasPressed(engine::Action::Back);
     const bool pause = input.WasPressed(engine::Action::Pause);
     if (!back && !pause) return;
+    // The online pop-ups stand over any screen: back closes them before it means anything else.
+    if (back)
+        if (OnlineScreens* online = OnlineScreens::Instance(); online && online->CloseOpen()) return;
     switch (GameManager::_sceneActivate) {
         case StateScene::GAMEPLAY:
             TogglePause();

@@ -5,6 +5,7 @@
 #include "core/PlayerNotices.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,21 +26,43 @@ NoticeBanner& NoticeBanner::Create(engine::GameObject& canvas) {
     engine::GameObject& label = scene.CreateObject("text", &root.transform());
     auto& labelRect = label.AddComponent<engine::RectTransform>();
     labelRect.SetAnchors({0, 0}, {1, 1});
-    labelRect.SetSizeDelta({-40, -30});
-    // Placed in the banner's rect, not at its pivot (the banner hangs from its top edge).
-    labelRect.SetAnchoredPosition({0, 0});
+    labelRect.SetSizeDelta({-40, -30 - kHintHeight});
+    // Placed in the banner's rect, not at its pivot (the banner hangs from its top edge), above
+    // the hint.
+    labelRect.SetAnchoredPosition({0, kHintHeight / 2});
     engine::Text& text = label.AddComponent<engine::Text>();
     text.SetFontSize(30);
     text.SetWrap(true);
     text.SetRichText(false);
     text.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
     text.SetColor(engine::Color::Hex(0xffe27a));
+
+    engine::GameObject& hint = scene.CreateObject("hint", &root.transform());
+    auto& hintRect = hint.AddComponent<engine::RectTransform>();
+    hintRect.SetAnchors({0, 0}, {1, 0});
+    hintRect.SetPivot({0.5f, 0});
+    hintRect.SetSizeDelta({-40, kHintHeight});
+    hintRect.SetAnchoredPosition({0, 10});
+    engine::Text& hintText = hint.AddComponent<engine::Text>();
+    hintText.SetFontSize(22);
+    hintText.SetRichText(false);
+    hintText.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+    hintText.SetColor(engine::Color::Hex(0xb8aee0));
+    hintText.SetText("Tap to close");
+    hintText.SetRaycastTarget(false);
     root.SetActive(false);
 
     NoticeBanner& banner = host.AddComponent<NoticeBanner>();
     banner.banner_ = &root;
     banner.text_ = &text;
+    // The banner lies over the screens' top bars (back, switches): a tap puts it away at once
+    // rather than holding those buttons for its whole showing.
+    root.AddComponent<engine::Button>().AddListener([&banner] { banner.Dismiss(); });
     return banner;
+}
+
+void NoticeBanner::Dismiss() {
+    if (banner_) banner_->SetActive(false);
 }
 
 void NoticeBanner::Update() {

@@ -94,12 +94,14 @@ void DrawCoin(engine::UiTextureLibrary& textures) {
 }
 
 void DrawSwitch(engine::UiTextureLibrary& textures, const char* id, bool on) {
-    ImagePainter p(150, 72);
-    p.FillRoundedRect(0, 4, 150, 68, 34, Color::Hex(0x0b0620, 0.7f));
-    p.FillRoundedRect(0, 0, 150, 66, 33, on ? Color::Hex(0x45c21f) : Color::Hex(0x6b6480));
-    const float knob = on ? 117.0f : 33.0f;
-    p.FillCircle({knob, 35}, 27, Color::Hex(0x0b0620, 0.4f));
-    p.FillCircle({knob, 32}, 27, Color::White());
+    // The picture sets the switch's size (the switches take their picture's native size), so it
+    // is drawn as large as a thumb needs.
+    ImagePainter p(184, 88);
+    p.FillRoundedRect(0, 5, 184, 83, 41, Color::Hex(0x0b0620, 0.7f));
+    p.FillRoundedRect(0, 0, 184, 81, 40, on ? Color::Hex(0x45c21f) : Color::Hex(0x6b6480));
+    const float knob = on ? 143.0f : 41.0f;
+    p.FillCircle({knob, 43}, 33, Color::Hex(0x0b0620, 0.4f));
+    p.FillCircle({knob, 39}, 33, Color::White());
     Put(textures, id, p);
 }
 

@@ -47,13 +47,25 @@ SelectLevel::Level* SelectLevelData::FindLevel(int idLevel) {
     return nullptr;
 }
 
+const SelectLevel::Level* SelectLevelData::Selected() const {
+    if (!root) return nullptr;
+    for (const SelectLevel::Map& map : root->Maps)
+        for (const SelectLevel::Level& l : map.Level)
+            if (l.IsOpen) return &l;
+    return nullptr;
+}
+
 void SelectLevelData::SelectPlayed(int idLevel) {
     SelectLevel::Level* played = FindLevel(idLevel);
-    if (!played || played == level) return;
-    // One level pulses at a time.
-    if (level) level->IsOpen = false;
+    if (!played) return;
+    // One level is selected at a time. A level flown straight from the command line was never
+    // chosen on the strip, so the stored selection may be another level than `level`.
+    for (SelectLevel::Map& map : root->Maps)
+        for (SelectLevel::Level& l : map.Level) l.IsOpen = false;
     level = played;
+    // A level won is a level open, however it was reached.
     level->IsOpen = true;
+    level->Enable = true;
 }
 
 void SelectLevelData::SetData(int score, int star, int coin) {

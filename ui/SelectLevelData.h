@@ -40,6 +40,9 @@ public:
     SelectLevel::Level* GetLevel(int idMap, int idLevel);
     // The level with that number in whichever world holds it, or nullptr.
     SelectLevel::Level* FindLevel(int idLevel);
+    // The selected level (the one whose button pulses, which PLAY leads to), or nullptr when
+    // none is (after the last level is won).
+    const SelectLevel::Level* Selected() const;
     // Makes the level that was played the selected one before its result is recorded: after a
     // win the selection has moved on to the next level, and REPLAY plays the old one again.
     void SelectPlayed(int idLevel);

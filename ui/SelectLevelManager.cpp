@@ -126,6 +126,9 @@ void SelectLevelManager::OnClickUnlock() {
         ship.level_unlock >= root.Challenge.value().max_level)
         return;
     root.UnLock(id);
+    // Coins spent are on disk at once: a ship bought must not be lost to a crash before the
+    // player leaves the screen.
+    GameManager::SaveProgress();
     SoundManager::instance()->PlaySoundCoin2();
     Init();
     GetCharacter(id);

@@ -18,6 +18,7 @@
 #include "ui/PanelUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace app {
@@ -63,9 +64,9 @@ LevelReport Autopilot::Tally(LevelReport level) const {
 }
 
 PanelUI* Autopilot::VisiblePanel() const {
-    std::vector<PanelUI*> panels;
-    engine_.scene().FindObjectsOfType(panels, /*includeInactive=*/false);
-    return panels.empty() ? nullptr : panels.front();
+    panels_.clear();
+    engine_.scene().FindObjectsOfType(panels_, /*includeInactive=*/false);
+    return panels_.empty() ? nullptr : panels_.front();
 }
 
 bool Autopilot::Click(const std::string& path) {
@@ -131,12 +132,37 @@ void Autopilot::BeginLevel() {
         current_.ship = ToString(ship->_typeCharacter);
     playing_ = true;
     levelStart_ = engine_.time().time();
+    nextPaceSample_ = levelStart_;
+    inBand_.clear();
     firedAtStart_ = Bullet::shipShotsFired;
     hitAtStart_ = Bullet::shipShotsHit;
     wasAlive_ = true;
     directorLevel_ = current_.level;
     specialCooldown_ = 0.0f;
     reader_.Reset();
+}
+
+void Autopilot::SamplePace() {
+    const double now = engine_.time().time();
+    if (now < nextPaceSample_) return;
+    nextPaceSample_ += LevelPace::kPaceSampleSeconds;
+    LevelPace& pace = current_.pace;
+    int onScreen = 0;
+    for (const Target& t : view_.targets) {
+        if (std::abs(t.centre.x) > 4.2f || std::abs(t.centre.y) > LevelPace::kFieldTop) continue;
+        ++onScreen;
+        if (t.centre.y <= LevelPace::kFieldTop - LevelPace::kHudBand || t.frozen) continue;
+        ++pace.bandSightings;
+        const auto seen = inBand_.find(t.id);
+        const int stay = (seen == inBand_.end() ? 0 : seen->second) + 1;
+        stillInBand_[t.id] = stay;
+        pace.longestBandStay = std::max(pace.longestBandStay, stay);
+    }
+    inBand_.swap(stillInBand_);
+    stillInBand_.clear();
+    ++pace.samples;
+    pace.enemySightings += onScreen;
+    if (onScreen == 0) ++pace.emptySamples;
 }
 
 void Autopilot::EndLevel(bool won, std::string error) {
@@ -249,12 +275,13 @@ void Autopilot::BeforeTick() {
         return;
     }
 
-    view_ = reader_.Read(engine_);
-    AddBossTells(engine_, view_);
+    reader_.Read(engine_, view_);
+    AddBossTells(engine_, view_, bossTells_);
     if (playing_) {
         current_.peakShipBullets = std::max(current_.peakShipBullets, view_.shipBullets);
         current_.peakEnemyBullets = std::max(current_.peakEnemyBullets, view_.enemyBullets);
         if (wasAlive_ && !view_.shipAlive) ++current_.deaths;
+        SamplePace();
         wasAlive_ = view_.shipAlive;
         // An endless run goes on to the next level without a panel: the one before was won.
         if (plan_.mode != ModeGame::Classic && DirectorLevel() != directorLevel_) {

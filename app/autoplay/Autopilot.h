@@ -9,12 +9,14 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 class Engine;
 }
 
+class BossTell;
 class PanelUI;
 
 namespace app {
@@ -83,12 +85,15 @@ private:
     LevelReport Tally(LevelReport level) const;
     void NextOrDone();
     int DirectorLevel() const;
+    // Counts the enemies on the field when a pace sample is due.
+    void SamplePace();
 
     engine::Engine& engine_;
     AutoplayPlan plan_;
     PilotTuning tuning_;
     FieldReader reader_;
     FieldView view_;
+    std::vector<BossTell*> bossTells_;
     State state_ = State::WaitLanding;
     size_t planIndex_ = 0;
     int stateTicks_ = 0;
@@ -97,6 +102,7 @@ private:
     engine::Vector2 finger_;  // field point under the finger
 
     const PanelUI* panel_ = nullptr;  // the panel being looked at
+    mutable std::vector<PanelUI*> panels_;  // VisiblePanel's, kept to reuse its storage
     int panelTicks_ = 0;
     std::string resultPanel_;  // the path of the result panel the bot goes home from
 
@@ -104,6 +110,10 @@ private:
     LevelReport current_;
     bool playing_ = false;
     double levelStart_ = 0.0;
+    double nextPaceSample_ = 0.0;  // game time of the next pace sample
+    // Samples in a row each enemy now in the band has been there; looked up, never walked.
+    std::unordered_map<const void*, int> inBand_;
+    std::unordered_map<const void*, int> stillInBand_;
     int64_t firedAtStart_ = 0;
     int64_t hitAtStart_ = 0;
     bool wasAlive_ = true;

@@ -20,8 +20,8 @@ constexpr float kBreadth = 0.6f;
 
 }  // namespace
 
-void AddBossTells(engine::Engine& engine, FieldView& view) {
-    std::vector<BossTell*> tells;
+void AddBossTells(engine::Engine& engine, FieldView& view, std::vector<BossTell*>& tells) {
+    tells.clear();
     engine.scene().FindObjectsOfType(tells, /*includeInactive=*/false);
     for (const BossTell* tell : tells) {
         const engine::Vector2 a = tell->worldFrom();

@@ -42,18 +42,17 @@ float LargerScale(const engine::Transform& t) {
     return std::max(std::abs(s.x), std::abs(s.y));
 }
 
-struct Circle {
-    engine::Vector2 centre;
-    float radius;
-};
-
-// The collider as circles in world units.
-void Circles(const engine::Collider& collider, std::vector<Circle>& out) {
+// The collider as circles in world units: centre, then radius in x.
+void Circles(const engine::Collider& collider, std::vector<engine::Vector2>& out) {
+    auto add = [&](engine::Vector2 centre, float radius) {
+        out.push_back(centre);
+        out.push_back({radius, 0.0f});
+    };
     const engine::Transform& t = collider.transform();
     const engine::Vector2 offset = collider.offset();
     const engine::Vector2 centre = Flat(t.TransformPoint({offset.x, offset.y, 0.0f}));
     if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) {
-        out.push_back({centre, circle->radius() * LargerScale(t)});
+        add(centre, circle->radius() * LargerScale(t));
         return;
     }
     if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&collider)) {
@@ -72,35 +71,58 @@ void Circles(const engine::Collider& collider, std::vector<Circle>& out) {
         const float radius = std::sqrt(step * step + thick * thick) * 0.5f;
         for (int i = 0; i < count; ++i) {
             const float along = -length * 0.5f + step * (static_cast<float>(i) + 0.5f);
-            out.push_back({centre + axis * along, radius});
+            add(centre + axis * along, radius);
         }
         return;
     }
-    out.push_back({centre, 0.3f * LargerScale(t)});
+    add(centre, 0.3f * LargerScale(t));
+}
+
+bool ByKey(const std::pair<const void*, int>& a, const std::pair<const void*, int>& b) {
+    return std::less<const void*>()(a.first, b.first) || (a.first == b.first && a.second < b.second);
 }
 
 }  // namespace
 
 engine::Vector2 FieldReader::Velocity(Key key, engine::Vector2 now, float dt) {
-    seen_[key] = now;
-    auto it = last_.find(key);
-    if (it == last_.end() || dt <= 0.0f) return {};
-    const engine::Vector2 moved = now - it->second;
+    seen_.push_back({key, now});
+    auto it = std::lower_bound(last_.begin(), last_.end(), key,
+                               [](const Seen& s, const Key& k) { return ByKey(s.key, k); });
+    if (it == last_.end() || it->key != key || dt <= 0.0f) return {};
+    const engine::Vector2 moved = now - it->at;
     if (moved.Magnitude() > kTeleport) return {};
     return moved / dt;
 }
 
 FieldView FieldReader::Read(engine::Engine& engine) {
     FieldView view;
+    Read(engine, view);
+    return view;
+}
+
+void FieldReader::Read(engine::Engine& engine, FieldView& view) {
+    std::vector<Threat> threats = std::move(view.threats);
+    std::vector<Target> targets = std::move(view.targets);
+    std::vector<engine::Vector2> pickups = std::move(view.pickups);
+    std::vector<engine::Vector2> coins = std::move(view.coins);
+    view = FieldView{};
+    threats.clear();
+    targets.clear();
+    pickups.clear();
+    coins.clear();
+    view.threats = std::move(threats);
+    view.targets = std::move(targets);
+    view.pickups = std::move(pickups);
+    view.coins = std::move(coins);
     const float dt = engine.time().deltaTime();
     const int enemy = engine::Physics::NameToLayer("Enemy");
     const int item = engine::Physics::NameToLayer("Item");
     const int shipShot = engine::Physics::NameToLayer("PlayerBullet");
 
-    std::vector<PlayerController*> ships;
-    engine.scene().FindObjectsOfType(ships, /*includeInactive=*/true);
-    if (!ships.empty()) {
-        const PlayerController& ship = *ships.front();
+    ships_.clear();
+    engine.scene().FindObjectsOfType(ships_, /*includeInactive=*/true);
+    if (!ships_.empty()) {
+        const PlayerController& ship = *ships_.front();
         view.shipPresent = true;
         view.shipAlive = ship.gameObject().activeInHierarchy();
         view.shipSteerable = ship._init && view.shipAlive;
@@ -111,10 +133,9 @@ FieldView FieldReader::Read(engine::Engine& engine) {
         }
     }
 
-    std::vector<engine::Collider*> colliders;
-    engine.scene().FindObjectsOfType(colliders, /*includeInactive=*/false);
-    std::vector<Circle> circles;
-    for (engine::Collider* collider : colliders) {
+    colliders_.clear();
+    engine.scene().FindObjectsOfType(colliders_, /*includeInactive=*/false);
+    for (engine::Collider* collider : colliders_) {
         if (!collider->simulated()) continue;
         engine::GameObject& object = collider->gameObject();
         if (object.layer == shipShot) {
@@ -137,7 +158,9 @@ FieldView FieldReader::Read(engine::Engine& engine) {
             Target target;
             target.centre = Flat(centre ? centre->position() : object.transform().position());
             target.boss = boss != nullptr;
+            target.id = body ? static_cast<const void*>(body) : static_cast<const void*>(boss);
             target.valuable = body && (body->_idItem >= 0 || body->isMiniBoss);
+            target.frozen = body && body->_isPause;
             // One target per enemy, even when its body has several colliders.
             const bool known = std::any_of(view.targets.begin(), view.targets.end(),
                                            [&](const Target& t) {
@@ -147,23 +170,24 @@ FieldView FieldReader::Read(engine::Engine& engine) {
         } else {
             ++view.enemyBullets;
         }
-        circles.clear();
-        Circles(*collider, circles);
-        for (size_t i = 0; i < circles.size(); ++i) {
+        circles_.clear();
+        Circles(*collider, circles_);
+        for (size_t i = 0; i + 1 < circles_.size(); i += 2) {
             Threat threat;
-            threat.position = circles[i].centre;
-            threat.radius = circles[i].radius;
+            threat.position = circles_[i];
+            threat.radius = circles_[i + 1].x;
             threat.projectile = !(body || boss);
             // While game time stands still nothing moves, and the memory waits for it to run.
-            if (dt > 0.0f) threat.velocity = Velocity({collider, static_cast<int>(i)}, threat.position, dt);
+            if (dt > 0.0f)
+                threat.velocity = Velocity({collider, static_cast<int>(i / 2)}, threat.position, dt);
             view.threats.push_back(threat);
         }
     }
     if (dt > 0.0f) {
+        std::sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) { return ByKey(a.key, b.key); });
         last_.swap(seen_);
         seen_.clear();
     }
-    return view;
 }
 
 }  // namespace app

@@ -2,11 +2,13 @@
 
 #include "engine/math/Vector.h"
 
-#include <map>
 #include <utility>
 #include <vector>
 
+class PlayerController;
+
 namespace engine {
+class Collider;
 class Engine;
 }
 
@@ -27,9 +29,13 @@ struct Threat {
 // An enemy or the boss, as a target to line up under.
 struct Target {
     engine::Vector2 centre;
+    // Which enemy or boss it is, to follow one across ticks; never dereferenced.
+    const void* id = nullptr;
     bool boss = false;
     // Carries a pickup or is a mini-boss: worth shooting first.
     bool valuable = false;
+    // Held in the ice of the freezing shot: wherever it stands, the player put it there.
+    bool frozen = false;
 };
 
 // What the bot sees of the field in one tick, in the order the scene holds the objects, so a run
@@ -55,16 +61,27 @@ struct FieldView {
 class FieldReader {
 public:
     FieldView Read(engine::Engine& engine);
+    // The same into a view kept from tick to tick, whose storage is reused: a warm read allocates
+    // nothing.
+    void Read(engine::Engine& engine, FieldView& view);
     // Forget the motion memory (a new scene, a new level).
     void Reset() { last_.clear(); }
 
 private:
     // A collider and the place of one of its circles.
     using Key = std::pair<const void*, int>;
+    struct Seen {
+        Key key;
+        engine::Vector2 at;
+    };
     engine::Vector2 Velocity(Key key, engine::Vector2 now, float dt);
 
-    std::map<Key, engine::Vector2> last_;
-    std::map<Key, engine::Vector2> seen_;
+    // Last tick's positions sorted by key, for lookups only; this tick's as they are met.
+    std::vector<Seen> last_;
+    std::vector<Seen> seen_;
+    std::vector<PlayerController*> ships_;
+    std::vector<engine::Collider*> colliders_;
+    std::vector<engine::Vector2> circles_;  // centre and radius of a collider's circles, in pairs
 };
 
 }  // namespace app

@@ -72,7 +72,11 @@ PilotDecision ChooseGoal(const FieldView& view, const PilotTuning& tuning) {
             d.goalPoint = p;
         }
     }
-    if (d.goal == PilotDecision::Goal::Pickup) return d;
+    // A pickup high up is met on its way down, never chased up into the enemies.
+    if (d.goal == PilotDecision::Goal::Pickup) {
+        d.goalPoint = ClampToField(d.goalPoint, tuning);
+        return d;
+    }
     nearest = tuning.coinReach;
     for (Vector2 c : view.coins) {
         if (!OnScreen(c) || c.y < PlayerMove::kMinY) continue;
@@ -83,7 +87,10 @@ PilotDecision ChooseGoal(const FieldView& view, const PilotTuning& tuning) {
             d.goalPoint = c;
         }
     }
-    if (d.goal == PilotDecision::Goal::Coin) return d;
+    if (d.goal == PilotDecision::Goal::Coin) {
+        d.goalPoint = ClampToField(d.goalPoint, tuning);
+        return d;
+    }
     if (const Target* t = BestTarget(view)) {
         d.goal = PilotDecision::Goal::Target;
         d.goalPoint = {t->centre.x, t->centre.y - tuning.standoff};
@@ -94,11 +101,12 @@ PilotDecision ChooseGoal(const FieldView& view, const PilotTuning& tuning) {
 
 float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning) {
     const Vector2 from = view.ship;
-    const float reachTime = (to - from).Magnitude() / tuning.fingerSpeed;
+    const float travel = (to - from).Magnitude();
+    const float reachTime = travel / tuning.fingerSpeed;
     const int steps = std::max(1, tuning.horizonSteps);
     const float dt = tuning.horizon / static_cast<float>(steps);
+    const Vector2 shipVelocity = reachTime > 0.0f ? (to - from) / reachTime : Vector2{};
     float danger = 0.0f;
-    const float travel = (to - from).Magnitude();
     for (const Threat& threat : view.threats) {
         // What cannot come within reach over the horizon costs nothing: skip the walk.
         const float apart = (threat.position - from).Magnitude();
@@ -106,31 +114,46 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
         if (apart - closing - view.shipRadius - threat.radius -
                 view.shipHitOffset.Magnitude() > tuning.margin * kProjectileWeight)
             continue;
+        const auto shipAt = [&](float t) {
+            const float k = reachTime > 0.0f ? std::min(1.0f, t / reachTime) : 1.0f;
+            return from + (to - from) * k + view.shipHitOffset;
+        };
+        const auto clearanceAt = [&](float t) {
+            const Vector2 there = threat.position + threat.velocity * t;
+            return (shipAt(t) - there).Magnitude() - view.shipRadius - threat.radius;
+        };
+        const auto feltAt = [&](float t) {
+            const float clearance = clearanceAt(t);
+            // Sooner weighs more: there is less time to do anything else about it.
+            const float soon = 1.0f - 0.5f * t / tuning.horizon;
+            if (clearance < 0.0f) return kHit * soon;
+            const float margin = threat.projectile ? tuning.margin * kProjectileWeight : tuning.margin;
+            if (clearance >= margin) return 0.0f;
+            const float near = (margin - clearance) / margin;
+            return 40.0f * near * near * soon;
+        };
         float worst = 0.0f;
         int inside = 0;
         for (int i = 0; i <= steps; ++i) {
             const float t = dt * static_cast<float>(i);
-            const float k = reachTime > 0.0f ? std::min(1.0f, t / reachTime) : 1.0f;
-            const Vector2 ship = from + (to - from) * k + view.shipHitOffset;
-            const Vector2 there = threat.position + threat.velocity * t;
-            const float clearance =
-                (ship - there).Magnitude() - view.shipRadius - threat.radius;
-            // Sooner weighs more: there is less time to do anything else about it.
-            const float soon = 1.0f - 0.5f * t / tuning.horizon;
-            float felt = 0.0f;
-            if (clearance < 0.0f) {
-                felt = kHit * soon;
-                ++inside;
-            } else {
-                const float margin = threat.projectile ? tuning.margin * kProjectileWeight
-                                                       : tuning.margin;
-                if (clearance < margin) {
-                    const float near = (margin - clearance) / margin;
-                    felt = 40.0f * near * near * soon;
-                }
-            }
-            worst = std::max(worst, felt);
+            if (clearanceAt(t) < 0.0f) ++inside;
+            worst = std::max(worst, feltAt(t));
         }
+        // The steps alone miss what happens between them: a ship that arrives within a tick
+        // beside a body that has not yet gone, a fast shot that passes through between two
+        // steps. The ship and the threat move in straight lines before the ship arrives and
+        // after, so the closest approach in each stretch is where the two come nearest.
+        const auto closest = [&](float t0, float t1, Vector2 shipSpeed) {
+            if (t1 <= t0) return;
+            const Vector2 gap = shipAt(t0) - (threat.position + threat.velocity * t0);
+            const Vector2 drift = shipSpeed - threat.velocity;
+            const float still = drift.x * drift.x + drift.y * drift.y;
+            const float t = still > 0.0f ? t0 - (gap.x * drift.x + gap.y * drift.y) / still : t0;
+            worst = std::max(worst, feltAt(std::clamp(t, t0, t1)));
+        };
+        const float arrival = std::min(reachTime, tuning.horizon);
+        closest(0.0f, arrival, shipVelocity);
+        closest(arrival, tuning.horizon, {});
         // A warning is a hit only for the share of the horizon the move spends in it: the way
         // out that leaves it soonest is the cheapest.
         if (threat.warning && inside > 0) worst = kHit * static_cast<float>(inside) / static_cast<float>(steps + 1);
@@ -142,19 +165,18 @@ float DangerOfMove(const FieldView& view, Vector2 to, const PilotTuning& tuning)
 PilotDecision Decide(const FieldView& view, const PilotTuning& tuning) {
     PilotDecision d = ChooseGoal(view, tuning);
     // The goal itself, then staying put, then a ring of moves of each length.
-    std::vector<Vector2> candidates;
-    candidates.reserve(2 + kDirections * kReaches.size());
+    std::array<Vector2, 2 + kDirections * kReaches.size()> candidates;
+    size_t n = 0;
     const Vector2 toGoal = d.goalPoint - view.ship;
     const float farthest = kReaches.back();
     const float goalFar = toGoal.Magnitude();
-    candidates.push_back(goalFar > farthest ? view.ship + toGoal * (farthest / goalFar)
-                                            : d.goalPoint);
-    candidates.push_back(ClampToField(view.ship, tuning));
+    candidates[n++] = goalFar > farthest ? view.ship + toGoal * (farthest / goalFar) : d.goalPoint;
+    candidates[n++] = ClampToField(view.ship, tuning);
     for (float reach : kReaches)
         for (int i = 0; i < kDirections; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / kDirections;
-            candidates.push_back(
-                ClampToField(view.ship + Vector2{std::cos(a), std::sin(a)} * reach, tuning));
+            candidates[n++] =
+                ClampToField(view.ship + Vector2{std::cos(a), std::sin(a)} * reach, tuning);
         }
 
     float bestCost = 0.0f;

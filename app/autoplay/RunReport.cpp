@@ -27,6 +27,12 @@ nlohmann::ordered_json RunReport::ToJson() const {
         e["peakShipBullets"] = l.peakShipBullets;
         e["peakEnemyBullets"] = l.peakEnemyBullets;
         e["specials"] = l.specials;
+        const auto round3 = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+        e["pace"] = {{"samples", l.pace.samples},
+                     {"enemiesMean", round3(l.pace.EnemiesMean())},
+                     {"emptyShare", round3(l.pace.EmptyShare())},
+                     {"hudBandShare", round3(l.pace.BandShare())},
+                     {"hudBandLongestSeconds", l.pace.LongestBandSeconds()}};
         if (!l.error.empty()) e["error"] = l.error;
         j["levels"].push_back(std::move(e));
     }

@@ -51,7 +51,9 @@ ConsoleSession::~ConsoleSession() {
 
 void ConsoleSession::Tick() {
     runner_.Tick();
-    if (runner_.failed() || (script_ && headless_ && runner_.idle())) engine_.RequestQuit();
+    // With the bot flying, a script that is done leaves the run to the bot's plan.
+    if (runner_.failed() || (script_ && headless_ && runner_.idle() && !autopilot_))
+        engine_.RequestQuit();
     if (autopilot_ && autopilot_->done() && (!script_ || runner_.idle())) engine_.RequestQuit();
     if (replayer_ && replayer_->done()) engine_.RequestQuit();
 }

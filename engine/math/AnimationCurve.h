@@ -31,6 +31,8 @@ public:
     static AnimationCurve Linear();
 
     float Evaluate(float time) const;
+    // Room for this many keys, so that assigning a curve of up to that many allocates nothing.
+    void ReserveKeys(size_t count) { keys_.reserve(count); }
 
     const std::vector<Keyframe>& keys() const { return keys_; }
     bool empty() const { return keys_.empty(); }

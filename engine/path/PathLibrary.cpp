@@ -114,6 +114,7 @@ void PathLibrary::ReadDocument(const json& document, const std::string& file, Ma
         curve.push_back(path.start);
         curve.insert(curve.end(), path.points.begin(), path.points.end());
         path.length = catmull_rom::Length(curve);
+        path.curve.Lay(path.start, path.points);
 
         std::string key = path.name;
         into.emplace(std::move(key), Entry{std::move(path), file + " at " + at});

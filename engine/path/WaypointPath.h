@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/PathCurve.h"
 #include "engine/math/Vector.h"
 
 #include <string>
@@ -15,6 +16,9 @@ struct WaypointPath {
     Vector3 start;
     std::vector<Vector3> points;
     float length = 0.0f;
+    // The curve from start through the points, laid once: path tweens share it
+    // (TweenManager::Path with a curve) instead of each laying a copy.
+    PathCurve curve;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -15,8 +16,8 @@ Bitmap::Bitmap(int width_, int height_, Color fill) : width(width_), height(heig
     assert(width > 0 && height > 0);
     rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
-    for (size_t i = 0; i < rgba.size(); i += 4)
-        for (int c = 0; c < 4; ++c) rgba[i + static_cast<size_t>(c)] = px[c];
+    if ((px[0] | px[1] | px[2] | px[3]) == 0) return;  // resize cleared it
+    for (size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], px, 4);
 }
 
 bool Bitmap::valid() const {

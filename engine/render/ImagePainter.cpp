@@ -128,7 +128,26 @@ void ImagePainter::FillLinearGradient(float x, float y, float w, float h, Color 
     cairo_pattern_destroy(pattern);
 }
 
+namespace {
+
+// (c * 255 + a / 2) / a for every alpha, as a multiply and a shift: with the numerator under
+// 2^16 and the divisor under 2^8, a 24-bit rounded-up reciprocal gives the exact quotient. Art is
+// converted by the screenful at start-up, where a division per channel showed.
+struct Unpremultiply {
+    uint32_t reciprocal[256] = {};
+    Unpremultiply() {
+        for (uint32_t a = 1; a < 256; ++a) reciprocal[a] = ((1u << 24) + a - 1) / a;
+    }
+    uint8_t operator()(uint32_t c, uint32_t a) const {
+        const uint32_t q = ((c * 255 + a / 2) * reciprocal[a]) >> 24;
+        return static_cast<uint8_t>(std::min<uint32_t>(255, q));
+    }
+};
+
+}  // namespace
+
 Bitmap ImagePainter::ToBitmap() {
+    static const Unpremultiply unpremultiply;
     cairo_surface_flush(surface_);
     Bitmap image(width_, height_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
@@ -140,17 +159,18 @@ Bitmap ImagePainter::ToBitmap() {
             // cairo keeps premultiplied 0xAARRGGBB words in native byte order.
             uint32_t p;
             std::memcpy(&p, row + static_cast<ptrdiff_t>(x) * 4, 4);
-            uint32_t a = p >> 24;
-            if (a == 0) {
-                out[0] = out[1] = out[2] = out[3] = 0;
+            const uint32_t a = p >> 24;
+            if (a == 0) continue;  // the bitmap starts clear
+            if (a == 255) {
+                out[0] = static_cast<uint8_t>(p >> 16);
+                out[1] = static_cast<uint8_t>(p >> 8);
+                out[2] = static_cast<uint8_t>(p);
+                out[3] = 255;
                 continue;
             }
-            auto unpremultiply = [a](uint32_t c) {
-                return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
-            };
-            out[0] = unpremultiply((p >> 16) & 0xff);
-            out[1] = unpremultiply((p >> 8) & 0xff);
-            out[2] = unpremultiply(p & 0xff);
+            out[0] = unpremultiply((p >> 16) & 0xff, a);
+            out[1] = unpremultiply((p >> 8) & 0xff, a);
+            out[2] = unpremultiply(p & 0xff, a);
             out[3] = static_cast<uint8_t>(a);
         }
     }

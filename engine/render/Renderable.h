@@ -26,6 +26,11 @@ class Renderable : public Component {
     // Appends this frame's geometry. Called once per drawn frame, in drawing order, only while
     // registered; it must not change what the simulation reads.
     virtual void Draw(DrawContext& context) = 0;
+    // Whether Draw will paint every pixel of the view opaquely this frame, so that nothing drawn
+    // before it (the camera's background colour) needs drawing.
+    virtual bool CoversView(const WorldView& /*view*/, const TextureLibrary& /*textures*/) const {
+        return false;
+    }
 
   protected:
     Renderable();

@@ -25,6 +25,35 @@ void ScrollingBackground::SetTexture(std::string_view texture) {
     warned_ = false;
 }
 
+BlendMode ScrollingBackground::EffectiveBlend(const TextureLibrary& textures) const {
+    // Opaque art over the whole field needs no blending, which is far cheaper in software.
+    return blendMode() == BlendMode::Alpha && textures.frame(sprite_).opaque && color_.a >= 1.0f
+               ? BlendMode::Opaque
+               : blendMode();
+}
+
+bool ScrollingBackground::CoversView(const WorldView& view, const TextureLibrary& textures) const {
+    if (sprite_ == kNoSprite || tiling_.x <= 0.0f || tiling_.y <= 0.0f || size_.x <= 0.0f ||
+        size_.y <= 0.0f || EffectiveBlend(textures) != BlendMode::Opaque)
+        return false;
+    // Beyond kMaxCells repeats a side, what is drawn stops short.
+    if (tiling_.x + 2.0f * bleed_.x * tiling_.x / size_.x + 2.0f > kMaxCells ||
+        tiling_.y + 2.0f * bleed_.y * tiling_.y / size_.y + 2.0f > kMaxCells)
+        return false;
+    // The camera's shake may move the view past the background's edges and its bleed, which the
+    // software path may round down by up to a texel.
+    const SpriteFrame& f = textures.frame(sprite_);
+    const Vector2 texel{size_.x / tiling_.x / static_cast<float>(f.width),
+                        size_.y / tiling_.y / static_cast<float>(f.height)};
+    const Vector2 centre = transform().position().xy();
+    const Vector2 half{size_.x * 0.5f + std::fmax(0.0f, bleed_.x - texel.x),
+                       size_.y * 0.5f + std::fmax(0.0f, bleed_.y - texel.y)};
+    return centre.x - half.x <= view.centre.x - view.halfWidth &&
+           centre.x + half.x >= view.centre.x + view.halfWidth &&
+           centre.y - half.y <= view.centre.y - view.halfHeight &&
+           centre.y + half.y >= view.centre.y + view.halfHeight;
+}
+
 void ScrollingBackground::Draw(DrawContext& context) {
     const TextureLibrary& textures = context.textures();
     if (sprite_ == kNoSprite && !name_.empty()) sprite_ = textures.Find(name_);
@@ -38,11 +67,7 @@ void ScrollingBackground::Draw(DrawContext& context) {
         return;
     }
     if (tiling_.x <= 0.0f || tiling_.y <= 0.0f || size_.x <= 0.0f || size_.y <= 0.0f) return;
-    // Opaque art over the whole field needs no blending, which is far cheaper in software.
-    const BlendMode blend =
-        blendMode() == BlendMode::Alpha && textures.frame(sprite_).opaque && color_.a >= 1.0f
-            ? BlendMode::Opaque
-            : blendMode();
+    const BlendMode blend = EffectiveBlend(textures);
     const Vector2 centre = transform().position().xy();
     // World units per texture repeat.
     const float cellW = size_.x / tiling_.x;

@@ -40,8 +40,12 @@ class ScrollingBackground : public Renderable {
     void SetColor(Color color) { color_ = color; }
 
     void Draw(DrawContext& context) override;
+    bool CoversView(const WorldView& view, const TextureLibrary& textures) const override;
 
   private:
+    // The blend it draws with: opaque art at full colour needs none.
+    BlendMode EffectiveBlend(const TextureLibrary& textures) const;
+
     std::string name_;
     SpriteId sprite_ = kNoSprite;
     bool warned_ = false;

@@ -139,6 +139,7 @@ void SdlRenderer::Render(Engine& engine) {
     passing = this;
     for (RenderPass* pass : engine.renderPasses()) pass->Draw(renderer_, viewport);
     passing = nullptr;
+    if (raster_.active()) stats_.pixels = raster_.pixelCounts();
     raster_.End();
     // Software rendering happens here rather than at present, so the frame is complete on return.
     SDL_RenderFlush(renderer_);
@@ -153,12 +154,15 @@ void SdlRenderer::DrawWorldWithSdl(Engine& engine, const WorldView& view, const 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &picture);
+    const std::span<Renderable* const> order = world.DrawOrder();
+    if (order.empty() || !order.front()->CoversView(view, world.textures())) {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, &picture);
+    }
 
     SDL_RenderSetClipRect(renderer_, &picture);
     DrawContext context(view, batch_, world.textures(), pages_, batch_.snapsRectangles());
-    for (Renderable* r : world.DrawOrder()) {
+    for (Renderable* r : order) {
         r->Draw(context);
         ++stats_.drawables;
     }
@@ -180,11 +184,15 @@ void SdlRenderer::DrawWorldRasterized(Engine& engine, const WorldView& view,
                               {right, picture.y, surface->w - right, picture.h}};
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) raster_.Fill(bar, 0xff000000u);
-    raster_.Fill(picture, Opaque(bg));
+    // An opaque background over the whole view hides the background colour: not filling it
+    // saves writing every pixel of the picture once more.
+    const std::span<Renderable* const> order = world.DrawOrder();
+    if (order.empty() || !order.front()->CoversView(view, world.textures()))
+        raster_.Fill(picture, Opaque(bg));
 
     raster_.SetClip(&picture);
     DrawContext context(view, batch_, world.textures(), raster_, atlas_);
-    for (Renderable* r : world.DrawOrder()) {
+    for (Renderable* r : order) {
         r->Draw(context);
         ++stats_.drawables;
     }

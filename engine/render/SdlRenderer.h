@@ -19,6 +19,8 @@ struct RenderStats {
     int drawables = 0;  // registered drawables visited
     int textureUploads = 0;
     bool rasterized = false;  // the world went straight into the surface's pixels
+    // What the engine's rasteriser wrote, world and passes together (all zero through SDL).
+    SoftwareRasterizer::PixelCounts pixels;
 };
 
 // Draws the engine's world with an SDL_Renderer: the camera's background inside the letterboxed

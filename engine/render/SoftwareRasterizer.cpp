@@ -123,6 +123,28 @@ RasterTexture::RasterTexture(const Bitmap& image)
     if (image.valid()) pixels::Premultiply(image.rgba.data(), pixels_.data(), width_ * height_);
 }
 
+RasterTexture RasterTexture::Resampled(const RasterSource& source, int width, int height) {
+    RasterTexture out;
+    if (width < 1 || height < 1) return out;
+    out.width_ = width;
+    out.height_ = height;
+    out.pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        out.pixels_.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return out;
+    SoftwareRasterizer raster;
+    if (raster.Begin(surface)) {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        const float u0 = static_cast<float>(source.x0), u1 = static_cast<float>(source.x1);
+        const float v0 = static_cast<float>(source.y0), v1 = static_cast<float>(source.y1);
+        const RasterVertex corners[4] = {{0, 0, u0, v0}, {w, 0, u1, v0}, {w, h, u1, v1}, {0, h, u0, v1}};
+        raster.Quad(source, corners, BlendMode::Opaque);
+        raster.End();
+    }
+    SDL_FreeSurface(surface);
+    return out;
+}
+
 RasterSource RasterTexture::source() const {
     RasterSource s;
     s.pixels = pixels_.data();
@@ -144,6 +166,8 @@ bool SoftwareRasterizer::Begin(SDL_Surface* surface) {
     width_ = surface->w;
     height_ = surface->h;
     quads_ = 0;
+    ++frame_;
+    counts_ = {};
     SetClip(nullptr);
     return true;
 }
@@ -162,6 +186,7 @@ void SoftwareRasterizer::Fill(const SDL_Rect& rect, uint32_t argb) {
     if (!active()) return;
     SDL_Rect r;
     if (!SDL_IntersectRect(&rect, &clip_, &r)) return;
+    counts_.filled += int64_t{r.w} * r.h;
     for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(y) + r.x, r.w, argb);
 }
 
@@ -237,6 +262,7 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
     const uint32_t tint = TintFor(op, color);
     const int n = px1 - px0;
     if (!source.pixels) {
+        (op == Op::Copy ? counts_.filled : counts_.blended) += int64_t{n} * (py1 - py0);
         for (int y = py0; y < py1; ++y) pixels::BlendSolid(op, Row(y) + px0, tint, n);
         return;
     }
@@ -275,6 +301,7 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
             __builtin_prefetch(Row(y) + 2 * pitch_ + b - 1, 1);
             __builtin_prefetch(src + 2 * source.pitch);
             __builtin_prefetch(src + 2 * source.pitch + (b - a - 1));
+            (op == Op::Copy ? counts_.copied : counts_.blended) += b - a;
             pixels::Blend(op, Row(y) + a, src, b - a, tint);
         }
         return;
@@ -286,6 +313,7 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
     int at[kChunk];
     uint16_t fx[kChunk];
     uint32_t line[kLine];
+    counts_.stretched += int64_t{n} * (py1 - py0);
     for (int x = px0; x < px1; x += kChunk) {
         const int count = std::min(kChunk, px1 - x);
         const float start = u0 + static_cast<float>(x - px0) * dudx - 0.5f;
@@ -408,6 +436,7 @@ void SoftwareRasterizer::Triangle(const RasterSource& source, const RasterVertex
         if (from >= to) continue;
         const float fy = static_cast<float>(y) + 0.5f;
         uint32_t* dst = Row(y);
+        (textured ? counts_.sampled : op == Op::Copy ? counts_.filled : counts_.blended) += to - from;
         for (int x = static_cast<int>(from); x < to; x += kChunk) {
             const int count = static_cast<int>(std::min<int64_t>(kChunk, to - x));
             const float fx = static_cast<float>(x) + 0.5f;

@@ -37,7 +37,11 @@ class RasterTexture {
   public:
     RasterTexture() = default;
     explicit RasterTexture(const Bitmap& image);
+    // The whole of the source resampled to width x height, exactly as drawing it stretched over
+    // that many pixels samples it: a copy to draw unscaled instead.
+    static RasterTexture Resampled(const RasterSource& source, int width, int height);
     RasterSource source() const;
+    size_t pixelCount() const { return pixels_.size(); }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -79,6 +83,18 @@ class SoftwareRasterizer {
 
     // Quads drawn since Begin.
     int quads() const { return quads_; }
+    // Counts the calls to Begin: tells one frame from the next.
+    uint64_t frame() const { return frame_; }
+    // Pixels written since Begin, by the kernel that wrote them: what the frame costs at the
+    // least (the render benchmark times the bare kernels over the same counts).
+    struct PixelCounts {
+        int64_t filled = 0;     // one colour replaces the pixel
+        int64_t copied = 0;     // a texel replaces the pixel
+        int64_t blended = 0;    // a texel (or a colour) blended onto the pixel, a texel a pixel
+        int64_t stretched = 0;  // an upright quad sampled bilinearly, then blended
+        int64_t sampled = 0;    // a triangle sampled bilinearly, then blended
+    };
+    const PixelCounts& pixelCounts() const { return counts_; }
 
   private:
     void Rect(const RasterSource& source, float x0, float y0, float x1, float y1, float u,
@@ -93,6 +109,8 @@ class SoftwareRasterizer {
     int width_ = 0, height_ = 0;
     SDL_Rect clip_{};
     int quads_ = 0;
+    uint64_t frame_ = 0;
+    PixelCounts counts_;
 };
 
 }  // namespace engine

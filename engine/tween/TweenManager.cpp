@@ -16,8 +16,8 @@ namespace {
 
 // Keeps 60 ticks of 1/60 s equal to one second despite rounding.
 constexpr double kEpsilon = 1e-6;
-// A first path point this close to the start is the start.
-constexpr float kSamePoint = 1e-4f;
+constexpr size_t kCurveKeys = 8;
+constexpr size_t kFirstSlots = 32;
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
 // The callable is moved out while it runs, so a callback that replaces itself (or is dropped
@@ -158,40 +158,8 @@ float TweenManager::Slot::Progress(float fraction) const {
 }
 
 void TweenManager::Slot::BuildPath() {
-    const Vector3 from = transform->position();
-    pathZ = from.z;
-    const Vector3 flatFrom{from.x, from.y, 0.0f};
-    nodes.clear();
-    nodes.push_back(flatFrom);
-    for (const Vector3& p : points) {
-        const Vector3 flat{p.x, p.y, 0.0f};
-        nodes.push_back(relative ? flatFrom + flat : flat);
-    }
-    // A doubled start would bend the first stretch of the curve.
-    const bool merged = nodes.size() > 1 && Vector3::Distance(nodes[0], nodes[1]) < kSamePoint;
-    if (merged) nodes.erase(nodes.begin());
-    catmull_rom::Sample(nodes, samples);
-    distances.clear();
-    distances.push_back(0.0f);
-    for (size_t i = 1; i < samples.size(); ++i)
-        distances.push_back(distances.back() + Vector3::Distance(samples[i - 1], samples[i]));
-    const float total = distances.back();
-    waypoints.clear();
-    const size_t firstNode = merged ? 0 : 1;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const size_t sample = (firstNode + i) * catmull_rom::kSamplesPerSegment;
-        waypoints.push_back(total > 0.0f ? distances[sample] / total : 0.0f);
-    }
-}
-
-Vector3 TweenManager::Slot::PathPoint(float progress) const {
-    if (samples.size() < 2) return samples.empty() ? Vector3{} : samples.front();
-    const float along = Clamp01(progress) * distances.back();
-    auto after = std::upper_bound(distances.begin(), distances.end(), along);
-    if (after == distances.end()) return samples.back();
-    const size_t i = static_cast<size_t>(after - distances.begin());
-    const float a = distances[i - 1], b = distances[i];
-    return Vector3::Lerp(samples[i - 1], samples[i], b > a ? (along - a) / (b - a) : 0.0f);
+    pathZ = transform->position().z;
+    if (!sharedPath) ownPath.Lay(transform->position(), points, relative);
 }
 
 TweenManager::TweenManager(const Time& time) : time_(time) { static_assert(kNone == Slot::kNone); }
@@ -199,14 +167,23 @@ TweenManager::TweenManager(const Time& time) : time_(time) { static_assert(kNone
 TweenManager::~TweenManager() = default;
 
 uint32_t TweenManager::Create(const void* target, Property property, float duration) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<Slot>());
+    if (free_.empty()) {
+        // Out of storage: as much again as there is, so that a busier moment than any before
+        // allocates once, and the next ones up to twice that not at all.
+        const size_t grow = std::max<size_t>(kFirstSlots, slots_.size());
+        free_.reserve(slots_.size() + grow);
+        for (size_t i = 0; i < grow; ++i) {
+            free_.push_back(static_cast<uint32_t>(slots_.size() + grow - 1 - i));
+        }
+        for (size_t i = 0; i < grow; ++i) {
+            slots_.push_back(std::make_unique<Slot>());
+            // Designer curves have a handful of keys: room for them now, so that a reused slot
+            // never allocates to take one.
+            slots_.back()->curve.ReserveKeys(kCurveKeys);
+        }
     }
+    const uint32_t index = free_.back();
+    free_.pop_back();
     Slot& s = *slots_[index];
     s.live = true;
     s.property = property;
@@ -286,10 +263,20 @@ Tween TweenManager::Path(Transform& transform, std::span<const Vector3> points, 
     s.pathOptions = options;
     // The curve is laid when the tween starts; its storage is taken now.
     const size_t samples = 1 + points.size() * catmull_rom::kSamplesPerSegment;
-    s.nodes.reserve(points.size() + 1);
-    s.samples.reserve(samples);
-    s.distances.reserve(samples);
-    s.waypoints.reserve(points.size());
+    s.ownPath.nodes.reserve(points.size() + 1);
+    s.ownPath.samples.reserve(samples);
+    s.ownPath.distances.reserve(samples);
+    s.ownPath.waypoints.reserve(points.size());
+    return Handle(index);
+}
+
+Tween TweenManager::Path(Transform& transform, const PathCurve& curve, float duration,
+                         PathOptions options) {
+    const uint32_t index = Create(&transform, Property::Path, duration);
+    Slot& s = *slots_[index];
+    s.transform = &transform;
+    s.sharedPath = &curve;
+    s.pathOptions = options;
     return Handle(index);
 }
 
@@ -560,19 +547,20 @@ bool TweenManager::WritePath(uint32_t index, int loop, float fraction, bool even
     const bool yoyo = s.loopType == LoopType::Yoyo;
     const bool back = yoyo && loop % 2 == 1;
     const float progress = Clamp01(s.Progress(back ? 1.0f - fraction : fraction));
-    const Vector3 here = s.PathPoint(progress);
+    const PathCurve& path = s.path();
+    const Vector3 here = path.PointAt(progress);
     Vector3 position = here;
-    if (s.loopType == LoopType::Incremental && loop > 0 && !s.nodes.empty())
-        position += (s.nodes.back() - s.nodes.front()) * static_cast<float>(loop);
+    if (s.loopType == LoopType::Incremental && loop > 0)
+        position += path.span() * static_cast<float>(loop);
     position.z = s.pathZ;
     s.transform->SetPosition(position);
 
     if (s.pathOptions.faceAlong) {
         const float ahead = std::max(s.pathOptions.lookAhead, 1e-4f);
         const float forward = back ? -ahead : ahead;
-        Vector3 direction = s.PathPoint(progress + forward) - here;
+        Vector3 direction = path.PointAt(progress + forward) - here;
         // At the far end there is nothing ahead: keep the heading of the last stretch.
-        if (direction.SqrMagnitude() < 1e-12f) direction = here - s.PathPoint(progress - forward);
+        if (direction.SqrMagnitude() < 1e-12f) direction = here - path.PointAt(progress - forward);
         if (direction.SqrMagnitude() >= 1e-12f)
             s.transform->SetAngle(std::atan2(-direction.x, direction.y) * kRad2Deg);
     }
@@ -585,16 +573,17 @@ bool TweenManager::WritePath(uint32_t index, int loop, float fraction, bool even
     const float last = s.lastProgress;
     s.lastProgress = progress;
     if (!events || !s.onWaypoint) return true;
-    const int count = static_cast<int>(s.waypoints.size());
+    const std::vector<float>& waypoints = path.waypoints;
+    const int count = static_cast<int>(waypoints.size());
     if (progress > last) {
         for (int i = 0; i < count; ++i) {
-            if (s.waypoints[i] <= last || s.waypoints[i] > progress) continue;
+            if (waypoints[i] <= last || waypoints[i] > progress) continue;
             Call(s.onWaypoint, i);
             if (Halted(s, index, generation)) return false;
         }
     } else if (progress < last) {
         for (int i = count - 1; i >= 0; --i) {
-            if (s.waypoints[i] >= last || s.waypoints[i] < progress) continue;
+            if (waypoints[i] >= last || waypoints[i] < progress) continue;
             Call(s.onWaypoint, i);
             if (Halted(s, index, generation)) return false;
         }
@@ -722,10 +711,8 @@ void TweenManager::Recycle() {
             to = std::move(from);
         };
         keep(s.points, fresh.points);
-        keep(s.nodes, fresh.nodes);
-        keep(s.samples, fresh.samples);
-        keep(s.distances, fresh.distances);
-        keep(s.waypoints, fresh.waypoints);
+        s.ownPath.Clear();
+        fresh.ownPath = std::move(s.ownPath);
         keep(s.entries, fresh.entries);
         fresh.curve = std::move(s.curve);
         s = std::move(fresh);

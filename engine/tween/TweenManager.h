@@ -14,6 +14,7 @@
 namespace engine {
 
 class AnimationCurve;
+struct PathCurve;
 class Time;
 class Transform;
 
@@ -75,6 +76,11 @@ public:
         return Path(transform, std::span<const Vector3>(points.begin(), points.size()), duration,
                     options);
     }
+    // Moves along a curve laid in advance (a waypoint path's), shared rather than copied: nothing
+    // is laid or allocated for the tween. The object goes where the curve begins; the curve must
+    // outlive the tween.
+    Tween Path(Transform& transform, const PathCurve& curve, float duration,
+               PathOptions options = {});
 
     // A value reached through a getter and a setter: a sprite's colour, an image's fill.
     Tween To(const void* target, std::function<float()> get, std::function<void(float)> set,

@@ -4,6 +4,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/PathCurve.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenManager.h"
 
@@ -66,13 +67,11 @@ struct TweenManager::Slot {
     RotateMode rotateMode = RotateMode::Shortest;
     bool relative = false;
 
-    // Paths. The nodes are the start position and the points; the samples follow the curve
-    // through them, with the arc length up to each sample.
+    // Paths: the points given, laid into the slot's own curve when the tween starts; or a curve
+    // laid in advance and shared (a waypoint path's).
     std::vector<Vector3> points;
-    std::vector<Vector3> nodes;
-    std::vector<Vector3> samples;
-    std::vector<float> distances;
-    std::vector<float> waypoints;  // progress (0 to 1) at each given point
+    PathCurve ownPath;
+    const PathCurve* sharedPath = nullptr;
     PathOptions pathOptions;
     float pathZ = 0.0f;
     float lastProgress = -1.0f;
@@ -132,9 +131,9 @@ struct TweenManager::Slot {
     void Write(const Channels& value);
     // The eased progress at a fraction of a loop.
     float Progress(float fraction) const;
-    // Lays the curve from the transform's position through the points.
+    // Lays the curve from the transform's position through the points, unless it is shared.
     void BuildPath();
-    Vector3 PathPoint(float progress) const;
+    const PathCurve& path() const { return sharedPath ? *sharedPath : ownPath; }
 };
 
 }  // namespace engine

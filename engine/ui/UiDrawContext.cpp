@@ -1,5 +1,6 @@
 #include "engine/ui/UiDrawContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/SdlRenderer.h"
@@ -10,6 +11,33 @@ namespace engine {
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+
+bool SameColour(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Whether the quad is upright and shows the whole texture the right way round, in one colour;
+// its pixel rectangle then.
+bool WholeUpright(const SDL_Vertex (&q)[4], float& x0, float& y0, float& x1, float& y1) {
+    x0 = x1 = q[0].position.x;
+    y0 = y1 = q[0].position.y;
+    for (const SDL_Vertex& v : q) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    auto near = [](float a, float b, float e) { return std::fabs(a - b) < e; };
+    for (const SDL_Vertex& v : q) {
+        const bool left = near(v.position.x, x0, 1e-3f), right = near(v.position.x, x1, 1e-3f);
+        const bool top = near(v.position.y, y0, 1e-3f), bottom = near(v.position.y, y1, 1e-3f);
+        if (left == right || top == bottom || !SameColour(v.color, q[0].color)) return false;
+        if (!near(v.tex_coord.x, right ? 1.0f : 0.0f, 1e-4f) ||
+            !near(v.tex_coord.y, bottom ? 1.0f : 0.0f, 1e-4f))
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 UiDrawContext::UiDrawContext(SDL_Renderer* renderer, const Viewport& viewport,
@@ -74,8 +102,29 @@ void UiDrawContext::Flush(SDL_Texture* texture) {
             const SDL_Vertex* t = &vertices_[i];
             const bool pair = i + 6 <= n && same(t[0], t[3]) && same(t[2], t[4]);
             const SDL_Vertex quad[4] = {t[0], t[1], t[2], pair ? t[5] : t[2]};
-            raster_->DrawQuads(source, quad, BlendMode::Alpha);
             i += pair ? 6 : 3;
+            // A whole image shown stretched is drawn from a copy at the size it is shown, placed
+            // at whole pixels: a blend a pixel rather than a bilinear sample.
+            float x0, y0, x1, y1;
+            if (pair && copy && WholeUpright(quad, x0, y0, x1, y1)) {
+                const int w = static_cast<int>(std::lround(x1 - x0));
+                const int h = static_cast<int>(std::lround(y1 - y0));
+                if (w != copy->width() || h != copy->height()) {
+                    if (const RasterTexture* sized =
+                            ui_raster::Resized(texture, w, h, raster_->frame())) {
+                        const float x = std::round(x0), y = std::round(y0);
+                        const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+                        const SDL_Color c = quad[0].color;
+                        const RasterVertex corners[4] = {{x, y, 0, 0, c},
+                                                         {x + fw, y, fw, 0, c},
+                                                         {x + fw, y + fh, fw, fh, c},
+                                                         {x, y + fh, 0, fh, c}};
+                        raster_->Quad(sized->source(), corners, BlendMode::Alpha);
+                        continue;
+                    }
+                }
+            }
+            raster_->DrawQuads(source, quad, BlendMode::Alpha);
         }
     } else {
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),

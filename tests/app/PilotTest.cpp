@@ -71,6 +71,11 @@ TEST(PilotTest, GoalsComeInThePriorityOfAPlayer) {
     }
     {
         FieldView v = ShipAt({0, -4});
+        v.pickups = {{-3, 6}};
+        cases.push_back({"a pickup high up is met on its way down", v, Goal::Pickup, {-3, 2}});
+    }
+    {
+        FieldView v = ShipAt({0, -4});
         v.targets = {Enemy({2, 3})};
         v.coins = {{3, 4}, {1, -3}};
         cases.push_back({"the coin within reach, not the far one", v, Goal::Coin, {1, -3}});
@@ -121,6 +126,31 @@ TEST(PilotTest, StepsOutOfTheWayOfAShot) {
         EXPECT_LT(app::DangerOfMove(v, d.steer), 100.0f);
         EXPECT_LE(d.steer.x, 3.5f);
         EXPECT_GE(d.steer.x, -3.5f);
+    }
+}
+
+// Hits that fall between the steps of the look ahead are hits all the same.
+TEST(PilotTest, AHitBetweenTheStepsOfTheLookAheadCounts) {
+    struct Case {
+        const char* what;
+        Vector2 ship, to, threat, velocity;
+        float radius;
+    } cases[] = {
+        // The ship gets there within a tick, beside a body that has not gone yet (an enemy
+        // leaving down the side of a coin was rammed so).
+        {"arriving beside a body leaving", {1.257f, 2}, {1.009f, 2}, {0.623f, 1.504f}, {-1.16f, -3.42f}, 0.5f},
+        // A fast shot crossing the ship goes from one side to the other between two steps.
+        {"a fast shot passing through", {0, 0}, {0, 0}, {-0.6f, 0.1f}, {24, 0}, 0.12f},
+    };
+    for (const Case& c : cases) {
+        FieldView v = ShipAt(c.ship);
+        v.shipHitOffset = {0, 0.1f};
+        app::Threat threat;
+        threat.position = c.threat;
+        threat.velocity = c.velocity;
+        threat.radius = c.radius;
+        v.threats = {threat};
+        EXPECT_GE(app::DangerOfMove(v, c.to), 500.0f) << c.what;
     }
 }
 

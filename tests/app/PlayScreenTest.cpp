@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,9 @@
 #include "app/MainScene.h"
 #include "core/GameManager.h"
 #include "core/ProgressFile.h"
+#include "level/GamePlayManager.h"
+#include "level/LevelAssets.h"
+#include "level/LoadMap.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/platform/DataFolder.h"
@@ -176,6 +180,10 @@ TEST_F(PlayScreenTest, TheSpecialButtonAnswersAFingerAndTheBotAndABonusShowsItsT
 }
 
 TEST_F(PlayScreenTest, ALevelThatCannotLoadOffersTheWayBack) {
+    // Every level ships: a folder without any stands for a lost asset.
+    GamePlayManager::Instance()->loadMap->LoadClassicMap = [](int n) {
+        return LevelAssets(FolderSource(std::filesystem::temp_directory_path().string())).LoadClassic(n);
+    };
     app::StartLevel(ModeGame::Classic, 59, TypeCharacter::Character1);
     // The level is asked for when the ship's 2 s fly-in lands.
     Run(2.5f);

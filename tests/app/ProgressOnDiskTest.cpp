@@ -1,5 +1,6 @@
 #include "tests/app/MainSceneFixture.h"
 
+#include "core/ProgressFile.h"
 #include "core/SaveDataXml.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/FileLock.h"
@@ -9,17 +10,24 @@
 #include "ui/SelectLevelXml.h"
 
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <filesystem>
 #include <limits>
 #include <string>
 
 namespace {
 
-using ws_test::ReadAll;
+// A file as the game left it, once the saves it handed its writer are done.
+std::string ReadAll(const std::filesystem::path& file) {
+    ProgressFiles::Flush();
+    return ws_test::ReadAll(file.string());
+}
 
 class ProgressOnDiskTest : public MainSceneTest {
 protected:
     void TearDown() override {
+        ProgressFiles::Flush();
         engine::SetWriteFaultForTesting({});
         MainSceneTest::TearDown();
     }
@@ -76,6 +84,21 @@ TEST_F(ProgressOnDiskTest, EveryScreenChangeAndEverySwitchSaves) {
     EXPECT_FALSE(DataOnDisk().Info->Music());
 }
 
+// A ship bought is on disk before the player leaves the picker: the coins and the ship go
+// together, never the one without the other.
+TEST_F(ProgressOnDiskTest, AShipBoughtIsOnDiskAtOnce) {
+    GameManager::rootData.Info->coin = 3000;
+    GameManager::rootData.Challenge->max_level = 6;
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    Run(1.0f);
+    Click("select/ships/next");
+    Click("select/ships/buy");
+    Click("unlock/card/yes");
+    const Root disk = DataOnDisk();
+    EXPECT_EQ(disk.Players.at(1).state, 1);
+    EXPECT_EQ(disk.Info->coin, 500);
+}
+
 // A result changes both files. Cut the write short between the two (the first file replaced,
 // the second not yet): the next start finishes it, and the files agree.
 TEST_F(ProgressOnDiskTest, ACrashBetweenTheTwoFilesLeavesThemAgreeing) {
@@ -83,6 +106,7 @@ TEST_F(ProgressOnDiskTest, ACrashBetweenTheTwoFilesLeavesThemAgreeing) {
     engine::SetWriteFaultForTesting(
         [&](engine::WriteStep step) { return step == engine::WriteStep::ReplaceTogether && replaced++ == 1 ? EIO : 0; });
     WinLevelOne(100, 0);
+    ProgressFiles::Flush();
     engine::SetWriteFaultForTesting({});
     ASSERT_EQ(replaced, 2) << "both files were to be written together";
     Launch();  // killed, and started again
@@ -101,6 +125,7 @@ TEST_F(ProgressOnDiskTest, AFailedWriteKeepsTheOldFilesAndTellsThePlayer) {
     engine::SetWriteFaultForTesting(
         [](engine::WriteStep step) { return step == engine::WriteStep::Write ? ENOSPC : 0; });
     WinLevelOne(100, 5);
+    ProgressFiles::Flush();
     Run(0.1f);
     EXPECT_EQ(ReadAll(data / "Data.xml"), dataBefore);
     EXPECT_EQ(ReadAll(data / "Map.xml"), mapBefore);
@@ -127,6 +152,16 @@ TEST_F(ProgressOnDiskTest, ASecondCopyOnTheSameFolderSavesNothingAndSaysSo) {
     EXPECT_TRUE(ProgressFiles::readOnly());
     EXPECT_NE(Notice().find("Another copy of Wingstorm"), std::string::npos) << Notice();
     EXPECT_TRUE(ProgressFiles::allSaved()) << "nothing changed yet, nothing was refused";
+    // The notice lies over the level-select screen's top bar; a tap on it puts it away, and
+    // the bar's buttons answer again.
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    Run(0.5f);
+    ASSERT_TRUE(Shown("notices/notice"));
+    EXPECT_THROW(engine::EventSystem::current()->Click("select/back"), std::runtime_error);
+    Click("notices/notice");
+    EXPECT_FALSE(Shown("notices/notice"));
+    Click("select/back");
+    EXPECT_TRUE(Shown("home/classic"));
     WinLevelOne(100, 5);
     Click("complete/card/home");
     EXPECT_EQ(ReadAll(data / "Data.xml"), dataBefore);
@@ -154,6 +189,33 @@ TEST_F(ProgressOnDiskTest, TheCoinTotalStopsAtItsTop) {
     EXPECT_EQ(DataOnDisk().Info->coin, std::numeric_limits<int>::max());
     Click("complete/card/box2");
     EXPECT_EQ(DataOnDisk().Info->coin, std::numeric_limits<int>::max());
+}
+
+// A disk that takes its time never holds the game: saves made while one is being written wait,
+// and the newest content is what reaches the disk.
+TEST_F(ProgressOnDiskTest, ASlowDiskHoldsNoTickAndTheNewestContentLands) {
+    Run(0.1f);
+    ProgressFiles::Flush();  // the first launch's files are written
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool diskFree = false;
+    engine::SetWriteFaultForTesting([&](engine::WriteStep step) {
+        std::unique_lock lock(mutex);
+        if (step == engine::WriteStep::SyncFile) changed.wait(lock, [&] { return diskFree; });
+        return 0;
+    });
+    for (int coins : {111, 222, 333}) {
+        GameManager::rootData.Info->coin = coins;
+        GameManager::SaveProgress();  // would never return were it to wait for the disk
+        Run(0.05f);
+    }
+    {
+        std::lock_guard lock(mutex);
+        diskFree = true;
+    }
+    changed.notify_all();
+    EXPECT_EQ(DataOnDisk().Info->coin, 333);
+    EXPECT_TRUE(ProgressFiles::allSaved());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui/SelectLevelData.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,23 @@ TEST_F(RunResultsTest, AReplayAfterAWinRecordsIntoTheLevelPlayed) {
     EXPECT_EQ(Classic().max_level, 2);
     EXPECT_TRUE(Level(2).IsOpen);
     EXPECT_FALSE(Level(1).IsOpen);
+}
+
+// A level flown straight from the command line (or the bot), never chosen on the strip: its win
+// still leaves one level selected, the next one, which NEXT then shows; the won level is open.
+TEST_F(RunResultsTest, AWinOfALevelStartedDirectlyLeavesOneSelection) {
+    app::StartLevel(ModeGame::Classic, 3, TypeCharacter::Character1);
+    Win(200);
+    std::vector<int> selected;
+    for (const SelectLevel::Map& m : SelectLevelData::Instance->root->Maps)
+        for (const SelectLevel::Level& l : m.Level)
+            if (l.IsOpen) selected.push_back(l.Id);
+    EXPECT_EQ(selected, std::vector<int>{4});
+    EXPECT_TRUE(Level(3).Enable);
+    EXPECT_EQ(Level(3).Score, 200);
+    Click("complete/card/next");
+    Run(1.0f);
+    EXPECT_EQ(SelectLevelData::Instance->root->CurrentLevel, 4) << "the strip presses the selection";
 }
 
 // An endless or PvP run is no classic level: it leaves every classic record as it was, and

@@ -129,6 +129,18 @@ TEST_F(Boss3Test, AnOrbTakenOffTheFieldBeforeItOpensOpensNoCross) {
     }
 }
 
+// A super's blast takes an orb off the field by deactivating it, while its flight runs on: when
+// the flight ends, the orb's tells (never woken under it) are not shown and no cross opens.
+TEST_F(Boss3Test, AnOrbBlastedInFlightOpensNoCross) {
+    BulletBoss3_1& orb = *boss().poolBullet1.Spawn();
+    orb.Init(boss().trnHandLeft->position(), {0.0f, -3.0f, 0.0f}, [&](engine::Vector3 p) { boss().Attack2(p); });
+    Run(Ticks(0.3f));
+    orb.gameObject().SetActive(false);
+    Run(Ticks(1.5f));
+    EXPECT_TRUE(Crosses().empty());
+    EXPECT_FALSE(orb.gameObject().activeSelf());
+}
+
 TEST_F(Boss3Test, TheRayLivesThreeTenthsOfASecondAndStopsShortOfTheShip) {
     engine::GameObject& player = engine.scene().CreateObject("player body");
     player.tag = "Player";

@@ -25,7 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file as the game left it, once the saves it handed its writer are done.
 std::string ReadAll(const fs::path& p) {
+    ProgressFiles::Flush();
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();

@@ -159,6 +159,23 @@ TEST_F(EnemyBulletTest, SlidingShotsSpreadIntoARowThenFlyTheWayTheyWereAimed) {
     }
 }
 
+// A sliding shot taken off mid-slide (it hit the ship) and fired again from another gun slides
+// from there only: its old slide neither drags it back nor lets it fly early.
+TEST_F(EnemyBulletTest, ASlidingShotFiredAgainMidSlideForgetsItsOldSlide) {
+    auto& b = Make<BulletEnemy16>("BulletEnemy16");
+    b.Init({-2.0f, 3.0f, 0.0f}, 0);
+    Run(0.3f);
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);
+    const Vector3 gun{2.0f, 1.0f, 0.0f};
+    b.Init(gun, 3);
+    Run(0.4f);
+    EXPECT_FALSE(b._isEnable) << "the old slide's end must not set it flying";
+    Run(0.25f);
+    EXPECT_TRUE(b._isEnable);
+    EXPECT_NEAR(b.transform().position().x, gun.x + BulletEnemy16::arrPosX[3], 0.2f);
+}
+
 TEST_F(EnemyBulletTest, ABombDropsForHalfASecondThenBurstsIntoSixFragmentsSixtyDegreesApart) {
     for (int trial = 0; trial < 8; ++trial) {
         auto& bomb = Make<BulletEnemy22>("BulletEnemy22");

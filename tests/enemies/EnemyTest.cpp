@@ -368,8 +368,8 @@ TEST_F(EnemyTest, DeathBurstTakesTheEnemyColourAndLeavesAfterItsTime) {
 }
 
 // The pool hands a burst out already active, so it has burst once where it stood before; the
-// burst the player sees is the one where the enemy died, and only that one.
-TEST_F(EnemyTest, DeathBurstGoesOffWhereTheEnemyDied) {
+// burst and flare the player sees are the ones where the enemy died, and only those.
+TEST_F(EnemyTest, DeathBurstAndItsFlareGoOffWhereTheEnemyDied) {
     for (engine::Vector2 at : {engine::Vector2{2.0f, -1.0f}, engine::Vector2{-3.0f, 4.0f}}) {
         Enemy& e = MakeEnemy(1);
         e.Init(false);
@@ -379,8 +379,12 @@ TEST_F(EnemyTest, DeathBurstGoesOffWhereTheEnemyDied) {
         for (EnemyEffectDie* b : burstPool->list)
             if (b->gameObject().activeSelf() && b->transform().position().xy() == at) shown = b;
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->particle->aliveCount(), shown->particle->settings().emitOnEnable);
-        for (const auto& p : shown->particle->particles()) EXPECT_EQ(p.position, at);
+        for (engine::ParticleBurst* part : {shown->particle, shown->flash}) {
+            EXPECT_EQ(part->aliveCount(), part->settings().emitOnEnable);
+            for (const auto& p : part->particles()) EXPECT_EQ(p.position, at);
+        }
+        // The flare cools to the enemy's own colour.
+        EXPECT_EQ(shown->flash->settings().endColor, e.color.WithAlpha(0.0f));
     }
 }
 

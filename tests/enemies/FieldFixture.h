@@ -82,6 +82,10 @@ protected:
                 engine::ParticleSettings look;
                 look.emitOnEnable = 8;
                 burst.particle = &root.AddComponent<engine::ParticleBurst>(look);
+                engine::ParticleSettings core;
+                core.emitOnEnable = 3;
+                engine::GameObject& flare = root.scene().CreateObject("flash", &root.transform());
+                burst.flash = &flare.AddComponent<engine::ParticleBurst>(core);
             }));
         PlayFieldHooks::poolEnemyDie = [this] {
             bursts += 1;

@@ -268,4 +268,49 @@ TEST_F(EnemyManagerTest, ShotEnemiesBurstFromTheSpawnersPool) {
     EXPECT_EQ(spawner->poolEnemyDie.list.size(), static_cast<size_t>(Pool<EnemyEffectDie>::kMadeInAdvance));
 }
 
+TEST_F(EnemyManagerTest, PrepareMakesWhatTheWavesCanHaveAtOnceAFewAFrameThenWavesMakeNone) {
+    WaveData other = CellWave(3, 1.0f);
+    other.TypeEnemy = static_cast<int>(TypeEnemy::enemy5);
+    WaveData row = FallWave(2, 1.0f);
+    row.TypeEnemy = static_cast<int>(TypeEnemy::enemy6);
+    const DataMap level =
+        Level({PathWave(8, 0.1f, 1), CellWave(4, 0.1f), other, row, BossWave(), PathWave(8, 0.1f, 1)});
+    spawner->poolEnemy.list.clear();
+    spawner->Prepare(level);
+    std::vector<size_t> made{spawner->poolEnemy.list.size()};
+    for (int t = 0; t < 40; ++t) {
+        engine.Tick();
+        made.push_back(spawner->poolEnemy.list.size());
+    }
+    for (size_t i = 1; i < made.size(); ++i)
+        EXPECT_LE(made[i] - made[i - 1], static_cast<size_t>(EnemyManager::kPreparedPerFrame));
+    // The boss of the boss wave calls in enemies of its own, on top of what the waves left.
+    auto minions = [&](TypeEnemy kind) {
+        for (const auto& [k, most] : spawner->bossLaunches.at(static_cast<size_t>(level.Boss.typeBoss)))
+            if (k == kind) return most;
+        return 0;
+    };
+    ASSERT_FALSE(spawner->bossLaunches.at(static_cast<size_t>(level.Boss.typeBoss)).empty());
+    EXPECT_EQ(spawner->poolEnemy.CountOf(kKind), std::min(EnemyManager::kMostPrepared, 20 + minions(kKind)));
+    EXPECT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy5), 3 + minions(TypeEnemy::enemy5));
+    EXPECT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy6), EnemyManager::kMoveDownCount + minions(TypeEnemy::enemy6));
+    EXPECT_TRUE(Live().empty()) << "made ready, not started";
+    EXPECT_EQ(Enemy::countEnemies, 0);
+
+    // The level's waves then take their enemies from what was made.
+    const size_t ready = spawner->poolEnemy.list.size();
+    const DataInfoEnemy slow{0.5f, 0.1f, 3};
+    loadMap->StartCoroutine(spawner->LoadEnemy(PathWave(8, 0.1f, 1), slow, kPath));
+    loadMap->StartCoroutine(spawner->LoadEnemy(CellWave(4, 0.1f), slow, nullptr));
+    spawner->LoadEnemyMoveDown(row, slow);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Live().size(), 8u + 4u + 5u);
+    EXPECT_EQ(spawner->poolEnemy.list.size(), ready);
+    // A second level asks only for what it needs beyond that.
+    const int before = spawner->poolEnemy.CountOf(kKind);
+    spawner->Prepare(Level({CellWave(before + 10, 0.1f)}));
+    RunSeconds(1.0f);
+    EXPECT_EQ(spawner->poolEnemy.CountOf(kKind), before + 10);
+}
+
 }  // namespace

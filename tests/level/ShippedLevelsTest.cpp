@@ -27,11 +27,14 @@ Shape ShapeOf(const WaveData& w) {
     return w.IsUsePath ? Shape::Path : Shape::Cell;
 }
 
-// Hit points the ship must shoot through, a rough measure of how hard a level is.
+// Hit points the ship must shoot through, a rough measure of how hard a level is; a boss's count.
 int HitPoints(const DataMap& map) {
     int total = 0;
     for (const WaveData& w : map.Waves) {
-        if (w.IsBoss) continue;
+        if (w.IsBoss) {
+            total += map.Boss.Health;
+            continue;
+        }
         int count = w.isMoveDown ? 5 : w.CountEnemy;
         total += count * map.lsDataInfoEnemy.at(static_cast<size_t>(w.TypeEnemy)).Health;
     }

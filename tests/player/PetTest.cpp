@@ -206,6 +206,29 @@ TEST_F(PetTest, AReusedIceIsNeverThawedByAnOlderUse) {
     EXPECT_FALSE(block.gameObject().activeSelf());
 }
 
+// An enemy shot down while frozen and started again from its pool keeps a new freeze its full
+// 4 s: the use that froze it in its last life has nothing left to thaw.
+TEST_F(PetTest, AnEnemyStartedAgainIsNeverThawedByAUseOfItsLastLife) {
+    Enemy& enemy = Target({Lane(TypePet::Pet2), 1.0f, 0.0f});
+    ship->ShowPet(1);
+    UntilFrozen(enemy);
+    pet(TypePet::Pet2).Hide();
+    enemy.OnHit(1000.0f);
+    Run(Ticks(1.0f));
+    enemy.Init(false);
+    ASSERT_FALSE(enemy._isPause);
+    BulletPet2Effect* block = PlayFieldHooks::poolBulletPet2();
+    block->Init(&enemy.transform());
+    ASSERT_EQ(block->enemy, &enemy);
+    // The last life's 4 s run out here.
+    Run(Ticks(3.0f) + 2);
+    EXPECT_TRUE(enemy._isPause);
+    EXPECT_TRUE(block->gameObject().activeSelf());
+    Run(Ticks(1.0f));
+    EXPECT_FALSE(enemy._isPause);
+    EXPECT_FALSE(block->gameObject().activeSelf());
+}
+
 TEST_F(PetTest, ClearingTheFieldTakesEveryIceAndTheFreezeStillRunsOut) {
     Enemy& enemy = Target({Lane(TypePet::Pet2), 1.0f, 0.0f});
     ship->ShowPet(1);
@@ -215,6 +238,24 @@ TEST_F(PetTest, ClearingTheFieldTakesEveryIceAndTheFreezeStillRunsOut) {
     EXPECT_EQ(LiveIce(), 0);
     EXPECT_TRUE(enemy._isPause);
     Run(Ticks(BulletPet2Effect::kFreezeSeconds) + 1);
+    EXPECT_FALSE(enemy._isPause);
+}
+
+// An enemy taken off by the clear and started again within the 4 s keeps a new freeze whole.
+TEST_F(PetTest, AClearedEnemyStartedAgainKeepsItsNewFreeze) {
+    Enemy& enemy = Target({Lane(TypePet::Pet2), 1.0f, 0.0f});
+    ship->ShowPet(1);
+    UntilFrozen(enemy);
+    pet(TypePet::Pet2).Hide();
+    GameManager::hideObject.Raise(0);
+    Run(Ticks(1.0f));
+    enemy.Init(false);
+    BulletPet2Effect* block = PlayFieldHooks::poolBulletPet2();
+    block->Init(&enemy.transform());
+    Run(Ticks(3.0f) + 2);
+    EXPECT_TRUE(enemy._isPause);
+    EXPECT_TRUE(block->gameObject().activeSelf());
+    Run(Ticks(1.0f));
     EXPECT_FALSE(enemy._isPause);
 }
 

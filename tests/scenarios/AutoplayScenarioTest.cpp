@@ -132,6 +132,15 @@ TEST_F(AutoplayTest, TheReportListsEachLevelWithItsFigures) {
         EXPECT_GT(l["shotsHit"].get<int64_t>(), 0);
         EXPECT_LE(l["shotsHit"].get<int64_t>(), l["shotsFired"].get<int64_t>());
         EXPECT_EQ(l["deaths"].get<int>() >= l["revives"].get<int>(), true);
+        // The field sampled every half second of the level: enemies were up most of the time.
+        const json& pace = l["pace"];
+        EXPECT_NEAR(pace["samples"].get<double>(), 2.0 * l["seconds"].get<double>(), 2.0);
+        EXPECT_GT(pace["enemiesMean"].get<double>(), 0.5);
+        EXPECT_GT(pace["emptyShare"].get<double>(), 0.0) << "the landing and the last 3 s are empty";
+        EXPECT_LT(pace["emptyShare"].get<double>(), 0.6);
+        EXPECT_GT(pace["hudBandShare"].get<double>(), 0.0) << "enemies fly in through the top band";
+        EXPECT_LT(pace["hudBandShare"].get<double>(), 0.5);
+        EXPECT_GE(pace["hudBandLongestSeconds"].get<double>(), 0.5);
     }
 
     // 10 s of ticks: 0.5 s of start-up, the 2 s fly-in, then about 7.5 s of play.

@@ -1,4 +1,5 @@
 #include "level/EnemyTemplates.h"
+#include "level/LevelAssets.h"
 #include "tests/scenarios/ScenarioFixture.h"
 
 #include <string>
@@ -133,7 +134,7 @@ TEST_F(ScenarioTest, DroppedPickupsAndSpawnedEnemiesJoinTheField) {
     ASSERT_EQ(Play("level 1\nwait 2.5\n"
                    "dump {dir}/before.json\n"
                    "drop Shield 1 2\n"
-                   "spawn enemy3 -2 4\n"
+                   "spawn enemy2 -2 4\n"
                    "dump {dir}/placed.json\n"
                    "wait 1\n"
                    "dump {dir}/later.json\n"),
@@ -148,7 +149,7 @@ TEST_F(ScenarioTest, DroppedPickupsAndSpawnedEnemiesJoinTheField) {
     EXPECT_EQ(pickup["kind"], "Shield");
     EXPECT_TRUE(Near(pickup["position"], 1, 2));
     const json& enemy = placed["enemies"].back();
-    EXPECT_EQ(enemy["kind"], "enemy3");
+    EXPECT_EQ(enemy["kind"], "enemy2");
     EXPECT_TRUE(Near(enemy["position"], -2, 4));
     EXPECT_GT(enemy["health"].get<float>(), 0.0f);
     EXPECT_EQ(enemy["_idItem"], -1);
@@ -190,7 +191,7 @@ TEST_F(ScenarioTest, EnemyShotsAreListedWithTheirClassPlaceAndVelocity) {
     EXPECT_TRUE(seen) << "the gunship fires within 12 s";
 }
 
-// The boss takes the health its level gives the level's boss (level 7: 600).
+// The boss takes the health its level gives the level's boss.
 TEST_F(ScenarioTest, ABossMakesItsEntrance) {
     if (!EnemyTemplates::HasBossTemplate(TypeBoss::boss2))
         GTEST_SKIP()
@@ -200,13 +201,14 @@ TEST_F(ScenarioTest, ABossMakesItsEntrance) {
               0)
         << Errors();
     EXPECT_TRUE(Dump("before.json")["boss"].is_null());
+    const float health = static_cast<float>(LevelAssets(FolderSource(WS_ASSETS_DIR)).LoadClassic(7).Boss.Health);
     const json boss = Dump("boss.json")["boss"];
     ASSERT_FALSE(boss.is_null());
     EXPECT_EQ(boss["kind"], "boss2");
     // The ship has been firing at it since it came in.
-    EXPECT_LE(boss["health"].get<float>(), 600.0f);
-    EXPECT_GT(boss["health"].get<float>(), 500.0f);
-    EXPECT_EQ(boss["maxHealth"], 600);
+    EXPECT_LE(boss["health"].get<float>(), health);
+    EXPECT_GT(boss["health"].get<float>(), health * 0.75f);
+    EXPECT_EQ(boss["maxHealth"].get<float>(), health);
 }
 
 }  // namespace

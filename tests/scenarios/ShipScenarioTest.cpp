@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +127,34 @@ TEST_F(ScenarioTest, AScriptPlaysTheSameInAWindowAsHeadless) {
     json windowed = Dump("state.json");
     EXPECT_EQ(headless, windowed);
     EXPECT_FALSE(headless["enemies"].empty());
+}
+
+// A weapon tuning file the game cannot play with ends the run with the file, the place and the
+// fault, and an exit status of 1, rather than an abort; the save files are left as they were.
+TEST_F(ScenarioTest, ABadWeaponTuningFileEndsTheRunNamingIt) {
+    std::filesystem::copy(WS_ASSETS_DIR, dir / "assets", std::filesystem::copy_options::recursive);
+    const std::vector<std::string> options = {"--no-render", "--assets", Path("assets")};
+    ASSERT_EQ(Play("quit\n", options), 0) << Errors();
+    const std::string saved = [&] {
+        std::ifstream in(dir / "data/Data.xml");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }();
+    ASSERT_FALSE(saved.empty());
+
+    const std::filesystem::path pets = dir / "assets/player/pets.json";
+    json doc = json::parse(std::ifstream(pets));
+    doc["Pet2"]["TimeAttack"] = 0;
+    std::ofstream(pets) << doc.dump();
+    EXPECT_EQ(Play("level 1\nwait 3\n", options), 1);
+    ASSERT_EQ(errors.size(), 1u) << Errors();
+    EXPECT_NE(errors[0].find("player/pets.json: /Pet2/TimeAttack: must be between"), std::string::npos)
+        << errors[0];
+    std::ifstream in(dir / "data/Data.xml");
+    std::stringstream after;
+    after << in.rdbuf();
+    EXPECT_EQ(after.str(), saved);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ButtonLevel.h"
@@ -15,6 +16,11 @@
 #include "ui/PanelMore.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
+#include "level/GamePlayManager.h"
+#include "level/LevelAssets.h"
+#include "level/LoadMap.h"
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -160,7 +166,11 @@ TEST_F(MenusTest, BuyingTakesThePriceOnce) {
 // A level whose asset cannot be loaded opens the "OOPS!" panel when it is flown; BACK returns
 // to the level-select screen with the level still chosen, and nothing of the progress is lost.
 TEST_F(MenusTest, ALevelThatFailsToLoadLeadsBackToTheStrip) {
-    Level(2, 9).Enable = true;  // no asset ships for level 9
+    Level(2, 9).Enable = true;
+    // Every level ships: a folder without any stands for a lost asset.
+    GamePlayManager::Instance()->loadMap->LoadClassicMap = [](int n) {
+        return LevelAssets(FolderSource(std::filesystem::temp_directory_path().string())).LoadClassic(n);
+    };
     EnterSelect();
     Wheel(-4);
     Click("select/map/strip/levels/world2/level9");
@@ -237,6 +247,27 @@ TEST_F(MenusTest, TheBackAndPauseKeysFollowTheScreens) {
     EXPECT_TRUE(Shown("complete"));
 }
 
+// The online pop-ups close at the back key like every other pop-up: on level select it does not
+// skip past the lobby to home, and in a match it does not leave the leaderboard open.
+TEST_F(MenusTest, TheBackKeyClosesTheOnlinePopUpsFirst) {
+    EnterSelect("home/pvp");
+    Click("select/endless/card/online");
+    ASSERT_TRUE(Shown("lobby/card/back"));
+    Press(engine::Action::Back);
+    EXPECT_FALSE(Shown("lobby"));
+    EXPECT_EQ(GameManager::_sceneActivate, StateScene::SELECTLEVEL);
+    EXPECT_EQ(engine_->time().timeScale(), 1.0f);
+
+    Click("select/ships/fight");
+    Run(2.5f);
+    Click("play/pvp/leaderboard");
+    ASSERT_TRUE(Shown("leaderboard/card/back"));
+    Press(engine::Action::Back);
+    EXPECT_FALSE(Shown("leaderboard"));
+    EXPECT_FALSE(Shown("paused"));
+    EXPECT_EQ(engine_->time().timeScale(), 1.0f);
+}
+
 // The home screen's texts and the title: the scores and current level as the save has them,
 // the title filling the screen on entry and settled two seconds later, its rotors turning
 // opposite ways. With no advertising service the screen still opens.
@@ -258,6 +289,38 @@ TEST_F(MenusTest, TheHomeScreenShowsTheSaveAndPlaysItsTitle) {
     EXPECT_GT(left, 0.0f);
     EXPECT_LT(right, 0.0f);
     EXPECT_NEAR(left, -right, 1e-3f);
+}
+
+// A win moves the selection on to the next level: home shows that one as the current level,
+// the one PLAY leads to, before the strip has been seen again.
+TEST_F(MenusTest, AfterAWinHomeShowsTheLevelPlayLeadsTo) {
+    app::StartLevel(ModeGame::Classic, 1, TypeCharacter::Character1);
+    Run(2.5f);
+    GamePlayManager::Instance()->ChangePanel(StateGamePlay::COMPLETE);
+    Run(0.2f);
+    Click("complete/card/home");
+    EXPECT_EQ(TextAt("home/classicTile/current"), "Current\n2");
+    EnterSelect();
+    EXPECT_EQ(GameManager::rootData.Challenge->current_level, 2);
+    Click("select/back");
+    EXPECT_EQ(TextAt("home/classicTile/current"), "Current\n2");
+}
+
+// Every button of every screen and panel, the in-play and online ones too, is one a thumb can
+// hit: at least 88 canvas units each way, also after a switch takes its picture's size.
+TEST_F(MenusTest, EveryButtonIsThumbSized) {
+    Click("home/settings");
+    Click("settings/card/sound");
+    std::vector<engine::Button*> buttons;
+    engine_->scene().FindObjectsOfType(buttons, true);
+    ASSERT_GT(buttons.size(), 60u);
+    for (engine::Button* button : buttons) {
+        const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const engine::Vector2 size = rect->size();
+        EXPECT_TRUE(size.x >= 88.0f && size.y >= 88.0f)
+            << engine::ElementPath(button->gameObject()) << " is " << size.x << " x " << size.y;
+    }
 }
 
 // The settings switches toggle and show their state: pressed twice, a switch is as it was;

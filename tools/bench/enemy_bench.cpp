@@ -3,7 +3,9 @@
 // An enemy that leaves the field (a diver blowing itself up) is started again where it began;
 // what the launchers send out is shot down after a second, as a player would. Prints ticks per
 // second, the peak of live enemy projectiles, the enemy pool's and the bullet pools' sizes, and
-// heap allocations per tick in three 20 s windows.
+// heap allocations per tick in three 20 s windows. Then the same 60 fly the shipped paths as path
+// waves do (a quarter of them chosen to attack), each started again on the next path when its
+// own ends: a path spawn must not allocate once the tween slots and pools are warm.
 //
 //   enemy_bench [--seconds S] [--warm-up S]
 #include <chrono>
@@ -14,6 +16,7 @@
 #include <set>
 #include <vector>
 
+#include "core/Extensions.h"
 #include "core/GameManager.h"
 #include "enemies/BulletEnemy.h"
 #include "enemies/Enemy.h"
@@ -37,6 +40,8 @@ constexpr int kHealth = 20;
 constexpr float kWarmUpSeconds = 120.0f;
 constexpr int kWindows = 3;
 constexpr int kSampleEvery = 10;
+constexpr const char* kPaths[] = {"SCurveLeft", "SCurveRight", "SpiralIn", "FigureEightTall", "ZigZagRight"};
+constexpr float kPathSpeed = 2.5f;
 
 struct Field {
     EnemyManager* spawner = nullptr;
@@ -45,6 +50,7 @@ struct Field {
     std::set<Enemy*> own;
     std::vector<Enemy*> live;
     int restarts = 0;
+    bool onPath = false;
 
     void Build() {
         live.reserve(1024);
@@ -58,13 +64,28 @@ struct Field {
     // As a start-cell stream starts one.
     void Start(size_t i) {
         Enemy* e = spawner->PoolEnemyWithId(static_cast<int>(i % 26));
-        engine::Engine::Current().tweens().Kill(&e->transform());
-        e->transform().SetPosition(slots[i]);
         e->_settings.Health = kHealth;
         e->_idItem = -1;
-        e->Init(false);
+        if (onPath) {
+            // As the path stream starts one; the next start takes the next path.
+            const size_t path = (i + static_cast<size_t>(restarts)) % std::size(kPaths);
+            Extensions::MovePath(e->transform(), kPathSpeed, kPaths[path], 1).OnComplete([e] { e->SetDie(); });
+            e->isAttack = i % 4 == 0;
+            e->Init(true);
+        } else {
+            engine::Engine::Current().tweens().Kill(&e->transform());
+            e->transform().SetPosition(slots[i]);
+            e->Init(false);
+        }
         own.insert(e);
         enemies[i] = e;
+    }
+    // Every enemy off the field and started again the other way.
+    void Switch(bool path) {
+        onPath = path;
+        for (Enemy* e : enemies)
+            if (e->gameObject().activeSelf()) e->SetDie();
+        for (size_t i = 0; i < enemies.size(); ++i) Start(i);
     }
     void Tick(int tick) {
         for (size_t i = 0; i < enemies.size(); ++i)
@@ -91,6 +112,43 @@ size_t BulletObjects(std::vector<BulletEnemy*>& scratch) {
     scratch.clear();
     engine::Engine::Current().scene().FindObjectsOfType(scratch, true);
     return scratch.size();
+}
+
+void Measure(engine::Engine& engine, Field& field, float seconds, int warmUpSeconds, const char* what) {
+    std::printf("enemy bench: %d enemies of the 26 kinds in %s, health %d, %.0f s of game time after %d s\n",
+                kEnemies, what, kHealth, seconds, warmUpSeconds);
+    std::vector<BulletEnemy*> scratch;
+    scratch.reserve(8192);
+    const size_t poolBefore = field.spawner->poolEnemy.list.size();
+    const size_t bulletsBefore = BulletObjects(scratch);
+    const int64_t shotsBefore = BulletEnemy::shotsFired;
+    const int restartsBefore = field.restarts;
+    const int ticks = static_cast<int>(seconds * 60.0f);
+    const int window = ticks / kWindows;
+    size_t peak = 0;
+    double busy = 0.0;
+    for (int w = 0; w < kWindows; ++w) {
+        const long long allocationsBefore = bench::AllocationCount();
+        double windowBusy = 0.0;
+        for (int i = 0; i < window; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            engine.Tick();
+            windowBusy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            field.Tick(i);
+            if (i % kSampleEvery == 0) peak = std::max(peak, LiveShots(scratch));
+        }
+        busy += windowBusy;
+        const long long allocations = bench::AllocationCount() - allocationsBefore;
+        std::printf("  window %d: %.0f ticks/s, %.3f allocations/tick\n", w + 1, window / windowBusy,
+                    static_cast<double>(allocations) / window);
+    }
+    std::printf("%.0f ticks/s over %d ticks; %lld enemy shots (%.1f a second), peak %zu live; "
+                "%d restarts; enemy pool %zu -> %zu, enemy bullet objects %zu -> %zu\n",
+                window * kWindows / busy, window * kWindows,
+                static_cast<long long>(BulletEnemy::shotsFired - shotsBefore),
+                static_cast<double>(BulletEnemy::shotsFired - shotsBefore) / seconds, peak,
+                field.restarts - restartsBefore,
+                poolBefore, field.spawner->poolEnemy.list.size(), bulletsBefore, BulletObjects(scratch));
 }
 
 }  // namespace
@@ -121,43 +179,19 @@ int main(int argc, char** argv) {
     Field field;
     field.spawner = EnemyManager::instance();
     field.Build();
-    std::vector<BulletEnemy*> scratch;
-    scratch.reserve(8192);
     for (int i = 0; i < warmUpTicks; ++i) {
         engine.Tick();
         field.Tick(i);
     }
 
-    std::printf("enemy bench: %d enemies of the 26 kinds in free waves, health %d, %.0f s of game time after %d s\n",
-                kEnemies, kHealth, seconds, warmUpTicks / 60);
-    const size_t poolBefore = field.spawner->poolEnemy.list.size();
-    const size_t bulletsBefore = BulletObjects(scratch);
-    const int64_t shotsBefore = BulletEnemy::shotsFired;
-    const int ticks = static_cast<int>(seconds * 60.0f);
-    const int window = ticks / kWindows;
-    size_t peak = 0;
-    double busy = 0.0;
-    for (int w = 0; w < kWindows; ++w) {
-        const long long allocationsBefore = bench::AllocationCount();
-        double windowBusy = 0.0;
-        for (int i = 0; i < window; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            engine.Tick();
-            windowBusy += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            field.Tick(i);
-            if (i % kSampleEvery == 0) peak = std::max(peak, LiveShots(scratch));
-        }
-        busy += windowBusy;
-        const long long allocations = bench::AllocationCount() - allocationsBefore;
-        std::printf("  window %d: %.0f ticks/s, %.3f allocations/tick\n", w + 1, window / windowBusy,
-                    static_cast<double>(allocations) / window);
+    Measure(engine, field, seconds, warmUpTicks / 60, "free waves");
+    // The path run warms up as long again: its pools and tween slots grow to the paths' needs.
+    field.Switch(true);
+    for (int i = 0; i < warmUpTicks; ++i) {
+        engine.Tick();
+        field.Tick(i);
     }
-    std::printf("%.0f ticks/s over %d ticks; %lld enemy shots (%.1f a second), peak %zu live; "
-                "%d restarts; enemy pool %zu -> %zu, enemy bullet objects %zu -> %zu\n",
-                window * kWindows / busy, window * kWindows,
-                static_cast<long long>(BulletEnemy::shotsFired - shotsBefore),
-                static_cast<double>(BulletEnemy::shotsFired - shotsBefore) / seconds, peak, field.restarts,
-                poolBefore, field.spawner->poolEnemy.list.size(), bulletsBefore, BulletObjects(scratch));
+    Measure(engine, field, seconds, warmUpTicks / 60, "path waves");
     PlayFieldHooks::Clear();
     std::filesystem::remove_all(data);
     return 0;

@@ -170,7 +170,19 @@ class PeakField {
 public:
     static constexpr int kSlots = 60;
 
+    // The field's enemies come on top of what the level made ready for its own waves: the pool
+    // is given them now, as the level gives its own (EnemyManager::Prepare).
     void Fill() {
+        EnemyManager& spawner = *EnemyManager::instance();
+        std::vector<int> counts(spawner.enemyTemplates.size(), 0);
+        for (int i = 0; i < kSlots; ++i) ++counts[static_cast<size_t>(KindOf(i))];
+        for (size_t k = 0; k < counts.size(); ++k)
+            if (counts[k] > 0) {
+                counts[k] += spawner.poolEnemy.CountOf(static_cast<TypeEnemy>(k));
+                // At once: the slots are filled now.
+                spawner.poolEnemy.Reserve(spawner.enemyTemplates[k], counts[k], counts[k]);
+            }
+        spawner.MakeReady(std::move(counts));
         for (int i = 0; i < kSlots; ++i) slots_.push_back(nullptr);
         for (int i = 0; i < kSlots; ++i) Start(i);
     }
@@ -181,18 +193,20 @@ public:
     }
 
 private:
+    static constexpr TypeEnemy kPathKinds[] = {TypeEnemy::enemy3, TypeEnemy::enemy3, TypeEnemy::enemy1,
+                                               TypeEnemy::enemy2, TypeEnemy::enemy1};
+    static constexpr const char* kPaths[] = {"SCurveLeft", "SCurveRight", "SpiralIn", "FigureEightTall",
+                                             "ZigZagRight"};
+    static constexpr TypeEnemy kCellKinds[] = {TypeEnemy::enemy4, TypeEnemy::enemy5, TypeEnemy::enemy6,
+                                               TypeEnemy::enemy7, TypeEnemy::enemy8};
+    static TypeEnemy KindOf(int i) { return i % 2 == 0 ? kPathKinds[(i / 2) % 5] : kCellKinds[(i / 2) % 5]; }
+
     void Start(int i) {
         EnemyManager& spawner = *EnemyManager::instance();
         const DataMap& level = GamePlayManager::Instance()->loadMap->_dataMap;
-        static constexpr TypeEnemy kPathKinds[] = {TypeEnemy::enemy3, TypeEnemy::enemy3, TypeEnemy::enemy1,
-                                                   TypeEnemy::enemy2, TypeEnemy::enemy1};
-        static constexpr const char* kPaths[] = {"SCurveLeft", "SCurveRight", "SpiralIn", "FigureEightTall",
-                                                 "ZigZagRight"};
-        static constexpr TypeEnemy kCellKinds[] = {TypeEnemy::enemy4, TypeEnemy::enemy5, TypeEnemy::enemy6,
-                                                   TypeEnemy::enemy7, TypeEnemy::enemy8};
         const bool onPath = i % 2 == 0;
         const int pick = (i / 2) % 5;
-        const TypeEnemy kind = onPath ? kPathKinds[pick] : kCellKinds[pick];
+        const TypeEnemy kind = KindOf(i);
         const DataInfoEnemy& info = level.lsDataInfoEnemy.at(static_cast<size_t>(kind));
         Enemy* e = spawner.PoolEnemyWithId(static_cast<int>(kind));
         const bool carries = ++started_ % 10 == 0;
@@ -240,7 +254,7 @@ int Peak(int ship, int windows) {
         ++tick;
         return ms;
     };
-    while (tick < 60 * 19 && !run.engine->quitRequested()) step();
+    while (tick < 60 * 49 && !run.engine->quitRequested()) step();
     std::printf("peak (level 7, ship %d at its top gun level, god mode, 60 enemies kept on the field, the boss, "
                 "sweeping)\n", ship);
     for (int window = 0; window < windows; ++window) {

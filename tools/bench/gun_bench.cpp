@@ -2,9 +2,9 @@
 // bodies that stand still and never fire, so only the guns are measured; health 20, started again
 // where they stood once shot down), then the first ship with each bonus weapon and both pets.
 // enemy_bench measures the enemies' own fire. Prints ticks per second and heap allocations per
-// tick after a 20 s warm-up, beside the sound cues per tick (every volley and every kill plays
-// one; the delayed release of each cue's source is a timed routine, whose frame comes from the
-// routine frame pool once warm).
+// tick after a 20 s warm-up (counted once the sound workers are done), beside the sound cues per
+// tick (every volley and every kill plays one; the delayed release of each cue's source is a
+// timed routine, whose frame comes from the routine frame pool once warm).
 //
 //   gun_bench [--seconds S]
 #include <chrono>
@@ -21,6 +21,7 @@
 #include "core/SoundManager.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -160,6 +161,9 @@ int main(int argc, char** argv) {
             engine.Tick();
             field.Refill();
         }
+        // The sound workers synthesize the cues asked for on threads of their own; their
+        // allocations are no part of a tick, so the count starts once they are done.
+        engine.audioLibrary().WaitUntilReady();
         const int ticks = static_cast<int>(seconds * 60.0f);
         const int killsBefore = field.kills;
         auto poolSizes = [&] {

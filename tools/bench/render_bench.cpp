@@ -4,13 +4,15 @@
 // mean and 99th-percentile frame times, draw calls and heap allocations per frame after warm-up,
 // for the full frame and for variants that show where the time goes.
 //
-//   render_bench [--frames N] [--screenshot FILE] [--compare PREFIX]
+//   render_bench [--frames N] [--screenshot FILE] [--compare PREFIX] [--full]
+//   (--full: the full frame only)
 
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/ImagePainter.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/PixelSpans.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
@@ -149,6 +151,7 @@ struct Figures {
     double meanMs = 0, p99Ms = 0, maxMs = 0, tickMeanMs = 0;
     double drawCalls = 0, quads = 0;
     double tickAllocations = 0, renderAllocations = 0;
+    engine::SoftwareRasterizer::PixelCounts pixels;  // of the last frame
 };
 
 double Ms(std::chrono::steady_clock::duration d) {
@@ -291,7 +294,83 @@ Figures Run(const demo::Counts& counts, Interface interface, int frames,
     f.quads = quads / n;
     f.tickAllocations = static_cast<double>(tickAllocs) / n;
     f.renderAllocations = static_cast<double>(renderAllocs) / n;
+    f.pixels = renderer.lastFrame().pixels;
     return f;
+}
+
+// The least a frame with these pixel counts can cost: the same kernels writing the same numbers
+// of pixels in whole rows of the picture, into a picture-sized output from a picture-sized
+// source, with nothing else to do. Milliseconds, the mean of several rounds.
+double BareKernels(const engine::SoftwareRasterizer::PixelCounts& counts, double* parts) {
+    using engine::pixels::Op;
+    constexpr int kW = 720, kH = 1280;
+    std::vector<uint32_t> out(static_cast<size_t>(kW) * kH, 0xff204060u);
+    std::vector<uint32_t> texels(static_cast<size_t>(kW) * kH);
+    // Premultiplied texels the way sprites hold them: along each 16 of a row, clear ends, soft
+    // edges and an opaque middle.
+    static constexpr uint32_t kAlpha[16] = {0, 0, 40, 120, 200, 255, 255, 255,
+                                            255, 255, 255, 200, 120, 40, 0, 0};
+    for (size_t i = 0; i < texels.size(); ++i) {
+        const uint32_t a = kAlpha[i % 16];
+        texels[i] = a << 24 | (a * 3 / 4) << 16 | (a / 2) << 8 | a / 4;
+    }
+    std::vector<uint32_t> line(kW + 1), mixed(kW);
+    std::vector<int> at(kW);
+    std::vector<uint16_t> fx(kW);
+    for (int i = 0; i < kW; ++i) {
+        at[static_cast<size_t>(i)] = i * 3 / 4;
+        fx[static_cast<size_t>(i)] = static_cast<uint16_t>((i * 192) % 256);
+    }
+    auto rows = [&](int64_t pixels, auto&& row) {
+        int y = 0;
+        for (int64_t left = pixels; left > 0; left -= kW, y = (y + 1) % kH) {
+            const int n = static_cast<int>(std::min<int64_t>(kW, left));
+            row(&out[static_cast<size_t>(y) * kW], &texels[static_cast<size_t>(y) * kW], n);
+        }
+    };
+    auto time = [&](auto&& work) {
+        constexpr int kRounds = 40;
+        work();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int r = 0; r < kRounds; ++r) work();
+        return Ms(std::chrono::steady_clock::now() - t0) / kRounds;
+    };
+    parts[0] = time([&] {
+        rows(counts.filled, [](uint32_t* d, const uint32_t*, int n) { std::fill_n(d, n, 0xff102030u); });
+    });
+    parts[1] = time([&] {
+        rows(counts.copied, [](uint32_t* d, const uint32_t* s, int n) {
+            engine::pixels::Blend(Op::Copy, d, s, n);
+        });
+    });
+    parts[2] = time([&] {
+        rows(counts.blended, [](uint32_t* d, const uint32_t* s, int n) {
+            engine::pixels::Blend(Op::Over, d, s, n);
+        });
+    });
+    parts[3] = time([&] {
+        rows(counts.stretched + counts.sampled, [&](uint32_t* d, const uint32_t* s, int n) {
+            engine::pixels::MixRows(line.data(), s, s + (s + 2 * kW <= texels.data() + texels.size() ? kW : 0),
+                                    n * 3 / 4 + 1, 100);
+            engine::pixels::MixColumns(mixed.data(), line.data(), at.data(), fx.data(), n);
+            engine::pixels::Blend(Op::Over, d, mixed.data(), n);
+        });
+    });
+    return parts[0] + parts[1] + parts[2] + parts[3];
+}
+
+void PrintPixels(const Figures& f) {
+    const engine::SoftwareRasterizer::PixelCounts& p = f.pixels;
+    double parts[4];
+    const double bare = BareKernels(p, parts);
+    auto k = [](int64_t n) { return static_cast<double>(n) / 1000.0; };
+    std::printf("  its pixels (thousands): %.0f filled, %.0f copied, %.0f blended, %.0f stretched, %.0f "
+                "sampled in triangles\n",
+                k(p.filled), k(p.copied), k(p.blended), k(p.stretched), k(p.sampled));
+    std::printf("  the bare kernels over the same counts: %.3f ms (fill %.3f, copy %.3f, blend %.3f, "
+                "stretch %.3f); the frame's mean is %.2fx that (goal: at most 1.3), its p99 %.2fx its "
+                "mean (goal: at most 1.5)\n",
+                bare, parts[0], parts[1], parts[2], parts[3], f.meanMs / bare, f.p99Ms / f.meanMs);
 }
 
 void Print(const char* name, const Figures& f) {
@@ -304,6 +383,7 @@ void Print(const char* name, const Figures& f) {
 
 int main(int argc, char** argv) {
     int frames = 600;
+    bool fullOnly = false;
     std::string screenshot, compare;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
@@ -312,9 +392,12 @@ int main(int argc, char** argv) {
             screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--compare") == 0 && i + 1 < argc) {
             compare = argv[++i];
+        } else if (std::strcmp(argv[i], "--full") == 0) {
+            fullOnly = true;
         } else {
             std::fprintf(stderr,
-                         "usage: render_bench [--frames N] [--screenshot FILE] [--compare PREFIX]\n");
+                         "usage: render_bench [--frames N] [--screenshot FILE] [--compare PREFIX] "
+                         "[--full]\n");
             return 2;
         }
     }
@@ -324,7 +407,10 @@ int main(int argc, char** argv) {
     std::printf("%-34s %8s %8s %8s %8s %7s %7s %9s %9s\n", "frame", "mean", "p99", "max", "tick",
                 "calls", "quads", "allocs/t", "allocs/r");
     const demo::Counts full;
-    Print("full, game canvas (goal: 3.3 / 5)", Run(full, Interface::Canvas, frames, screenshot));
+    const Figures canvasFrame = Run(full, Interface::Canvas, frames, screenshot);
+    Print("full, game canvas (goal: 2.5 / 3.5)", canvasFrame);
+    PrintPixels(canvasFrame);
+    if (fullOnly) return 0;
     Print("full, stand-in interface by SDL", Run(full, Interface::Sdl, frames, {}, compare));
     Print("full, interface via RasterizerFor",
           Run(full, Interface::Rasterizer, frames, {}, compare.empty() ? compare : compare + "-ui"));

@@ -221,3 +221,13 @@ void OnlineScreens::OpenLeaderboard() {
     ClickCue();
     if (leaderboard) leaderboard->Show();
 }
+
+bool OnlineScreens::CloseOpen() {
+    for (PanelUI* popup : {lobby, leaderboard}) {
+        if (popup && popup->gameObject().activeSelf()) {
+            popup->OnClickResume();
+            return true;
+        }
+    }
+    return false;
+}

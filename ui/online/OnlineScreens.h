@@ -36,6 +36,8 @@ public:
     // The button click cue, then the panel.
     void OpenLobby();
     void OpenLeaderboard();
+    // Closes whichever of the two is open, as its BACK does; false when neither is.
+    bool CloseOpen();
 
     ~OnlineScreens() override;
 

@@ -23,11 +23,11 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kToggleSize{230, 76};
+constexpr Vector2 kToggleSize{230, 88};
 constexpr Vector2 kWindowSize{560, 540};
 constexpr Vector2 kLogSize{520, 300};
-constexpr Vector2 kInputSize{370, 76};
-constexpr Vector2 kSendSize{140, 76};
+constexpr Vector2 kInputSize{370, 88};
+constexpr Vector2 kSendSize{140, 88};
 
 engine::Image& Picture(GameObject& parent, const char* name, const std::string& sprite, Vector2 anchor,
                        Vector2 size, Vector2 at) {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTextureLibrary.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -50,6 +51,62 @@ TEST_F(InterfaceRasterTest, CanvasImagesGoThroughTheRasteriserWithTheirColours) 
     EXPECT_EQ(tex.r, 0);
     Rgb outside = Pixel(350, 1280 - 150);
     EXPECT_NE(outside.r, 255) << "nothing drawn between the two";
+}
+
+// A 16-pixel gradient shown 200 x 100: from the second frame it is drawn from a copy made at that
+// size, which looks like the stretched drawing and costs a plain blend a pixel; a size that
+// changes every frame (a scaling tween) never makes a copy, and so never allocates.
+TEST_F(InterfaceRasterTest, StretchedImagesAreDrawnFromCopiesAtTheirShownSize) {
+    engine::GameObject& ui = engine.scene().CreateObject("ui");
+    engine::Canvas& canvas = ui.AddComponent<engine::Canvas>();
+    std::vector<uint8_t> ramp(16 * 16 * 4);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = &ramp[static_cast<size_t>(y * 16 + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 17);
+            p[1] = static_cast<uint8_t>(y * 17);
+            p[3] = 255;
+        }
+    canvas.textures().Register("test/ramp", 16, 16, ramp);
+    engine::GameObject& panel = engine.scene().CreateObject("panel", &ui.transform());
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({200, 100});
+    rect.SetAnchoredPosition({100, 100});
+    panel.AddComponent<engine::Image>().SetSprite("test/ramp");
+    auto draw = [&] {
+        engine.Tick();
+        engine.Render();
+    };
+    auto frame = [&] {
+        draw();
+        std::vector<Rgb> picture;
+        for (int y = 1280 - 200; y < 1280 - 100; y += 7)
+            for (int x = 100; x < 300; x += 7) picture.push_back(Pixel(x, y));
+        return picture;
+    };
+    const std::vector<Rgb> stretched = frame();
+    EXPECT_GT(renderer.lastFrame().pixels.stretched, 0);
+    const std::vector<Rgb> copied = frame();
+    EXPECT_EQ(renderer.lastFrame().pixels.stretched, 0);
+    EXPECT_GE(renderer.lastFrame().pixels.blended, 200 * 100);
+    for (size_t i = 0; i < stretched.size(); ++i)
+        ASSERT_TRUE(Near(copied[i], stretched[i], 4)) << "sample " << i;
+
+    const long long allocations = testsupport::AllocationCount();
+    draw();
+    if (testsupport::AllocationsCounted()) {
+        EXPECT_EQ(testsupport::AllocationCount(), allocations) << "a kept copy is only drawn";
+    }
+    for (int i = 1; i <= 30; ++i) {
+        rect.SetSizeDelta({200.0f + 3.0f * static_cast<float>(i), 100});
+        draw();
+        EXPECT_GT(renderer.lastFrame().pixels.stretched, 0);
+    }
+    if (testsupport::AllocationsCounted()) {
+        EXPECT_EQ(testsupport::AllocationCount(), allocations) << "a growing panel makes no copies";
+    }
 }
 
 }  // namespace

@@ -374,6 +374,24 @@ TEST_F(BackgroundTest, PiecesMeetWithoutGaps) {
     }
 }
 
+TEST_F(BackgroundTest, AnOpaqueBackgroundOverTheWholeViewSparesTheFill) {
+    renderer.Render(engine);  // the background finds its image in its first draw
+    renderer.Render(engine);
+    EXPECT_EQ(renderer.lastFrame().pixels.filled, 0);
+    EXPECT_TRUE(Near(Pixel(0, 0), kGreen));
+    // Moved aside, it leaves a strip the camera's colour must fill.
+    background->transform().SetPosition({1, 0});
+    renderer.Render(engine);
+    EXPECT_GT(renderer.lastFrame().pixels.filled, 0);
+    EXPECT_TRUE(Near(Pixel(0, 640), kBlue));
+    // Half transparent, it shows what is behind it.
+    background->transform().SetPosition({0, 0});
+    background->SetColor(Color(1, 1, 1, 0.5f));
+    renderer.Render(engine);
+    EXPECT_GT(renderer.lastFrame().pixels.filled, 0);
+    EXPECT_GT(Pixel(0, 0).b, 100);
+}
+
 TEST_F(BackgroundTest, BleedShowsGroundBeyondTheRectangleAndKeepsItsMapping) {
     // Moved right by 1: without a bleed the left of the field shows the camera's blue.
     background->transform().SetPosition({1.0f, 0.0f, 0.0f});

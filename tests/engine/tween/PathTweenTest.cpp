@@ -1,5 +1,7 @@
 #include "engine/math/CatmullRom.h"
+#include "engine/math/PathCurve.h"
 #include "tests/engine/tween/TweenFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +142,45 @@ TEST_F(PathTween, FacesTheWayItMoves) {
     tweens.Path(transform, {{0, 0, 0}, {0, 3, 0}}, 1.0f, facing);
     Ticks(60);
     EXPECT_NEAR(transform.angle(), 0.0f, 1e-3f);
+}
+
+// A waypoint path lays its curve once and every enemy on it shares it: the motion, the waypoints
+// and the facing are those of a tween laid from the same points, frame for frame, and a warm
+// start of one allocates nothing.
+TEST_F(PathTween, ASharedCurveMovesExactlyAsOneLaidFromTheSamePoints) {
+    const std::vector<Vector3> points{{1, 2, 0}, {-2, 3, 0}, {2, 6, 0}, {0, 9, 0}};
+    const Vector3 start{0, 0, 2};
+    PathCurve shared;
+    shared.Lay(start, points);
+    GameObject& twin = engine.scene().CreateObject("twin");
+    PathOptions facing;
+    facing.faceAlong = true;
+    std::vector<int> laidWaypoints, sharedWaypoints;
+    transform.SetPosition(start);
+    twin.transform().SetPosition(start);
+    tweens.Path(transform, points, 2.0f, facing).SetLoops(2, LoopType::Yoyo).OnWaypoint([&](int i) {
+        laidWaypoints.push_back(i);
+    });
+    tweens.Path(twin.transform(), shared, 2.0f, facing).SetLoops(2, LoopType::Yoyo).OnWaypoint(
+        [&](int i) { sharedWaypoints.push_back(i); });
+    for (int frame = 0; frame < 260; ++frame) {
+        Ticks(1);
+        ASSERT_EQ(twin.transform().position(), transform.position()) << "frame " << frame;
+        ASSERT_EQ(twin.transform().angle(), transform.angle()) << "frame " << frame;
+    }
+    EXPECT_EQ(sharedWaypoints, laidWaypoints);
+    EXPECT_EQ(laidWaypoints.size(), 2 * points.size() - 1) << "the turning point counts once";
+
+    if (!testsupport::AllocationsCounted()) return;
+    for (int round = 0; round < 2; ++round) {
+        const long long before = testsupport::AllocationCount();
+        twin.transform().SetPosition(start);
+        tweens.Path(twin.transform(), shared, 0.5f).SetEase(Ease::Linear);
+        Ticks(40);
+        if (round == 1) {
+            EXPECT_EQ(testsupport::AllocationCount(), before);
+        }
+    }
 }
 
 }  // namespace
