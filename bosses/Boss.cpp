@@ -88,6 +88,8 @@ void Boss::ShowHealth() {
     healthBar->Value(_settings.Health > 0 ? _health / static_cast<float>(_settings.Health) : 0.0f);
 }
 
+bool Boss::FieldFull() { return Enemy::countEnemies >= kMaxFieldEnemies; }
+
 void Boss::Init(DataInfoBoss info, std::function<void()> action) {
     gameObject().SetActive(true);
     _health = static_cast<float>(info.Health);

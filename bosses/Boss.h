@@ -40,6 +40,9 @@ public:
     static constexpr float kEntrySeconds = 1.0f;
     static constexpr int kMinDeathCoins = 15;
     static constexpr int kMaxDeathCoins = 29;
+    // A boss that brings enemies brings none while this many are on the field: its drops and
+    // launches come faster than the early guns clear them, and unchecked the field closes.
+    static constexpr int kMaxFieldEnemies = 10;
 
     Settings _settings;
     float _health = 0.0f;  // the wave director polls it: the boss wave ends at 0
@@ -76,6 +79,8 @@ public:
     // Where the player's ship is, as the bosses aim and charge at it; the field's middle bottom
     // when there is no ship.
     static engine::Vector3 ShipPosition();
+    // kMaxFieldEnemies or more enemies are alive on the field.
+    static bool FieldFull();
 
     // Kinds with shields override this and call the base when the shot gets through. They bring
     // OnHit(Transform*) back with `using Boss::OnHit;`.

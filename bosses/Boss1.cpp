@@ -130,7 +130,9 @@ void Boss1::ShieldUp(bool up) {
 void Boss1::AttackRain() {
     SoundManager::instance()->SoundBossFire();
     engine::Random& r = engine().random();
-    if (r.Range(0, 1) == 0) {
+    // With the field full the boss rains instead of calling in more.
+    const bool drop = r.Range(0, 1) == 0;
+    if (drop && !FieldFull()) {
         currentAttack = "enemy drop";
         const int kind = arrEnemies.at(static_cast<size_t>(r.Range(0, static_cast<int>(arrEnemies.size()) - 1)));
         const int count = r.Range(7, 11);

@@ -134,6 +134,8 @@ void Boss5::EventAttackCallback(const std::string&) {
 }
 
 Enemy* Boss5::Launch(engine::Transform& bay, float dx, std::function<void(Enemy&)> arrived) {
+    // A paired launch brings ten and divers never leave: the bays hold while the field is full.
+    if (FieldFull()) return nullptr;
     Enemy* enemy = EnemyManager::instance()->PoolEnemyWithId(idEnemy);
     const engine::Vector3 at = bay.position();
     SetInitEnemy(*enemy, at, at.x + dx, std::move(arrived));

@@ -129,6 +129,21 @@ TEST_F(Boss1Test, TheRainFallsFromAboveTheTopEdgeOrCallsInABandOfOneEnemyKind) {
     EXPECT_GT(drops, 0);
 }
 
+TEST_F(Boss1Test, WithTheFieldFullItRainsInsteadOfCallingInMore) {
+    for (int call = 0; call < 40 && !Boss::FieldFull(); ++call) {
+        boss().AttackRain();
+        Run(1);
+    }
+    ASSERT_TRUE(Boss::FieldFull());
+    const int enemies = Enemy::countEnemies;
+    for (int call = 0; call < 8; ++call) {
+        boss().AttackRain();
+        EXPECT_EQ(std::string(boss().currentAttack), "rain");
+        Run(1);
+    }
+    EXPECT_EQ(Enemy::countEnemies, enemies);
+}
+
 TEST_F(Boss1Test, AFallingShotLeavesBelowTheBottomAndARestartForgetsItsOldDelay) {
     BulletBoss1& shot = *boss().poolBullet1.Spawn();
     shot.Init({0.0f, 8.0f, 0.0f}, 0.5f);

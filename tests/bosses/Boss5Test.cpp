@@ -35,6 +35,23 @@ TEST_F(Boss5Test, APairedLaunchOfFivePlaysPutsTenEnemiesOnTheirWay) {
     EXPECT_EQ(Enemy::countEnemies, before + 10) << "each counted once, launched or flying";
 }
 
+TEST_F(Boss5Test, TheBaysHoldTheirMinionsWhileTheFieldIsFull) {
+    boss().SetAttack2();
+    Run(Ticks(3.0f) + 2);
+    ASSERT_EQ(Enemy::countEnemies, Boss::kMaxFieldEnemies);
+    for (auto attack : {&Boss5::SetAttack2, &Boss5::SetAttack3}) {
+        (boss().*attack)();
+        Run(Ticks(3.0f) + 2);
+        EXPECT_EQ(Enemy::countEnemies, Boss::kMaxFieldEnemies);
+    }
+    // One shot down makes room for one.
+    Live<Enemy>().front()->OnHit(1000.0f);
+    ASSERT_EQ(Enemy::countEnemies, Boss::kMaxFieldEnemies - 1);
+    boss().SetAttack2();
+    Run(Ticks(3.0f) + 2);
+    EXPECT_EQ(Enemy::countEnemies, Boss::kMaxFieldEnemies);
+}
+
 TEST_F(Boss5Test, AMinionHasThirtyHealthAndDropsNothingWhateverTheLevelSays) {
     PlayFieldHooks::GetHealthEnemy = [](TypeEnemy) { return 400; };
     Enemy& enemy = *spawner->PoolEnemyWithId(ToInt(TypeEnemy::enemy5));
