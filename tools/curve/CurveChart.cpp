@@ -1,6 +1,7 @@
 #include "tools/curve/CurveChart.h"
 
 #include "tools/curve/Cat.h"
+#include "tools/report/ChartPen.h"
 #include "ui/SelectLevelRecords.h"
 
 #include <cairo.h>
@@ -16,14 +17,15 @@ namespace curve {
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
+using report::Rgb;
+using report::Font;
+using report::SetColor;
+using report::Text;
+using report::kGrid;
+using report::kInk;
+using report::kPaper;
+using report::kSoftInk;
 
-constexpr Rgb kInk{0.13, 0.15, 0.19};
-constexpr Rgb kSoftInk{0.40, 0.43, 0.48};
-constexpr Rgb kGrid{0.88, 0.89, 0.91};
-constexpr Rgb kPaper{1.0, 1.0, 1.0};
 constexpr Rgb kTarget{0.20, 0.66, 0.33};
 constexpr Rgb kCliff{0.85, 0.24, 0.22};
 // One colour per ship, the hues of their own shots (cyan, violet, gold) darkened to read on paper.
@@ -31,22 +33,6 @@ constexpr Rgb kShips[] = {{0.05, 0.55, 0.75}, {0.50, 0.30, 0.78}, {0.82, 0.58, 0
 // The six worlds' bands, faint tints of their grounds.
 constexpr Rgb kWorldTints[] = {{0.92, 0.97, 0.92}, {0.90, 0.96, 0.90}, {0.92, 0.95, 0.99},
                                {0.99, 0.96, 0.90}, {0.93, 0.97, 0.99}, {0.98, 0.95, 0.91}};
-
-void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void Font(cairo_t* cr, double size, bool bold = false) {
-    cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-}
-
-// Text anchored by its left (0), centre (0.5) or right (1) edge and its vertical middle.
-void Text(cairo_t* cr, const std::string& text, double x, double y, double anchor = 0.0) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    cairo_move_to(cr, x - e.x_advance * anchor, y - (e.y_bearing + e.height / 2.0));
-    cairo_show_text(cr, text.c_str());
-}
 
 std::string Number(double v) {
     char buffer[32];

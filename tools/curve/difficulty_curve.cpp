@@ -8,8 +8,9 @@
 #include "tools/curve/CurveChart.h"
 #include "tools/curve/CurveRuns.h"
 
+#include "tools/report/ChartPen.h"
+
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <exception>
@@ -20,13 +21,6 @@
 #include <vector>
 
 namespace {
-
-struct FontCaches {
-    ~FontCaches() {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
 
 int Usage() {
     std::fputs("usage: difficulty_curve [--levels A-B] [--ships 1,2,3] [--seeds N] [--jobs N]\n"
@@ -62,7 +56,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const FontCaches caches;
+    const report::FontCaches caches;
     curve::CurvePlan plan;
     curve::RunOptions options;
     options.game = DefaultGame(argv[0]);

@@ -1,4 +1,5 @@
 #include "tools/report/DifficultyChart.h"
+#include "tools/report/ChartPen.h"
 
 #include <cairo.h>
 #include <nlohmann/json.hpp>
@@ -61,14 +62,6 @@ bool Flag(const json& object, const std::string& file, const std::string& pointe
 
 // ---- drawing helpers --------------------------------------------------------------------------
 
-struct Rgb {
-    double r, g, b;
-};
-
-constexpr Rgb kInk{0.13, 0.15, 0.19};
-constexpr Rgb kSoftInk{0.40, 0.43, 0.48};
-constexpr Rgb kGrid{0.88, 0.89, 0.91};
-constexpr Rgb kPaper{1.0, 1.0, 1.0};
 constexpr Rgb kBand{0.975, 0.978, 0.985};
 constexpr Rgb kGood{0.20, 0.66, 0.33};
 constexpr Rgb kFair{0.96, 0.65, 0.14};
@@ -76,22 +69,6 @@ constexpr Rgb kHard{0.85, 0.24, 0.22};
 constexpr Rgb kDeaths{0.55, 0.27, 0.63};
 constexpr Rgb kTime{0.16, 0.45, 0.80};
 constexpr Rgb kScore{0.05, 0.58, 0.60};
-
-void SetColor(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void Font(cairo_t* cr, double size, bool bold = false) {
-    cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-}
-
-// Text anchored by its left (0), centre (0.5) or right (1) edge and its vertical middle.
-void Text(cairo_t* cr, const std::string& text, double x, double y, double anchor = 0.0) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    cairo_move_to(cr, x - e.x_advance * anchor, y - (e.y_bearing + e.height / 2.0));
-    cairo_show_text(cr, text.c_str());
-}
 
 Rgb WinColour(double rate) { return rate >= 0.8 ? kGood : rate >= 0.5 ? kFair : kHard; }
 

@@ -4,8 +4,9 @@
 // level played: win rate, deaths, time and score per level.
 #include "tools/report/DifficultyChart.h"
 
+#include "tools/report/ChartPen.h"
+
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <exception>
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Cairo and fontconfig keep their font caches until told to let go; a tool that ends should leave
-// nothing behind (the leak checker of the sanitized build says so).
-struct FontCaches {
-    ~FontCaches() {
-        cairo_debug_reset_static_data();
-        FcFini();
-    }
-};
 
 int Usage() {
     std::fputs("usage: difficulty_chart REPORT... -o CHART.png [--title TEXT]\n", stderr);
@@ -31,7 +23,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const FontCaches caches;
+    const report::FontCaches caches;
     std::vector<std::string> reports;
     std::string out;
     std::string title = "Difficulty curve";
