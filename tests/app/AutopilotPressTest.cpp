@@ -1,6 +1,8 @@
 #include "tests/app/MainSceneFixture.h"
 
 #include "app/autoplay/Autopilot.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "player/PlayerController.h"
 
@@ -16,7 +18,40 @@ protected:
         }
     }
     PlayerController& Ship() { return *PlayerController::instance(); }
+    // A finger down at one field point, dragged to another over half a second, and lifted.
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        auto screen = [&](engine::Vector2 p) {
+            const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(
+                {p.x, p.y, 0.0f}, engine_->viewport());
+            return engine::Vector2{s.x, s.y};
+        };
+        engine_->input().Queue({engine::Input::EventType::Down, 0, screen(from)});
+        engine_->Tick();
+        for (int i = 1; i <= 30; ++i) {
+            engine_->input().Queue(
+                {engine::Input::EventType::Move, 0, screen(from + (to - from) * (i / 30.0f))});
+            engine_->Tick();
+        }
+        engine_->input().Queue({engine::Input::EventType::Up, 0, screen(to)});
+        engine_->Tick();
+    }
 };
+
+TEST_F(AutopilotPressTest, ARevivedShipAnswersANewTouch) {
+    app::StartLevel(ModeGame::Classic, 47, TypeCharacter::Character1);
+    Run(2.5f);
+    Ship().transform().SetPosition({3.375f, -4.55f, 0.0f});
+    Ship().SetDie();
+    Run(1.5f);
+    Click("continue/card/video");
+    Run(0.5f);
+    ASSERT_TRUE(Ship().gameObject().activeSelf());
+    // A drag that starts on the open field moves it by the finger's way.
+    Drag({0.0f, -2.0f}, {-2.0f, -1.0f});
+    const engine::Vector3 at = Ship().transform().position();
+    EXPECT_NEAR(at.x, 1.375f, 1e-3f);
+    EXPECT_NEAR(at.y, -3.55f, 1e-3f);
+}
 
 TEST_F(AutopilotPressTest, TheFingerGoesDownOffTheButtons) {
     app::StartLevel(ModeGame::Classic, 47, TypeCharacter::Character1);
