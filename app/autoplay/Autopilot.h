@@ -62,9 +62,9 @@ public:
 
     // The finger's offset from the ship when it goes down: below it, where a thumb would be.
     static constexpr engine::Vector2 kFingerOffset{0.0f, -1.2f};
-    // Where the finger goes down instead when a button lies under the thumb's point (a press on
-    // a button selects it, and a drag does not steer while it is selected): beside the ship,
-    // towards the middle, then above it.
+    // The offset a press takes with the ship there: kFingerOffset, unless an element that takes
+    // presses lies under that point (a press on a button selects it, and a drag does not steer
+    // while it is selected); then beside the ship towards the middle, then above it.
     static engine::Vector2 PressOffset(engine::Vector2 ship, const engine::Viewport& viewport);
     // Ticks a panel is looked at before it is pressed, as a player takes a moment.
     static constexpr int kSettleTicks = 30;
