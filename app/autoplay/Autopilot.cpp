@@ -95,6 +95,22 @@ void Autopilot::Press(engine::Vector2 fieldPoint) {
     finger_ = fieldPoint;
 }
 
+engine::Vector2 Autopilot::PressOffset(engine::Vector2 ship, const engine::Viewport& viewport) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return kFingerOffset;
+    const float side = ship.x > 0.0f ? -1.0f : 1.0f;
+    const float reach = -kFingerOffset.y;
+    for (engine::Vector2 offset : {kFingerOffset, engine::Vector2{side * reach, 0.0f},
+                                   engine::Vector2{0.0f, reach}}) {
+        const engine::Vector2 at = ship + offset;
+        const engine::Vector3 screen = camera->WorldToScreenPoint({at.x, at.y, 0.0f}, viewport);
+        const engine::Vector2 canvas =
+            engine::Canvas::ScreenToCanvas({screen.x, screen.y}, viewport);
+        if (!engine::EventSystem::Raycast(canvas)) return offset;
+    }
+    return kFingerOffset;
+}
+
 void Autopilot::MoveFinger(engine::Vector2 fieldPoint) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
@@ -248,10 +264,11 @@ void Autopilot::Steer() {
     const PilotDecision decision = Decide(view_, tuning_);
     if (!held_) {
         // Down where the thumb would rest; the ship keeps that offset from then on.
-        Press(view_.ship + kFingerOffset);
+        offset_ = PressOffset(view_.ship, engine_.viewport());
+        Press(view_.ship + offset_);
         return;
     }
-    const engine::Vector2 want = decision.steer + kFingerOffset;
+    const engine::Vector2 want = decision.steer + offset_;
     const engine::Vector2 way = want - finger_;
     const float step = tuning_.fingerSpeed * static_cast<float>(engine_.time().tickSeconds());
     const float far = way.Magnitude();

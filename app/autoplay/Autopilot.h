@@ -14,6 +14,7 @@
 
 namespace engine {
 class Engine;
+struct Viewport;
 }
 
 class BossTell;
@@ -61,6 +62,10 @@ public:
 
     // The finger's offset from the ship when it goes down: below it, where a thumb would be.
     static constexpr engine::Vector2 kFingerOffset{0.0f, -1.2f};
+    // The offset a press takes with the ship there: kFingerOffset, unless an element that takes
+    // presses lies under that point (a press on a button selects it, and a drag does not steer
+    // while it is selected); then beside the ship towards the middle, then above it.
+    static engine::Vector2 PressOffset(engine::Vector2 ship, const engine::Viewport& viewport);
     // Ticks a panel is looked at before it is pressed, as a player takes a moment.
     static constexpr int kSettleTicks = 30;
     // Ticks a result panel stays before the bot moves on, so its count-up is seen through.
@@ -103,6 +108,7 @@ private:
 
     bool held_ = false;
     engine::Vector2 finger_;  // field point under the finger
+    engine::Vector2 offset_ = kFingerOffset;  // finger minus ship, kept from the press
 
     const PanelUI* panel_ = nullptr;  // the panel being looked at
     mutable std::vector<PanelUI*> panels_;  // VisiblePanel's, kept to reuse its storage
