@@ -75,11 +75,11 @@ def toughness(n):
     if n <= 7:
         return 1.0 + 0.9 * (n - 1) / 6
     if n <= 27:
-        return 1.9 + 0.5 * (n - 7) / 20
+        return 1.9 + 0.7 * (n - 7) / 20
     # From the desert on the kinds themselves are the climb (gunships, fighters, more of them at
     # once): their hit points rise only a little, and start lower than the sky's, for the new
     # kinds are sturdier.
-    return 1.8 + 0.2 * (n - 28) / 32
+    return 1.9 + 0.5 * (n - 28) / 32
 
 
 # The sturdy kinds (gunships, carriers, fighters) past the jungle: a single target that soaks a
@@ -132,16 +132,16 @@ WORLDS = [
      {17: ("boss2", 550)}),
     (3, "Sky Island", range(18, 28), [1, 5, 9, 10, 11, 16, 17, 23, 24, 15],
      {18: [16], 20: [23], 22: [17], 24: [24]},
-     {27: ("boss3", 150)}),
+     {27: ("boss3", 200)}),
     (4, "Desert", range(28, 38), [1, 8, 9, 4, 6, 7, 12, 13, 18, 19, 25, 14, 16],
      {28: [18], 30: [25], 33: [19]},
      {37: ("boss4", 600)}),
     (5, "Ice World", range(38, 48), [2, 3, 8, 10, 11, 20, 21, 26, 23, 17],
      {38: [20], 40: [26], 43: [21]},
-     {47: ("boss5", 150)}),
+     {47: ("boss5", 170)}),
     (6, "Desert Island", range(48, 61), list(range(1, 27)),
      {49: [22]},
-     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 200), 60: ("boss7", 550)}),
+     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 250), 60: ("boss7", 550)}),
 ]
 
 LEVEL_NAMES = {
