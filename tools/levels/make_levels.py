@@ -79,7 +79,7 @@ def toughness(n):
     # From the desert on the kinds themselves are the climb (gunships, fighters, more of them at
     # once): their hit points rise only a little, and start lower than the sky's, for the new
     # kinds are sturdier.
-    return 1.9 + 0.5 * (n - 28) / 32
+    return 2.0 + 0.4 * (n - 28) / 32
 
 
 # The sturdy kinds (gunships, carriers, fighters) past the jungle: a single target that soaks a
@@ -364,7 +364,7 @@ def build(n, extra=0):
         if j in (peak_at, late_peak_at) and (minis or j == peak_at):
             if minis:
                 mini = minis[-1] if j == peak_at and minis[-1] in new else rnd.choice(minis)
-                count = 1 if w_no <= 4 or j == late_peak_at else 2
+                count = 1 if w_no <= 3 or j == late_peak_at else 2
                 escort = pick("path")
                 what = (f"peak: {'a' if count == 1 else 'two'} {label(mini)}"
                         f"{'' if count == 1 else 's'}, {KINDS[mini][1]}, while {label(escort)} "
