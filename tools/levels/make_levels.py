@@ -77,8 +77,7 @@ def toughness(n):
     if n <= 27:
         return 1.9 + 0.7 * (n - 7) / 20
     # From the desert on the kinds themselves are the climb (gunships, fighters, more of them at
-    # once): their hit points rise only a little, and start lower than the sky's, for the new
-    # kinds are sturdier.
+    # once): their hit points rise only a little.
     return 2.0 + 0.4 * (n - 28) / 32
 
 
