@@ -75,10 +75,19 @@ def toughness(n):
     if n <= 7:
         return 1.0 + 0.9 * (n - 1) / 6
     if n <= 27:
-        return 1.9 + 0.8 * (n - 7) / 20
+        return 1.9 + 0.7 * (n - 7) / 20
     # From the desert on the kinds themselves are the climb (gunships, fighters, more of them at
     # once): their hit points rise only a little.
     return 2.0 + 0.4 * (n - 28) / 32
+
+
+# The sturdy kinds (gunships, carriers, fighters) past the jungle: a single target that soaks a
+# weak gun for long is what the slower ships lose to, so these climb less than the rest.
+STURDY = set(MINI) | {14, 23, 24, 25, 26}
+
+
+def sturdiness(kind, n):
+    return 0.8 if kind in STURDY and n >= 18 else 1.0
 
 
 def tuning(kind, n):
@@ -87,7 +96,7 @@ def tuning(kind, n):
     return {
         "Speed": round(speed * (1.0 + 0.45 * t), 2),
         "Delay": round(delay * (1.0 - 0.3 * t), 2),
-        "Health": int(round(health * toughness(n))),
+        "Health": int(round(health * toughness(n) * sturdiness(kind, n))),
     }
 
 
@@ -122,16 +131,16 @@ WORLDS = [
      {17: ("boss2", 550)}),
     (3, "Sky Island", range(18, 28), [1, 5, 9, 10, 11, 16, 17, 23, 24, 15],
      {18: [16], 20: [23], 22: [17], 24: [24]},
-     {27: ("boss3", 250)}),
+     {27: ("boss3", 200)}),
     (4, "Desert", range(28, 38), [1, 8, 9, 4, 6, 7, 12, 13, 18, 19, 25, 14, 16],
      {28: [18], 30: [25], 33: [19]},
      {37: ("boss4", 600)}),
     (5, "Ice World", range(38, 48), [2, 3, 8, 10, 11, 20, 21, 26, 23, 17],
      {38: [20], 40: [26], 43: [21]},
-     {47: ("boss5", 200)}),
+     {47: ("boss5", 170)}),
     (6, "Desert Island", range(48, 61), list(range(1, 27)),
      {49: [22]},
-     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 300), 60: ("boss7", 550)}),
+     {51: ("boss2", 600), 54: ("boss6", 250), 57: ("boss3", 250), 60: ("boss7", 550)}),
 ]
 
 LEVEL_NAMES = {
@@ -276,7 +285,7 @@ def build(n, extra=0):
         if kind in (14, 23):
             return 1
         if kind in (24, 25, 26):
-            return 2 if w_no <= 4 else 3
+            return 2
         if gentle and kind not in (1, 2, 3):
             return 3   # the forest's gunners fire at once: three are a handful when learning
         return fcount if kind in (1, 2, 3) else max(3, fcount - 1)
