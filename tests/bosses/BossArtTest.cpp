@@ -17,6 +17,7 @@
 #include "level/MoveBackground.h"
 #include "player/ShipArt.h"
 #include "tests/bosses/BossFixture.h"
+#include "tests/support/ArtStage.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,7 @@ protected:
     void Shoot(TypeBoss kind, const std::vector<Attack>& attacks) {
         const char* dir = std::getenv("WS_ART_DIR");
         if (!dir) GTEST_SKIP() << "WS_ART_DIR not set";
-        engine::OffscreenTarget target(720, 1280);
-        engine::SdlRenderer renderer(target.renderer());
-        engine.SetViewport(engine::Viewport::Letterbox(720, 1280));
-        engine.SetRenderer(&renderer);
-        auto& camera = engine.scene().CreateObject("Main Camera").AddComponent<engine::Camera>();
-        camera.transform().SetPosition({0, 0, -10});
+        ArtStage stage(engine);
         auto& textures = engine.renderWorld().textures();
         BossLook::RegisterArt(textures);
         EnemyArt::Register(textures);
@@ -57,7 +53,7 @@ protected:
         Run(Ticks(1.2f));
         auto snap = [&](const std::string& name) {
             engine.Render();
-            engine::Bitmap shot = engine::ReadRenderedPixels(target.renderer());
+            engine::Bitmap shot = stage.Pixels();
             EXPECT_TRUE(engine::WritePng(shot, std::string(dir) + "/" + std::string(ToString(kind)) + "_" + name + ".png"));
         };
         snap("enter");

@@ -9,6 +9,7 @@
 #include "level/MoveBackground.h"
 #include "player/ShipArt.h"
 #include "tests/enemies/KindFixture.h"
+#include "tests/support/ArtStage.h"
 
 #include <cstdlib>
 #include <string>
@@ -23,12 +24,7 @@ class EnemyArt : public KindFixture {};
 TEST_F(EnemyArt, EveryKindIdlingFiringAndDyingOnTwoGrounds) {
     const char* dir = std::getenv("WS_ART_DIR");
     if (!dir) GTEST_SKIP() << "WS_ART_DIR not set";
-    engine::OffscreenTarget target(720, 1280);
-    engine::SdlRenderer renderer(target.renderer());
-    engine.SetViewport(engine::Viewport::Letterbox(720, 1280));
-    engine.SetRenderer(&renderer);
-    auto& camera = engine.scene().CreateObject("Main Camera").AddComponent<engine::Camera>();
-    camera.transform().SetPosition({0, 0, -10});
+    ArtStage stage(engine);
     auto& textures = engine.renderWorld().textures();
     ::EnemyArt::Register(textures);
     EnemyBulletArt::Register(textures);
@@ -49,7 +45,7 @@ TEST_F(EnemyArt, EveryKindIdlingFiringAndDyingOnTwoGrounds) {
                     std::string(dir) + "/enemy" + std::to_string(k + 1) + "_w" + std::to_string(world);
             auto snap = [&](const std::string& name) {
                 engine.Render();
-                engine::Bitmap shot = engine::ReadRenderedPixels(target.renderer());
+                engine::Bitmap shot = stage.Pixels();
                 EXPECT_TRUE(engine::WritePng(shot, stem + "_" + name + ".png"));
             };
             Run(0.5f);

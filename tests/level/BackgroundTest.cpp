@@ -15,6 +15,7 @@
 #include "level/Item.h"
 #include "level/MoveBackground.h"
 #include "level/Score.h"
+#include "tests/support/ArtStage.h"
 
 #include <gtest/gtest.h>
 
@@ -146,12 +147,7 @@ TEST(BackgroundArt, ScreenshotsOfEveryWorld) {
     if (!dir) GTEST_SKIP() << "WS_ART_DIR not set";
     for (int w = 0; w < 6; ++w) {
         engine::Engine engine;
-        engine::OffscreenTarget target(720, 1280);
-        engine::SdlRenderer renderer(target.renderer());
-        engine.SetViewport(engine::Viewport::Letterbox(720, 1280));
-        engine.SetRenderer(&renderer);
-        auto& camera = engine.scene().CreateObject("Main Camera").AddComponent<engine::Camera>();
-        camera.transform().SetPosition({0, 0, -10});
+        ArtStage stage(engine);
         auto& textures = engine.renderWorld().textures();
         Item::RegisterArt(textures);
         Coin::RegisterArt(textures);
@@ -175,7 +171,7 @@ TEST(BackgroundArt, ScreenshotsOfEveryWorld) {
         scores.Spawn()->Init({0.0f, -5.0f}, 1234567890);  // every digit
         for (int i = 0; i < 70; ++i) engine.Tick();
         engine.Render();
-        engine::Bitmap shot = engine::ReadRenderedPixels(target.renderer());
+        engine::Bitmap shot = stage.Pixels();
         std::string path = std::string(dir) + "/world" + std::to_string(w + 1) + ".png";
         EXPECT_TRUE(engine::WritePng(shot, path));
         engine.SetRenderer(nullptr);

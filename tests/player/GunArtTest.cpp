@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/MoveBackground.h"
 #include "player/Player2.h"
+#include "tests/support/ArtStage.h"
 
 #include <cstdlib>
 #include <string>
@@ -23,12 +24,8 @@ class GunArt : public ShipFixture {};
 TEST_F(GunArt, ScreenshotsOfTheShipsFiring) {
     const char* dir = std::getenv("WS_ART_DIR");
     if (!dir) GTEST_SKIP() << "WS_ART_DIR not set";
-    engine::OffscreenTarget target(720, 1280);
-    engine::SdlRenderer renderer(target.renderer());
-    engine.SetViewport(engine::Viewport::Letterbox(720, 1280));
-    engine.SetRenderer(&renderer);
-    auto& camera = engine.scene().CreateObject("Main Camera").AddComponent<engine::Camera>();
-    camera.transform().SetPosition({0, 0, -10});
+    ArtStage stage(engine);
+    engine::Camera& camera = stage.camera();
     // A plain stand-in enemy so the beam and the hit sparks have something to strike.
     engine::ImagePainter blob(64, 64);
     blob.FillCircle({32, 32}, 30, engine::Color::Hex(0x201018));
@@ -55,7 +52,7 @@ TEST_F(GunArt, ScreenshotsOfTheShipsFiring) {
         bg.GetComponent<MoveBackground>()->Init(w);
         Run(75);
         engine.Render();
-        engine::Bitmap shot = engine::ReadRenderedPixels(target.renderer());
+        engine::Bitmap shot = stage.Pixels();
         std::string path = std::string(dir) + "/guns" + std::to_string(w) + ".png";
         EXPECT_TRUE(engine::WritePng(shot, path));
     }
@@ -64,7 +61,7 @@ TEST_F(GunArt, ScreenshotsOfTheShipsFiring) {
     for (int k = 0; k < 3; ++k) {
         camera.transform().SetPosition({xs[k], -4.2f, -10});
         engine.Render();
-        EXPECT_TRUE(engine::WritePng(engine::ReadRenderedPixels(target.renderer()),
+        EXPECT_TRUE(engine::WritePng(stage.Pixels(),
                                      std::string(dir) + "/ship" + std::to_string(k + 1) + ".png"));
     }
     engine.SetRenderer(nullptr);
