@@ -17,24 +17,9 @@ std::string Cat(std::initializer_list<std::string> parts) {
     return out;
 }
 
-// Runs the game headless without a script, like `wingstorm --headless --no-render ARGS`.
+// Bot runs, recordings and replays of the game headless without a script.
 class AutoplayTest : public ScenarioTest {
 protected:
-    int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--no-render"});
-        app::ParseResult parsed = app::ParseCommandLine(args);
-        EXPECT_EQ(parsed.error, "");
-        errors.clear();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetListener([this](engine::Log::Level level, std::string_view line, const auto*) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-        });
-        const int status = app::RunApplication(parsed.options);
-        engine::Log::SetListener({});
-        engine::Log::SetQuiet(false);
-        return status;
-    }
-
     // A bot's run of one level from a fresh save, recorded, with its end state and report.
     int Autoplay(int level, int ship, int seed, const std::string& name,
                  std::vector<std::string> extra = {}) {
@@ -44,7 +29,7 @@ protected:
                                          Path(Cat({name, "-report.json"})), "--dump",
                                          Path(Cat({name, "-end.json"}))};
         args.insert(args.end(), extra.begin(), extra.end());
-        return Run(args);
+        return RunHeadless(args);
     }
 };
 
@@ -66,7 +51,7 @@ TEST_F(AutoplayTest, AReplayOfABotsLevelEndsInTheRecordedState) {
         EXPECT_FALSE(recorded["panels"].empty()) << recorded["panels"];
         EXPECT_GT(recorded["run"]["score"].get<int>(), 0);
 
-        ASSERT_EQ(Run({"--replay", Path(Cat({name, ".rec"})), "--dump", Path(Cat({name, "-replay.json"}))}), 0)
+        ASSERT_EQ(RunHeadless({"--replay", Path(Cat({name, ".rec"})), "--dump", Path(Cat({name, "-replay.json"}))}), 0)
             << Errors();
         const json replayed = Dump(Cat({name, "-replay.json"}));
         EXPECT_EQ(app::FirstDifference(recorded, replayed), "");
@@ -81,7 +66,7 @@ TEST_F(AutoplayTest, AReplayThatEndsElsewhereFails) {
     json recording = json::parse(in);
     recording["final"]["run"]["score"] = recording["final"]["run"]["score"].get<int>() + 10;
     std::ofstream(Path("edited.rec")) << recording.dump();
-    EXPECT_EQ(Run({"--replay", Path("edited.rec")}), 1);
+    EXPECT_EQ(RunHeadless({"--replay", Path("edited.rec")}), 1);
     EXPECT_NE(Errors().find("/run/score"), std::string::npos) << Errors();
 }
 
@@ -107,7 +92,7 @@ TEST_F(AutoplayTest, TheBotWinsTheFirstLevel) {
 // A report lists each level played, in order, with its figures; a run cut short lists the level
 // it was in as unfinished.
 TEST_F(AutoplayTest, TheReportListsEachLevelWithItsFigures) {
-    ASSERT_EQ(Run({"--autoplay", "--levels", "1-2", "--ship", "2", "--seed", "4", "--data-dir",
+    ASSERT_EQ(RunHeadless({"--autoplay", "--levels", "1-2", "--ship", "2", "--seed", "4", "--data-dir",
                    Path("data"), "--report", Path("two.json")}),
               0)
         << Errors();
@@ -144,7 +129,7 @@ TEST_F(AutoplayTest, TheReportListsEachLevelWithItsFigures) {
     }
 
     // 10 s of ticks: 0.5 s of start-up, the 2 s fly-in, then about 7.5 s of play.
-    ASSERT_EQ(Run({"--autoplay", "--level", "1", "--seed", "4", "--data-dir", Path("data2"),
+    ASSERT_EQ(RunHeadless({"--autoplay", "--level", "1", "--seed", "4", "--data-dir", Path("data2"),
                    "--report", Path("short.json"), "--frames", "600"}),
               0)
         << Errors();

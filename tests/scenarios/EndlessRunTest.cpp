@@ -12,23 +12,7 @@ using json = nlohmann::ordered_json;
 // The longest an endless asset may take the bot in god mode, waves and boss together.
 constexpr double kAssetBudgetSeconds = 240.0;
 
-class EndlessRunTest : public ScenarioTest, public testing::WithParamInterface<int> {
-protected:
-    int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--no-render"});
-        app::ParseResult parsed = app::ParseCommandLine(args);
-        EXPECT_EQ(parsed.error, "");
-        errors.clear();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetListener([this](engine::Log::Level level, std::string_view line, const auto*) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-        });
-        const int status = app::RunApplication(parsed.options);
-        engine::Log::SetListener({});
-        engine::Log::SetQuiet(false);
-        return status;
-    }
-};
+class EndlessRunTest : public ScenarioTest, public testing::WithParamInterface<int> {};
 
 // The whole endless set, played by the bot with the ship kept shielded: every asset is passed
 // within its budget and the chain reaches the last one's end, so no asset can hang a run (an
@@ -41,7 +25,7 @@ TEST_P(EndlessRunTest, EveryEndlessAssetIsPassedInGodModeWithinItsBudget) {
     std::ofstream(Path("god.txt")) << "god on\n";
     const int cap = static_cast<int>(kAssetBudgetSeconds * static_cast<double>(assets));
     const std::string report = Path("endless.json");
-    ASSERT_EQ(Run({"--autoplay", "--mode", "endless", "--ship", std::to_string(ship), "--seed", "5",
+    ASSERT_EQ(RunHeadless({"--autoplay", "--mode", "endless", "--ship", std::to_string(ship), "--seed", "5",
                    "--data-dir", Path("data"), "--exec", Path("god.txt"), "--report", report,
                    "--seconds", std::to_string(cap)}),
               0)

@@ -50,6 +50,17 @@ protected:
         std::vector<std::string> args = {
             "--headless", "--seed", "7", "--data-dir", Path("data"), "--exec", Path("run.txt")};
         args.insert(args.end(), extra.begin(), extra.end());
+        return RunWith(args);
+    }
+
+    // Runs the game in this process as `wingstorm --headless --no-render ARGS`, without a script.
+    int RunHeadless(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--no-render"});
+        return RunWith(args);
+    }
+
+    // Runs the game in this process with these options; its logged errors land in `errors`.
+    int RunWith(const std::vector<std::string>& args) {
         app::ParseResult parsed = app::ParseCommandLine(args);
         EXPECT_EQ(parsed.error, "");
         errors.clear();
