@@ -4,9 +4,10 @@
 //
 //   game_bench               every part below, each in a fresh process
 //   game_bench startup       the first home frame, from the start of main (rendered)
-//   game_bench peak [SHIP [WINDOWS]]
+//   game_bench peak [SHIP [WINDOWS [trace]]]
 //                            level 7, 60 enemies, the boss, the ship at its top level, god mode:
-//                            allocations per tick over three windows of 600 ticks
+//                            allocations per tick over three windows of 600 ticks; with trace,
+//                            each allocation of the windows writes its callers to stderr
 //   game_bench autoplay      the bot plays levels 1-7: the worst tick and where, the bot's
 //                            allocations per tick
 //   game_bench memory        peak resident memory of `wingstorm --headless --autoplay
@@ -230,7 +231,7 @@ private:
     int started_ = 0;
 };
 
-int Peak(int ship, int windows) {
+int Peak(int ship, int windows, bool trace) {
     std::filesystem::path script = DataFolder("peak") / "peak.txt";
     {
         std::ofstream out(script);
@@ -254,19 +255,19 @@ int Peak(int ship, int windows) {
         ++tick;
         return ms;
     };
-    while (tick < 60 * 49 && !run.engine->quitRequested()) step();
+    while (tick < 60 * 19 && !run.engine->quitRequested()) step();
     std::printf("peak (level 7, ship %d at its top gun level, god mode, 60 enemies kept on the field, the boss, "
                 "sweeping)\n", ship);
     for (int window = 0; window < windows; ++window) {
         long long before = bench::AllocationCount();
+        if (trace) bench::TraceAllocations(true);
         double total = 0.0, windowWorst = 0.0;
-        int kills = Enemy::countEnemies;
         for (int i = 0; i < 600 && !run.engine->quitRequested(); ++i) {
             double ms = step();
             total += ms;
             windowWorst = std::max(windowWorst, ms);
         }
-        (void)kills;
+        bench::TraceAllocations(false);
         std::printf("window %d: %.3f allocations/tick (goal: 0), tick mean %.3f ms, worst %.3f ms, %d enemies "
                     "alive, score %d\n",
                     window + 1, static_cast<double>(bench::AllocationCount() - before) / 600.0, total / 600.0,
@@ -380,7 +381,9 @@ int main(int argc, char** argv) {
     // The game's log lines would drown the figures.
     engine::Log::SetQuiet(true);
     if (part == "startup") return Startup();
-    if (part == "peak") return Peak(argc > 2 ? std::atoi(argv[2]) : 1, argc > 3 ? std::atoi(argv[3]) : 3);
+    if (part == "peak")
+        return Peak(argc > 2 ? std::atoi(argv[2]) : 1, argc > 3 ? std::atoi(argv[3]) : 3,
+                    argc > 4 && std::string(argv[4]) == "trace");
     if (part == "autoplay") return Autoplay();
     if (part == "memory") return Memory(self);
     if (!part.empty()) {
