@@ -68,6 +68,7 @@ BossKindSetup Boss1::Prepare(BossFile& file) {
 void Boss1::Awake() {
     Boss::Awake();
     poolBullet1 = Pool<BulletBoss1>(bulletBoss1);
+    poolBullet1.Reserve(kMostRainOnField, kMostRainOnField);
     _event = [this](const std::string& name) { EventAttackCallback(name); };
     if (effectAttack) effectAttack->SetActive(false);
 }
@@ -146,10 +147,10 @@ void Boss1::AttackRain() {
     }
     currentAttack = "rain";
     if (effectAttack) effectAttack->SetActive(true);
-    const int count = r.Range(15, 20);
+    const int count = r.Range(kFewestPerRain, kMostPerRain);
     for (int i = 0; i < count; ++i) {
         const float x = r.Range(-2.8f, 2.8f);
-        const float delay = r.Range(0.0f, 2.0f);
+        const float delay = r.Range(0.0f, kMostRainDelay);
         poolBullet1.Spawn()->Init({x, 8.0f, 0.0f}, delay);
     }
 }

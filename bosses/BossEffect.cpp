@@ -19,10 +19,12 @@ constexpr float kFadeShare = 0.25f;
 
 BossEffect::BossEffect(BossEffectLook look) : look_(std::move(look)) {}
 
-void BossEffect::Awake() {
+void BossEffect::Build() {
+    if (built_) return;
+    built_ = true;
     if (look_.glow) {
         // On a child, so the glow can breathe and spin without scaling the particles' emitter.
-        engine::GameObject& o = engine().scene().CreateObject("glow", &transform());
+        engine::GameObject& o = gameObject().scene().CreateObject("glow", &transform());
         glow_ = &o.AddComponent<engine::SpriteRenderer>(look_.glow->sprite);
         glow_->SetSize(look_.glow->size);
         glow_->SetColor(look_.glow->color);
@@ -34,6 +36,10 @@ void BossEffect::Awake() {
         particles_->SetBlendMode(engine::BlendMode::Additive);
         particles_->SetSortingOrder(look_.glow ? look_.glow->sortingOrder + 1 : 25);
     }
+}
+
+void BossEffect::Awake() {
+    Build();
     GameManager::hideObject.AddListener([this](int) { gameObject().SetActive(false); });
 }
 

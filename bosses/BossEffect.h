@@ -16,13 +16,17 @@ class BossEffect : public engine::Component {
 public:
     explicit BossEffect(BossEffectLook look);
 
+    // The glow and particle renderers from the look, made once: by whoever makes the effect, so
+    // that its first showing in a fight makes nothing (else at its first activation).
+    void Build();
+
     engine::SpriteRenderer* glow() const { return glow_; }
     engine::ParticleBurst* particles() const { return particles_; }
     // Seconds shown since it was last activated.
     float age() const { return age_; }
 
 protected:
-    // Once: the glow and particle renderers from the look, and the clear-field listener.
+    // Once: the renderers if not built yet, and the clear-field listener.
     void Awake() override;
     // Each activation starts the growth and the clock again.
     void OnEnable() override;
@@ -35,4 +39,5 @@ private:
     engine::ParticleBurst* particles_ = nullptr;
     float age_ = 0.0f;
     float due_ = 0.0f;
+    bool built_ = false;
 };

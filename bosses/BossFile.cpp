@@ -575,7 +575,7 @@ engine::GameObject& Effect(engine::Scene& scene, engine::Transform* parent, cons
                            const BossEffectLook& look) {
     engine::GameObject& o = scene.CreateObject(name, parent);
     o.SetActive(false);
-    o.AddComponent<BossEffect>(look);
+    o.AddComponent<BossEffect>(look).Build();
     return o;
 }
 

@@ -9,9 +9,12 @@
 namespace Extensions {
 
 engine::Tween MovePath(engine::Transform& object, float speed, const std::string& pathName, int loops) {
+    return MovePath(object, speed, engine::Engine::Current().paths().Get(pathName), loops);
+}
+
+engine::Tween MovePath(engine::Transform& object, float speed, const engine::WaypointPath& path, int loops) {
     engine::Engine& engine = engine::Engine::Current();
     engine.tweens().Kill(&object);
-    const engine::WaypointPath& path = engine.paths().Get(pathName);
     object.SetPosition(path.start);
     // The path's own curve is shared, not copied: a spawn lays and allocates nothing.
     return engine.tweens()

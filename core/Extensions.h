@@ -7,6 +7,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+struct WaypointPath;
+}
+
 // Small helpers used all over the play field.
 namespace Extensions {
 
@@ -18,6 +22,8 @@ constexpr float kFieldHalfHeight = 7.5f;
 // start (-1: forever), linear and without turning the object. Stops the object's other tweens
 // first. Throws when no path has that name.
 engine::Tween MovePath(engine::Transform& object, float speed, const std::string& pathName, int loops);
+// The same on a path already looked up.
+engine::Tween MovePath(engine::Transform& object, float speed, const engine::WaypointPath& path, int loops);
 
 // atan2 of the direction to the target in degrees, plus 90, minus the offset: the rotation that
 // points the object's local downward axis at the target.

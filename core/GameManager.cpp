@@ -28,6 +28,9 @@ void GameManager::Awake() {
     audioSetting.Set([](bool) {});
     engine().time().SetTargetFrameRate(300);
     LoadAllMaps();
+    // A delayed call frees each cue's source: the frames of one for every source the sound
+    // manager makes ahead, so that a loud moment of play starts them without allocating.
+    engine::MakeRoutinesReady(static_cast<int>(SoundManager::kSourcesMadeAhead), [this] { return DelayedCall(0.0f, {}); });
 }
 
 void GameManager::Start() {

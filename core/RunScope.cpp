@@ -44,6 +44,11 @@ constexpr size_t kPruneAt = 64;
 void RunScope::Begin() {
     End();
     ++State().number;
+    if (!engine::Engine::HasCurrent()) return;
+    // Room for what a run holds between two prunings, so that play does not grow the lists.
+    RunState& s = Current();
+    s.timers.reserve(kPruneAt);
+    s.routines.reserve(kPruneAt);
 }
 
 void RunScope::End() {
@@ -58,6 +63,11 @@ void RunScope::End() {
     for (engine::TimerHandle& t : timers) t.Dispose();
     engine::RoutineScheduler& scheduler = engine::Engine::Current().routines();
     for (engine::RoutineHandle r : routines) scheduler.Stop(r);
+    // The lists' room goes back to the next run, unless the walk above started a new list.
+    timers.clear();
+    routines.clear();
+    if (s.timers.empty()) s.timers.swap(timers);
+    if (s.routines.empty()) s.routines.swap(routines);
 }
 
 engine::TimerHandle RunScope::After(float seconds, std::function<void()> call) {

@@ -35,6 +35,8 @@ void SoundManager::Awake() {
     BaseSingleton<SoundManager>::Awake();
     if (destroyed()) return;
     ClickButton = Extensions::AddAudio(gameObject(), false, true);
+    // The cue sources a busy field needs, made now rather than at its loudest moment.
+    while (lsSound.size() < kSourcesMadeAhead) lsSound.push_back(Extensions::AddAudio(gameObject(), false, true));
     // Every cue is synthesized now rather than at its first use, so the first kill of a run does
     // not stall a frame on it.
     for (const std::string& id : AllClipIds())
@@ -121,7 +123,7 @@ std::vector<std::string> SoundManager::AllClipIds() const {
         c.bullet3, c.playerDie, c.bulletBonus1, c.bulletBonus2, c.e4, c.e6, c.e8, c.e12, c.e13,
         c.ene, c.coin1, c.coin2, c.clipGameOver, c.clipComplete, c.effOnHit, c.ice_block3,
         c.clipUpgrade, c.clipItem, c.clipWarningBoss, c.clipShield, c.clipCreateShield,
-        c.clipBossFire, c.clipBossDie, c.clipBulletSpecial1_1, c.clipBulletSpecial1_2,
+        c.clipBossFire, c.clipBossDie, c.clipBossBlast, c.clipBulletSpecial1_1, c.clipBulletSpecial1_2,
         c.clipBulletSpecial2_1, c.clipBulletSpecial2_2, c.clipBulletSpecial3_1,
         c.clipBulletSpecial3_2};
     ids.insert(ids.end(), c.audioGamePlays.begin(), c.audioGamePlays.end());

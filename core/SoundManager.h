@@ -66,6 +66,9 @@ public:
     engine::AudioSource* SoundBG = nullptr;
     engine::AudioSource* SoundPlayer = nullptr;
     std::vector<engine::AudioSource*> lsSound;
+    // Cue sources made when the manager is: as many cues as the mixer plays at once (32
+    // channels); a cue beyond them still adds one more source.
+    static constexpr size_t kSourcesMadeAhead = 32;
 
     // Touches only the class-wide switches, so the save data can apply them while it loads,
     // before the manager's sources exist.

@@ -167,7 +167,7 @@ void Enemy::OnHit(float damage) {
     SetDie();
     if (_idItem >= 0 && PlayFieldHooks::InitItem) PlayFieldHooks::InitItem(_idItem, position);
     engine::Random& r = engine().random();
-    int coins = isMiniBoss ? r.Range(10, 14) : 1;
+    int coins = isMiniBoss ? r.Range(10, kMiniBossCoins) : 1;
     for (int i = 0; i < coins; ++i) {
         engine::Vector2 at{flat.x + r.Range(-kCoinSpread, kCoinSpread),
                            flat.y + r.Range(-kCoinSpread, kCoinSpread)};

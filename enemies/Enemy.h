@@ -59,6 +59,10 @@ struct PlayFieldHooks {
     static inline std::function<void(engine::Vector2 pos)> coinInit1;
     // The play screen: an ice effect from poolBulletPet2, for the second pet's freezing shot.
     static inline std::function<BulletPet2Effect*()> poolBulletPet2;
+    // The play screen: makes its pools hold the rewards of `kills` enemies dying at once with
+    // `coins` coins between them, at most `most` new objects in this call; returns how many it
+    // made (0: ready).
+    static inline std::function<int(int kills, int coins, int most)> MakeKillRewardsReady;
 
     static void Clear() {
         bulletHit = {};
@@ -74,6 +78,7 @@ struct PlayFieldHooks {
         EffectBossDie = {};
         coinInit1 = {};
         poolBulletPet2 = {};
+        MakeKillRewardsReady = {};
     }
 };
 
@@ -95,6 +100,8 @@ public:
     static inline int countEnemies = 0;
 
     static constexpr int kKillScore = 10;
+    // Coins a kill drops: one, or up to this many for a mini-boss.
+    static constexpr int kMiniBossCoins = 14;
     static constexpr float kCoinSpread = 0.4f;
 
     Settings _settings;

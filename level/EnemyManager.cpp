@@ -10,6 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/path/PathLibrary.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/timer/TimerManager.h"
 #include "engine/tween/TweenManager.h"
 #include "level/EnemyTemplates.h"
 #include "player/BulletManager.h"
@@ -130,6 +133,11 @@ void EnemyManager::Prepare(const DataMap& map) {
         if (from < counts.size() && to < counts.size())
             counts[to] = std::min(kMostPrepared, counts[to] + counts[from] * l.perLaunch * 2);
     }
+    // Every stream of the level may run at once: their frames are made now.
+    int streams = 0;
+    for (const WaveData& wave : map.Waves) streams += !wave.IsBoss && !wave.isMoveDown;
+    engine::MakeRoutinesReady(streams, [this] { return CellStream({}, nullptr); });
+    engine::MakeRoutinesReady(streams, [this] { return PathStream({}, nullptr); });
     StartCoroutine(PrepareRoutine(std::move(counts)));
 }
 
@@ -158,45 +166,76 @@ engine::Routine EnemyManager::PrepareRoutine(std::vector<int> counts) {
             if (Gone()) co_return;
         }
     }
+    // What a kill leaves: every enemy the pool holds may die within one burst's or pop-up's life
+    // (a super, a boss's death clearing the field), so each has its burst, pop-up and coins ready.
+    int kills = 0, coins = 0;
+    for (const Enemy* e : poolEnemy.list) {
+        ++kills;
+        coins += e->isMiniBoss ? Enemy::kMiniBossCoins : 1;
+    }
+    // And the engine's room for what those enemies start at once: their own steps, their bursts'
+    // ends, the ship's hit bursts on them, the cues of their deaths and the coins' counts.
+    engine().timers().Reserve(static_cast<size_t>(kills * kTimersPerEnemy));
+    engine().routines().Reserve(static_cast<size_t>(kills * kRoutinesPerEnemy));
+    while (poolEnemyDie.Reserve(kills, kPreparedPerFrame * 2) > 0) {
+        co_await engine::NextFrame();
+        if (Gone()) co_return;
+    }
+    while (PlayFieldHooks::MakeKillRewardsReady &&
+           PlayFieldHooks::MakeKillRewardsReady(kills, coins, kPreparedPerFrame * 2) > 0) {
+        co_await engine::NextFrame();
+        if (Gone()) co_return;
+    }
 }
 
-engine::Routine EnemyManager::LoadEnemy(WaveData wave, DataInfoEnemy info, engine::Transform* start) {
-    const int carrier = DrawIndex(wave.CountEnemy);
-    const int bonus = Bonus(wave);
-    for (int i = 0; i < wave.CountEnemy; ++i) {
+EnemyManager::Stream EnemyManager::StreamOf(const WaveData& wave, const DataInfoEnemy& info) {
+    return {wave.TypeEnemy, wave.CountEnemy, wave.CountLoop, Bonus(wave), info};
+}
+
+engine::Routine EnemyManager::LoadEnemy(const WaveData& wave, const DataInfoEnemy& info, engine::Transform* start) {
+    return CellStream(StreamOf(wave, info), start);
+}
+
+engine::Routine EnemyManager::LoadEnemy(const WaveData& wave, const DataInfoEnemy& info,
+                                        const std::string& pathName) {
+    return PathStream(StreamOf(wave, info), &engine().paths().Get(pathName));
+}
+
+engine::Routine EnemyManager::CellStream(Stream stream, engine::Transform* start) {
+    const int carrier = DrawIndex(stream.count);
+    for (int i = 0; i < stream.count; ++i) {
         if (Gone()) co_return;
-        Enemy* enemy = Take(wave.TypeEnemy);
+        Enemy* enemy = Take(stream.kind);
         engine().tweens().Kill(&enemy->transform());
         if (start) {
             enemy->transform().SetPosition(start->position());
             enemy->transform().SetAngle(0.0f);
         }
-        enemy->_settings.Health = info.Health;
-        enemy->_settings.DataInfo = info;
-        enemy->_idItem = i == carrier ? bonus : -1;
+        enemy->_settings.Health = stream.info.Health;
+        enemy->_settings.DataInfo = stream.info;
+        enemy->_idItem = i == carrier ? stream.bonus : -1;
         enemy->Init(false);
-        co_await engine::WaitSeconds(info.Delay);
+        co_await engine::WaitSeconds(stream.info.Delay);
     }
 }
 
-engine::Routine EnemyManager::LoadEnemy(WaveData wave, DataInfoEnemy info, std::string pathName) {
-    const int carrier = DrawIndex(wave.CountEnemy);
-    const int attacker = DrawIndex(wave.CountEnemy);
-    const int bonus = Bonus(wave);
-    for (int i = 0; i < wave.CountEnemy; ++i) {
+engine::Routine EnemyManager::PathStream(Stream stream, const engine::WaypointPath* path) {
+    const int carrier = DrawIndex(stream.count);
+    const int attacker = DrawIndex(stream.count);
+    for (int i = 0; i < stream.count; ++i) {
         if (Gone() || !gameObject().activeInHierarchy()) co_return;
-        Enemy* enemy = Take(wave.TypeEnemy);
-        Extensions::MovePath(enemy->transform(), info.Speed, pathName, wave.CountLoop)
+        Enemy* enemy = Take(stream.kind);
+        Extensions::MovePath(enemy->transform(), stream.info.Speed, *path, stream.loops)
             .OnComplete([this, enemy] {
                 enemy->SetDie();
                 if (EnemyEscaped) EnemyEscaped();
             });
         enemy->isAttack = i == attacker;
-        enemy->_settings.Health = info.Health;
-        enemy->_settings.DataInfo = info;
-        enemy->_idItem = i == carrier ? bonus : -1;
+        enemy->_settings.Health = stream.info.Health;
+        enemy->_settings.DataInfo = stream.info;
+        enemy->_idItem = i == carrier ? stream.bonus : -1;
         enemy->Init(true);
-        co_await engine::WaitSeconds(info.Delay);
+        co_await engine::WaitSeconds(stream.info.Delay);
     }
 }
 

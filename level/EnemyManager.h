@@ -16,6 +16,7 @@
 
 namespace engine {
 class Transform;
+struct WaypointPath;
 }
 
 class Boss;
@@ -82,11 +83,18 @@ public:
     // Bullets made ready for one of the shared managers: two volleys of every enemy of its kind
     // made ready, up to this many.
     static constexpr int kMostBulletsPrepared = 96;
+    // Timers and routines a field enemy accounts for at once, made room for with the enemies:
+    // up to two steps of its own, its burst's end and a hit burst on it; the cue of its death
+    // and the count of its coin.
+    static constexpr int kTimersPerEnemy = 4;
+    static constexpr int kRoutinesPerEnemy = 2;
 
-    // The start-cell stream; with no start the enemies start where they are.
-    engine::Routine LoadEnemy(WaveData wave, DataInfoEnemy info, engine::Transform* start);
-    // The path stream; exactly one enemy of it attacks.
-    engine::Routine LoadEnemy(WaveData wave, DataInfoEnemy info, std::string pathName);
+    // The start-cell stream; with no start the enemies start where they are. The stream keeps
+    // what it needs of the wave and its tuning: neither has to outlive the call.
+    engine::Routine LoadEnemy(const WaveData& wave, const DataInfoEnemy& info, engine::Transform* start);
+    // The path stream; exactly one enemy of it attacks. Throws std::out_of_range when no path
+    // has that name.
+    engine::Routine LoadEnemy(const WaveData& wave, const DataInfoEnemy& info, const std::string& pathName);
     void LoadEnemyMoveDown(const WaveData& wave, const DataInfoEnemy& info);
 
 protected:
@@ -95,6 +103,19 @@ protected:
     void Awake() override;
 
 private:
+    // What a stream keeps of its wave. The wave record holds its name, path name and pickups,
+    // which a copy for every stream would allocate in play.
+    struct Stream {
+        int kind = 0;
+        int count = 0;
+        int loops = -1;
+        int bonus = -1;
+        DataInfoEnemy info;
+    };
+    static Stream StreamOf(const WaveData& wave, const DataInfoEnemy& info);
+    engine::Routine CellStream(Stream stream, engine::Transform* start);
+    // The path is the library's own, which lives as long as the engine.
+    engine::Routine PathStream(Stream stream, const engine::WaypointPath* path);
     engine::Routine PrepareRoutine(std::vector<int> counts);
     // The boss whose minions are made ready on top of the waves' enemies (-1: none yet).
     int preparedBoss_ = -1;

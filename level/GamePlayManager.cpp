@@ -36,6 +36,10 @@ void GamePlayManager::Awake() {
         poolScoreManager.Spawn()->Init(pos, points);
     };
     PlayFieldHooks::poolBulletPet2 = [this] { return poolBulletPet2.Spawn(); };
+    PlayFieldHooks::MakeKillRewardsReady = [this](int kills, int coins, int most) {
+        const int made = poolCoinManager.Reserve(coins, most);
+        return made + poolScoreManager.Reserve(kills, most - made);
+    };
     PlayFieldHooks::GetHealthEnemy = [this](TypeEnemy kind) {
         return loadMap ? loadMap->_dataMap.GetHealthEnemy(kind) : 0;
     };

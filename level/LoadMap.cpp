@@ -79,6 +79,13 @@ void LoadMap::Init(int idLevel) {
         return;
     }
     if (EnemyManager* spawner = EnemyManager::instance()) spawner->Prepare(map);
+    // Each wave is copied into waveData as it starts: room for the level's longest now, so that
+    // a wave's start copies without allocating.
+    for (const WaveData& wave : map.Waves) {
+        waveData.Name.reserve(wave.Name.size());
+        waveData.NamePath.reserve(wave.NamePath.size());
+        waveData.Items.reserve(wave.Items.size());
+    }
     StartCoroutine(LevelRoutine(std::move(map)));
 }
 

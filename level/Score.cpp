@@ -20,17 +20,20 @@ std::string WorldText::GlyphId(char c) {
     return id;
 }
 
-void WorldText::SetText(const std::string& text) {
-    text_ = text;
-    // Glyph objects are made once and kept, so a pooled pop-up stops allocating after its first
-    // few uses.
-    while (glyphs_.size() < text_.size()) {
-        engine::GameObject& child =
-            engine().scene().CreateObject("glyph", &transform());
+void WorldText::Reserve(size_t characters) {
+    // Glyph objects are made once and kept, so a pooled pop-up allocates only when it is made.
+    while (glyphs_.size() < characters) {
+        engine::GameObject& child = engine().scene().CreateObject("glyph", &transform());
         auto& sprite = child.AddComponent<engine::SpriteRenderer>();
         sprite.SetSortingOrder(kSortingOrder);
+        child.SetActive(false);
         glyphs_.push_back(&sprite);
     }
+}
+
+void WorldText::SetText(const std::string& text) {
+    text_ = text;
+    Reserve(text_.size());
     const float left = -kAdvance * static_cast<float>(text_.size() - (text_.empty() ? 0 : 1)) / 2.0f;
     for (size_t i = 0; i < glyphs_.size(); ++i) {
         engine::SpriteRenderer* sprite = glyphs_[i];
@@ -175,6 +178,7 @@ engine::Prefab Score::Template() {
 }
 
 void Score::Awake() {
+    if (txt) txt->Reserve(kGlyphsMade);
     GameManager::hideObject.AddListener([this](int) { gameObject().SetActive(false); });
 }
 

@@ -26,6 +26,9 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(const std::string& text);
+    // Makes the objects of `characters` glyphs now, hidden, so that no later text of at most
+    // that length makes any.
+    void Reserve(size_t characters);
     engine::Color color() const { return color_; }
     void SetColor(engine::Color color);
 
@@ -46,6 +49,8 @@ public:
     static constexpr float kRise = 0.5f;
     static constexpr float kRiseSeconds = 1.5f;
     static constexpr float kRiseDelay = 0.3f;
+    // The glyphs a pop-up makes when it is made: "+10", a kill's points.
+    static constexpr size_t kGlyphsMade = 3;
 
     // The play screen (GamePlayManager) installs its AddScore(n) here when it is created; empty
     // until then, and the points are simply not counted.

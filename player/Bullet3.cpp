@@ -30,7 +30,7 @@ float Bullet3::Nlerp(float fromDegrees, float toDegrees, float t) {
 void Bullet3::Init(const Player3::InfoSpawBulletPlayer3& settings, engine::Vector3 gun) {
     ++shipShotsFired;
     _damage = settings.Damage;
-    _settings = settings;
+    _settings = &settings;
     if (particleSystem) {
         const bool small = settings.TypeBullet3 == Player3::TypeBullet3::Type1;
         engine::ParticleSettings trail = particleSystem->settings();
@@ -51,7 +51,7 @@ void Bullet3::Update() {
     if (_isEnable) {
         const float dt = engine().time().deltaTime();
         const float t = std::clamp(dt * _speed, 0.0f, 1.0f);
-        transform().SetAngle(Nlerp(transform().angle(), _settings.Quaternions[1], t));
+        transform().SetAngle(Nlerp(transform().angle(), _settings->Quaternions[1], t));
         transform().Translate({0.0f, dt * _speed, 0.0f}, engine::Space::Self);
     }
     if (transform().position().y > kTop) {

@@ -19,7 +19,9 @@ public:
     static constexpr float kTrailTimeType2 = 0.15f;
     static constexpr float kTrailSizeType2 = 0.5f;
 
-    Player3::InfoSpawBulletPlayer3 _settings;
+    // The gun level's entry it was started with: the character's own, never copied (a copy of
+    // its sprite name would allocate at a volley).
+    const Player3::InfoSpawBulletPlayer3* _settings = nullptr;
     // The trail: specks left where it flew, each fading in place.
     engine::ParticleBurst* particleSystem = nullptr;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/Pool.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -31,4 +33,28 @@ public:
     virtual void Attack(bool isAttack);
     // A pooled hit effect at `position`, taken back after kHitEffectSeconds.
     void SpawmEffect(engine::Vector3 position);
+
+protected:
+    // Makes the gun's pools ready for its top level before the first volley: `shots` (a pool
+    // of projectiles) holds every shot of the top level's `volley` still climbing from the
+    // bottom of the field to above the top edge at `climb` units a second, a volley every
+    // `period` seconds. A hit burst lasts kHitEffectSeconds, so the bursts alive at once are at
+    // most the shots fired in that time plus those already climbing when it began, and the pets'.
+    template <class Shot>
+    void MakeGunReady(Pool<Shot>& shots, int volley, float climb, float period) {
+        const int climbing = volley * VolleysInFlight(climb, period);
+        shots.Reserve(climbing, kMostMadeAtOnce);
+        const int fired = period > 0.0f ? volley * static_cast<int>(std::ceil(kHitEffectSeconds / period)) : 0;
+        MakeHitEffectsReady(fired + climbing);
+    }
+    // poolEffBullet holds `gunHits` bursts and the pets'.
+    void MakeHitEffectsReady(int gunHits);
+    static int VolleysInFlight(float climb, float period);
+
+private:
+    // A bound on the copies made in one call, should a tuning file make the figure absurd.
+    static constexpr int kMostMadeAtOnce = 160;
+    // The pets' shots strike with the same burst: two pets firing every 0.35 s at the quickest
+    // (the pets' tuning file) land at most this many in one burst's life.
+    static constexpr int kPetHitsInBurst = 10;
 };

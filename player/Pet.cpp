@@ -9,17 +9,22 @@
 
 Pet::~Pet() { clock_.Dispose(); }
 
-void Pet::Awake() {
+void Pet::MakeReady() {
+    if (ready_) return;
+    ready_ = true;
     poolBulletPet = Pool<BulletPet>(_bulletPet);
-    clock_ = engine().timers().Interval(TimeAttack, [this] { Fire(); });
-    if (_skAni) {
-        _skAni->state().SetAnimation(0, STATE_IDLE, true);
-        // After each shot's recoil the pet goes back to bobbing.
+    // After each shot's recoil the pet goes back to bobbing.
+    if (_skAni)
         _skAni->state().AddCompleteListener([this](engine::TrackEntry) {
             if (_skAni->state().currentAnimationName() == STATE_SHOOT)
                 _skAni->state().SetAnimation(0, STATE_IDLE, true);
         });
-    }
+}
+
+void Pet::Awake() {
+    MakeReady();
+    clock_ = engine().timers().Interval(TimeAttack, [this] { Fire(); });
+    if (_skAni) _skAni->state().SetAnimation(0, STATE_IDLE, true);
 }
 
 void Pet::Init() {

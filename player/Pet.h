@@ -42,13 +42,17 @@ public:
 
     ~Pet() override;
 
+    // The projectile pool and the body's listener, made once: by the ship that builds the pet,
+    // so that the pickup that first shows it makes none of them (else when first shown).
+    void MakeReady();
     void Init();
     void Hide();
     // Seconds until the pet switches itself off; 0 while it is off.
     float timeLeft() const;
 
 protected:
-    // Once, when first shown: the projectile pool and the shot clock (TimeAttack read now).
+    // Once, when first shown: what MakeReady makes if not made yet, and the shot clock
+    // (TimeAttack read now).
     void Awake() override;
     // Every frame while shown: the lifetime.
     void Update() override;
@@ -57,4 +61,5 @@ private:
     void Fire();
 
     engine::TimerHandle clock_;
+    bool ready_ = false;
 };

@@ -89,7 +89,9 @@ Pet& BuildPet(GameObject& ship, const PetTables& tables, TypePet kind) {
         // Off until a pickup; its hooks run then.
         root.SetActive(false);
     });
-    return *ship.scene().Instantiate(prefab, &ship.transform()).GetComponent<Pet>();
+    Pet& pet = *ship.scene().Instantiate(prefab, &ship.transform()).GetComponent<Pet>();
+    pet.MakeReady();
+    return pet;
 }
 
 }  // namespace

@@ -8,9 +8,16 @@
 #include "player/GunLevel.h"
 #include "player/PlayerController.h"
 
+#include <algorithm>
+
 void Player1::Awake() {
     poolBullet = Pool<Bullet>(bullet);
     poolEffBullet = Pool<engine::ParticleBurst>(effBullet);
+    // Straight up at the projectile's own speed; the top level's volley is the largest.
+    size_t volley = 0;
+    for (const Settings& level : _settings) volley = std::max(volley, level.LevelsBulletPlayer1.size());
+    const float climb = poolBullet.list.empty() ? 0.0f : poolBullet.list.front()->_speed;
+    MakeGunReady(poolBullet, static_cast<int>(volley), climb, TimeAttack);
 }
 
 void Player1::Start() { engine().timers().Interval(TimeAttack, [this] { OnTimer(); }); }

@@ -20,6 +20,9 @@ float Player2::_damage() const {
 
 void Player2::Awake() {
     poolEffBullet = Pool<engine::ParticleBurst>(effBullet);
+    // The beam strikes with no burst of its own: only the pets' shots show one.
+    MakeHitEffectsReady(0);
+    inColumn_.reserve(kColumnRoom);
     GameManager::audioSetting.AddListener([this](bool on) {
         // An open panel silences the loop until it closes, whatever the beam does meanwhile.
         loopAllowed_ = on;

@@ -65,4 +65,6 @@ private:
     // False while a panel has silenced the looping weapon sounds (audioSetting).
     bool loopAllowed_ = true;
     std::vector<engine::Collider*> inColumn_;
+    // What the column's overlap holds without growing: a full field's enemies and their shots.
+    static constexpr size_t kColumnRoom = 256;
 };

@@ -9,9 +9,25 @@
 #include "player/GunLevel.h"
 #include "player/PlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
 void Player3::Awake() {
     poolBullet3 = Pool<Bullet3>(bullet3);
     poolEffBullet = Pool<engine::ParticleBurst>(effBullet);
+    // A dart turns to its end angle within a few frames and climbs at its speed times that
+    // angle's cosine; the widest end angle climbs slowest.
+    size_t volley = 0;
+    float widest = 0.0f;
+    for (const Settings& level : _settings) {
+        volley = std::max(volley, level.LevelsBulletPlayer3.size());
+        for (const InfoSpawBulletPlayer3& dart : level.LevelsBulletPlayer3)
+            widest = std::max(widest, std::abs(dart.Quaternions[1]));
+    }
+    const float speed = poolBullet3.list.empty() ? 0.0f : poolBullet3.list.front()->_speed;
+    constexpr float kDegrees = 3.14159265f / 180.0f;
+    MakeGunReady(poolBullet3, static_cast<int>(volley) + 1, speed * std::cos(std::min(widest, 80.0f) * kDegrees),
+                 _timeAttack);
 }
 
 void Player3::Start() { engine().timers().Interval(_timeAttack, [this] { OnTimer(); }); }

@@ -21,6 +21,7 @@
 #include "level/EnemyManager.h"
 #include "level/GamePlayManager.h"
 #include "level/Item.h"
+#include "level/LevelAssets.h"
 #include "level/LoadMap.h"
 #include "player/PlayerController.h"
 #include "ui/SelectLevelManager.h"
@@ -383,13 +384,31 @@ EnemyManager& Spawner(engine::Engine& engine) {
     return *spawner;
 }
 
+int HealthOf(const DataMap& map, TypeEnemy kind) {
+    const auto index = static_cast<size_t>(kind);
+    return index < map.lsDataInfoEnemy.size() ? map.lsDataInfoEnemy[index].Health : 0;
+}
+
+// An enemy takes its hit points from the level's tuning of its kind, and one with none could
+// never be shot down: such a kind is refused, by name, with the kinds the level does tune.
+void RequireHealth(const DataMap& map, TypeEnemy kind, const std::string& which = "") {
+    if (HealthOf(map, kind) > 0) return;
+    std::string tuned;
+    for (int k = 0; k < kEnemyKinds; ++k)
+        if (HealthOf(map, static_cast<TypeEnemy>(k)) > 0)
+            tuned += (tuned.empty() ? "" : ", ") + std::string(ToString(static_cast<TypeEnemy>(k)));
+    throw CommandError(std::string(ToString(kind)) + which +
+                       " has no health in this level's tuning, so it could never be shot down; the level tunes " +
+                       (tuned.empty() ? std::string("no kind") : tuned));
+}
+
 void SpawnEnemy(engine::Engine& engine, TypeEnemy kind, engine::Vector3 at) {
     const DataMap& map = LevelTuning(engine);
-    const auto index = static_cast<size_t>(kind);
-    if (index >= map.lsDataInfoEnemy.size())
-        throw CommandError("the level has no tuning for " + std::string(ToString(kind)));
+    RequireHealth(map, kind);
+    for (TypeEnemy launched : LaunchedKinds(kind))
+        RequireHealth(map, launched, ", which " + std::string(ToString(kind)) + " launches,");
     // As a wave's start-cell stream starts one, with the cell at the point.
-    const DataInfoEnemy& info = map.lsDataInfoEnemy[index];
+    const DataInfoEnemy& info = map.lsDataInfoEnemy[static_cast<size_t>(kind)];
     Enemy* e = Spawner(engine).PoolEnemyWithId(ToInt(kind));
     engine.tweens().Kill(&e->transform());
     e->transform().SetPosition(at);
@@ -403,7 +422,11 @@ void SpawnEnemy(engine::Engine& engine, TypeEnemy kind, engine::Vector3 at) {
 void SpawnBoss(engine::Engine& engine, TypeBoss kind) {
     const DataMap& map = LevelTuning(engine);
     if (map.Boss.Health <= 0) throw CommandError("the level gives no boss health");
-    Spawner(engine).SpawnBoss({kind, map.Boss.Health});
+    EnemyManager& spawner = Spawner(engine);
+    if (static_cast<size_t>(kind) < spawner.bossLaunches.size())
+        for (const auto& [minion, most] : spawner.bossLaunches[static_cast<size_t>(kind)])
+            RequireHealth(map, minion, ", which " + std::string(ToString(kind)) + " calls in,");
+    spawner.SpawnBoss({kind, map.Boss.Health});
 }
 
 Command Spawn(engine::Engine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,10 @@ private:
 // sound is playing behaves the same in headless runs as with a sound card.
 class NullAudioDevice final : public AudioDevice {
 public:
+    // As many channels as the SDL mixer opens, made at once, so that a busy field plays its
+    // cues without growing the list (more are still added when all are busy).
+    static constexpr size_t kChannelsMadeAhead = 32;
+    NullAudioDevice() { channels_.reserve(kChannelsMadeAhead); }
     bool isNull() const override { return true; }
     AudioVoice Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(AudioVoice voice) override;

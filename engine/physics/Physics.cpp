@@ -205,6 +205,10 @@ void Physics::RemoveLive(Collider& collider) {
     collider.proxyIndex_ = -1;
 }
 
+void Physics::BodyMade() {
+    if (++bodiesMade_ > bodies_.capacity()) bodies_.reserve(2 * bodiesMade_);
+}
+
 void Physics::AddBody(Rigidbody2D& body) {
     assert(!stepping_ && "rigidbodies cannot start while the world steps");
     body.liveIndex_ = static_cast<int>(bodies_.size());

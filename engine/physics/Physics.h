@@ -124,6 +124,10 @@ private:
     void RemoveLive(Collider& collider);
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
+    // Every rigidbody made has room in bodies_ from then on: enabling one (a pooled coin) never
+    // grows the list.
+    void BodyMade();
+    void BodyGone() { --bodiesMade_; }
     // A collider is being freed: no pending contact may reach it.
     void Forget(const Collider& collider);
 
@@ -134,6 +138,7 @@ private:
     std::vector<Collider*> live_;  // colliders taking part, in no particular order
     std::vector<Proxy> proxies_;   // live_[i]'s proxy at i
     std::vector<Rigidbody2D*> bodies_;  // simulated rigidbodies, in no particular order
+    size_t bodiesMade_ = 0;
     std::vector<BroadPhase::Pair> found_;
     std::vector<Contact> touching_;  // the pairs overlapping at the last step, by key
     std::vector<Contact> now_;       // and at this one

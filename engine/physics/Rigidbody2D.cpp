@@ -10,9 +10,10 @@
 
 namespace engine {
 
-Rigidbody2D::Rigidbody2D() : physics_(Engine::Current().physics()) {}
+Rigidbody2D::Rigidbody2D() : physics_(Engine::Current().physics()) { physics_.BodyMade(); }
 
 Rigidbody2D::~Rigidbody2D() {
+    physics_.BodyGone();
     // The colliders keep bodies of their own; they only must not reach back to this one.
     for (Collider* rider : riders_) rider->attached_ = nullptr;
     if (simulating()) physics_.RemoveBody(*this);

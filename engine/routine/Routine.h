@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -73,6 +74,16 @@ public:
 private:
     Handle handle_;
 };
+
+// Makes the frames of `count` routines of one kind ready in the frame lists, so that starting
+// that many at once later takes them from there: `make` returns a routine of that kind, which is
+// made and dropped unstarted (a routine runs nothing before it is started).
+template <class Make>
+void MakeRoutinesReady(int count, Make make) {
+    std::vector<Routine> frames;
+    frames.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i) frames.push_back(make());
+}
 
 namespace detail {
 struct WaitAwaiter {

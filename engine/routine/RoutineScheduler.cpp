@@ -30,6 +30,13 @@ double RoutineScheduler::Now(RoutineWait::Kind kind) const {
 
 uint64_t RoutineScheduler::tick() const { return time_.frameCount(); }
 
+void RoutineScheduler::Reserve(size_t routines) {
+    slots_.reserve(routines);
+    free_.reserve(routines);
+    released_.reserve(routines);
+    order_.reserve(routines);
+}
+
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};

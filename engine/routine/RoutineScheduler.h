@@ -28,6 +28,9 @@ public:
     void Tick();
     int count() const { return live_; }
     void Clear();
+    // Makes room for `routines` running at once, so that starting that many makes nothing in
+    // the scheduler (each routine's frame comes from the frame lists). Room only grows.
+    void Reserve(size_t routines);
 
     double Now(RoutineWait::Kind kind) const;
     uint64_t tick() const;

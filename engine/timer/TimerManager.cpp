@@ -184,6 +184,21 @@ void TimerManager::Tick() {
     released_.clear();
 }
 
+void TimerManager::Reserve(size_t timers) {
+    if (entries_.size() >= timers) return;
+    free_.reserve(timers);
+    released_.reserve(timers);
+    order_.reserve(timers);
+    // Made free at the back of the free list, so the slots made before them are reused first.
+    std::vector<uint32_t> made;
+    made.reserve(timers - entries_.size());
+    while (entries_.size() < timers) {
+        made.push_back(static_cast<uint32_t>(entries_.size()));
+        entries_.emplace_back();
+    }
+    free_.insert(free_.begin(), made.rbegin(), made.rend());
+}
+
 void TimerManager::Clear() {
     for (uint32_t index : order_) Release(index);
     order_.clear();

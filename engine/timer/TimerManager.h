@@ -51,6 +51,8 @@ public:
     void Tick();
     void Clear();
     int count() const { return live_; }
+    // Makes room for `timers` at once, so that starting that many makes nothing. Room only grows.
+    void Reserve(size_t timers);
 
 private:
     friend class TimerHandle;

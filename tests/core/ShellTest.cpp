@@ -190,11 +190,14 @@ TEST_F(ShellTest, SwitchesMuteAndUnmuteEverySourceWithoutStoppingMusic) {
 TEST_F(ShellTest, CuesReuseTheFirstFreeSourceOnceTheirClipsEnd) {
     Launch();
     SoundManager& sound = *SoundManager::instance();
-    for (int i = 0; i < 20; ++i) sound.PlaySoundCoin1();
-    EXPECT_EQ(sound.lsSound.size(), 20u);
+    const size_t ahead = SoundManager::kSourcesMadeAhead;
+    EXPECT_EQ(sound.lsSound.size(), ahead) << "made with the manager, before any cue";
+    // Past the sources made ahead, each overlapping cue adds one.
+    for (size_t i = 0; i < ahead + 3; ++i) sound.PlaySoundCoin1();
+    EXPECT_EQ(sound.lsSound.size(), ahead + 3);
     for (int i = 0; i < 120; ++i) engine_->Tick();
     sound.SoundItem();
-    EXPECT_EQ(sound.lsSound.size(), 20u);
+    EXPECT_EQ(sound.lsSound.size(), ahead + 3);
     EXPECT_EQ(sound.lsSound[0]->clip(), &engine_->audioLibrary().Get(sound.clips.clipItem));
 
     sound.PlaySoundEnemyDie(TypeEnemy::enemy5);

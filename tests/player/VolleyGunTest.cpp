@@ -1,5 +1,6 @@
 #include "ShipFixture.h"
 
+#include "core/Extensions.h"
 #include "engine/scene/Transform.h"
 #include "player/Bullet3.h"
 #include "player/Player1.h"
@@ -130,6 +131,24 @@ TEST_F(VolleyGunTest, AVolleyFiresEveryEntryAndCuesOnce) {
             EXPECT_FLOAT_EQ(flying[i]->_damage, c.shots[i].Damage);
         }
     }
+}
+
+// A gun makes its projectiles when its body is made, for its top level: firing that level
+// from the bottom of the field, with every volley climbing the whole field, takes them all from
+// its pool and never makes one.
+TEST_F(VolleyGunTest, TheTopLevelFiresFromWhatTheBodyMadeAtTheStart) {
+    GunTables t = Shipped();
+    auto& one = Body<Player1>(TypeCharacter::Character1, t);
+    auto& three = Body<Player3>(TypeCharacter::Character3, t);
+    const size_t made1 = one.poolBullet.list.size(), made3 = three.poolBullet3.list.size();
+    shipObject->transform().SetPosition({0.0f, -Extensions::kFieldHalfHeight, 0.0f});
+    ship->_countBullet = 20;
+    PlayerController::_isAttack = true;
+    Run(300);
+    EXPECT_GT(Flying(one.poolBullet.list).size(), t.character1._settings.back().LevelsBulletPlayer1.size());
+    EXPECT_GT(Flying(three.poolBullet3.list).size(), t.character3._settings.back().LevelsBulletPlayer3.size());
+    EXPECT_EQ(one.poolBullet.list.size(), made1);
+    EXPECT_EQ(three.poolBullet3.list.size(), made3);
 }
 
 TEST_F(VolleyGunTest, SwingingVolleyCuesOnceForAllItsDarts) {

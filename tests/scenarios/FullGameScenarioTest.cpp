@@ -70,7 +70,7 @@ TEST_F(FullGameTest, WinReplayLoseReplayWinHomeThenAKilledStart) {
                        "dump {dir}/replay1-flying.json\n"
                        "god off\n"
                        "wait 8.5\n"
-                       "spawn enemy3 0 -5\n"
+                       "spawn enemy2 0 -5\n"
                        "wait 1.2\n"
                        "click continue/card/skip\n"
                        "dump {dir}/lost.json\n"

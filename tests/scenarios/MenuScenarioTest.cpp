@@ -14,9 +14,11 @@ namespace {
 using json = nlohmann::ordered_json;
 
 // A falling row of five one-hit scouts: the ship, where it lands, shoots the middle one, the
-// others fall past, and the level is won about ten seconds after FIGHT.
+// others fall past, and the level is won about ten seconds after FIGHT. Kind 8 is tuned for the
+// gunship a test puts on the ship.
 constexpr const char* kQuickLevel =
-    R"({"version": 1, "Name": "Quick", "lsDataInfoEnemy": {"enemy2": {"Speed": 3, "Delay": 0.2, "Health": 1}},
+    R"({"version": 1, "Name": "Quick", "lsDataInfoEnemy": {"enemy2": {"Speed": 3, "Delay": 0.2, "Health": 1},
+        "enemy8": {"Speed": 3, "Delay": 0.2, "Health": 50}},
         "Waves": [{"TypeEnemy": "enemy2", "isMoveDown": true, "CountEnemy": 5, "Delay": 2}]})";
 // From FIGHT to the complete panel of a quick level, with room to spare.
 constexpr const char* kWinQuickLevel = "god on\nwait 12\n";

@@ -103,6 +103,11 @@ TEST_F(ScenarioTest, ABadCommandEndsTheRunWithItsLineAndReason) {
         {"dump {dir}/a.json\nlevel 1\nwait 0.5\nclick play/pase\n",
          "run.txt:4: no element 'play/pase' on an active canvas (did you mean play/pause", true},
         {"dump {dir}/a.json\nspawn enemy3 0 0\n", "run.txt:2: the play screen is not shown", true},
+        // Level 1 tunes kind 2 alone: a kind without health could never be shot down.
+        {"dump {dir}/a.json\nlevel 1\nwait 2.5\nspawn enemy8 0 4\ndump {dir}/b.json\n",
+         "run.txt:4: enemy8 has no health in this level's tuning, so it could never be shot down; the level "
+         "tunes enemy2",
+         true},
         {"dump {dir}/a.json\ngive Upgrade\n", "run.txt:2: no ship is on the field", true},
         {"dump {dir}/a.json\ndump {dir}/missing/folder/b.json\n", "run.txt:2: cannot ", true},
         {"dump {dir}/a.json\nscreenshot {dir}/shot.png\n", "run.txt:2: this run draws nothing",
@@ -170,7 +175,8 @@ TEST_F(ScenarioTest, EnemyShotsAreListedWithTheirClassPlaceAndVelocity) {
         n += ".json";
         return n;
     };
-    std::string script = "level 1\nwait 2.5\ngod on\nspawn enemy8 0 4\n";
+    // Level 7 tunes kind 8; its own kind-8 wave comes later than the spawned one's first shots.
+    std::string script = "level 7\nwait 2.5\ngod on\nspawn enemy8 0 4\n";
     for (int i = 0; i < 24; ++i) {
         script += "wait 0.5\ndump {dir}/";
         script += name(i);

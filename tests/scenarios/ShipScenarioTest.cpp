@@ -94,7 +94,7 @@ TEST_F(ScenarioTest, TheDumpShowsPetsTheBonusAndTheSpecialButton) {
 TEST_F(ScenarioTest, AnEnemyDestroysTheShipUnlessGodModeKeepsTheShield) {
     const char* script =
         "level 1\nwait 9\ndump {dir}/bare.json\n"
-        "spawn enemy3 0 -5\nwait 0.2\ndump {dir}/hit.json\nwait 1\ndump {dir}/after.json\n";
+        "spawn enemy2 0 -5\nwait 0.2\ndump {dir}/hit.json\nwait 1\ndump {dir}/after.json\n";
     const int status = Play(script);
     const json bare = Dump("bare.json");
     SKIP_WITHOUT_SHIP(bare);
@@ -117,7 +117,7 @@ TEST_F(ScenarioTest, AnEnemyDestroysTheShipUnlessGodModeKeepsTheShield) {
 TEST_F(ScenarioTest, AScriptPlaysTheSameInAWindowAsHeadless) {
     const std::string script =
         "level 1\nship 3\nwait 2.5\ndrag 300 300 420 500 0.5\ndrop Upgrade 0 4\n"
-        "spawn enemy5 -1 3\nwait 1\ndump {dir}/state.json\nquit\n";
+        "spawn enemy2 -1 3\nwait 1\ndump {dir}/state.json\nquit\n";
     ASSERT_EQ(Play(script), 0) << Errors();
     json headless = Dump("state.json");
     std::filesystem::remove(dir / "state.json");

@@ -198,7 +198,8 @@ private:
                                                TypeEnemy::enemy2, TypeEnemy::enemy1};
     static constexpr const char* kPaths[] = {"SCurveLeft", "SCurveRight", "SpiralIn", "FigureEightTall",
                                              "ZigZagRight"};
-    static constexpr TypeEnemy kCellKinds[] = {TypeEnemy::enemy4, TypeEnemy::enemy5, TypeEnemy::enemy6,
+    // Level 7 tunes kinds 1, 2, 3, 5, 6, 7 and 8 (a kind it does not tune has no health).
+    static constexpr TypeEnemy kCellKinds[] = {TypeEnemy::enemy5, TypeEnemy::enemy5, TypeEnemy::enemy6,
                                                TypeEnemy::enemy7, TypeEnemy::enemy8};
     static TypeEnemy KindOf(int i) { return i % 2 == 0 ? kPathKinds[(i / 2) % 5] : kCellKinds[(i / 2) % 5]; }
 
