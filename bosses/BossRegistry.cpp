@@ -78,6 +78,7 @@ BossRegistry::Loaded BossRegistry::Load(const engine::Resources& resources,
         burn.SetSortingOrder(body->sortingOrder);
         burn.SetBlendMode(engine::BlendMode::Additive);
         boss.wreck = &wreck.AddComponent<BossWreck>(body->wreck);
+        boss.wreck->Build();
         // Made by its first boss wave, which starts it at once.
         root.SetActive(false);
     });

@@ -30,8 +30,15 @@ constexpr int kScreenOrder = 60;
 
 BossWreck::BossWreck(BossWreckLook look) : look_(look), random_(nextSeed++) {}
 
-void BossWreck::Awake() {
-    engine::Scene& scene = engine().scene();
+void BossWreck::Awake() { Build(); }
+
+void BossWreck::Build() {
+    if (blasts_) return;
+    body_ = gameObject().GetComponent<engine::SkeletonAnimation>();
+    std::vector<engine::SkeletonRenderer*> renderers;
+    gameObject().GetComponentsInChildren(renderers);
+    if (renderers.size() > 1) glow_ = renderers[1];
+    engine::Scene& scene = gameObject().scene();
     // The blasts outlive the body by the life of their last sparks.
     blasts_ = &scene.CreateObject(gameObject().name() + " blasts");
     for (int i = 0; i < kEmitters; ++i) {

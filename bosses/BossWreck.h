@@ -26,10 +26,14 @@ public:
 
     // Takes the boss's place, pose and animation, and starts the chain.
     void Begin(const Boss& boss);
+    // The body's parts, the explosion emitters, the field flash and the screen-change listener,
+    // made once: by the boss that carries the wreck, so that a boss's death makes none of them
+    // (else at the wreck's first activation).
+    void Build();
     bool burning() const { return burning_; }
 
 protected:
-    // Once: the body's copy, the explosion emitters, the field flash, the screen-change listener.
+    // Once: Build, if the boss has not.
     void Awake() override;
     // Every frame while it burns: the shaking, the chain, the end.
     void Update() override;

@@ -46,6 +46,15 @@ public:
 
     explicit BroadPhase(float cellSize = kDefaultCellSize);
 
+    // Room for this many proxies: the tables kept by proxy, a cell's entry each, and the dense
+    // table's buckets for them (at most four an entry).
+    void Reserve(size_t proxies) {
+        cells_.reserve(proxies);
+        byLayer_.reserve(proxies);
+        entries_.reserve(proxies);
+        bucketStart_.reserve(4 * proxies + 1);
+    }
+
     // out is cleared first. Proxies on a layer that names no layer, or that touches nothing, or
     // with a non-finite shape, take part in nothing. Allocates only to grow its tables.
     void FindPairs(const std::vector<Proxy>& proxies, const LayerMatrix& layers,

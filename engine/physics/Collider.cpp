@@ -23,7 +23,9 @@ Rigidbody2D* HostOf(const GameObject& object) {
 
 }  // namespace
 
-Collider::Collider() : physics_(Engine::Current().physics()), id_(physics_.NextColliderId()) {}
+Collider::Collider() : physics_(Engine::Current().physics()), id_(physics_.NextColliderId()) {
+    physics_.ColliderMade();
+}
 
 Collider::~Collider() {
     if (simulated()) Leave();

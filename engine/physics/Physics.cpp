@@ -181,7 +181,21 @@ void Physics::Notify(Collider& self, Collider& other, bool trigger) {
     }
 }
 
+void Physics::ColliderMade() {
+    if (++collidersMade_ <= live_.capacity()) return;
+    const size_t room = 2 * collidersMade_;
+    live_.reserve(room);
+    proxies_.reserve(room);
+    broadPhase_.Reserve(room);
+    // And as many touching pairs as colliders: a full field where each touches one other.
+    found_.reserve(room);
+    touching_.reserve(room);
+    now_.reserve(room);
+    pending_.reserve(room);
+}
+
 void Physics::Forget(const Collider& collider) {
+    --collidersMade_;
     for (Contact& c : pending_) {
         if (c.a == &collider) c.a = nullptr;
         if (c.b == &collider) c.b = nullptr;

@@ -120,6 +120,9 @@ private:
               LayerMask mask, std::vector<CastHit>& out);
 
     uint64_t NextColliderId();
+    // Every collider made has room in the live lists, the broad phase's tables and the contact
+    // lists (a pair for each) from then on: enabling one (a pooled shot) never grows them.
+    void ColliderMade();
     void AddLive(Collider& collider);
     void RemoveLive(Collider& collider);
     void AddBody(Rigidbody2D& body);
@@ -139,6 +142,7 @@ private:
     std::vector<Proxy> proxies_;   // live_[i]'s proxy at i
     std::vector<Rigidbody2D*> bodies_;  // simulated rigidbodies, in no particular order
     size_t bodiesMade_ = 0;
+    size_t collidersMade_ = 0;
     std::vector<BroadPhase::Pair> found_;
     std::vector<Contact> touching_;  // the pairs overlapping at the last step, by key
     std::vector<Contact> now_;       // and at this one

@@ -28,6 +28,7 @@
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
             engine.Tick();
         };
         for (int i = 0; i < kWarmUpTicks; ++i) step();
+        // The sound workers synthesize the cues on threads of their own; the count is of play alone.
+        engine.audioLibrary().WaitUntilReady();
 
         const int ticks = static_cast<int>(seconds * 60.0f);
         const size_t objectsBefore = static_cast<size_t>(engine.scene().objectCount());

@@ -21,6 +21,7 @@
 #include "enemies/BulletEnemy.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
         field.Tick(i);
     }
 
+    // The sound workers synthesize the cues on threads of their own; the count is of play alone.
+    engine.audioLibrary().WaitUntilReady();
     Measure(engine, field, seconds, warmUpTicks / 60, "free waves");
     // The path run warms up as long again: its pools and tween slots grow to the paths' needs.
     field.Switch(true);

@@ -257,6 +257,8 @@ int Peak(int ship, int windows, bool trace) {
         return ms;
     };
     while (tick < 60 * 19 && !run.engine->quitRequested()) step();
+    const std::vector<Enemy*>& pool = EnemyManager::instance()->poolEnemy.list;
+    const size_t poolBefore = pool.size();
     std::printf("peak (level 7, ship %d at its top gun level, god mode, 60 enemies kept on the field, the boss, "
                 "sweeping)\n", ship);
     for (int window = 0; window < windows; ++window) {
@@ -274,6 +276,7 @@ int Peak(int ship, int windows, bool trace) {
                     window + 1, static_cast<double>(bench::AllocationCount() - before) / 600.0, total / 600.0,
                     windowWorst, Enemy::countEnemies, GamePlayManager::Instance()->score);
     }
+    std::printf("enemy pool: %zu enemies after the warm-up, %zu after the windows\n", poolBefore, pool.size());
     return 0;
 }
 
