@@ -315,6 +315,33 @@ TEST_F(EnemyManagerTest, PrepareMakesWhatTheWavesCanHaveAtOnceAFewAFrameThenWave
     EXPECT_EQ(spawner->poolEnemy.CountOf(kKind), before + 10);
 }
 
+// Every enemy made ready may die at once (a super, a boss's death): its burst, its pop-up and its
+// coins (a mini-boss's fourteen) are made ready with it, by the spawner and the play screen.
+TEST_F(EnemyManagerTest, PrepareMakesTheRewardsOfEveryEnemyItHolds) {
+    int kills = -1, coins = -1;
+    PlayFieldHooks::MakeKillRewardsReady = [&](int k, int c, int) {
+        kills = k;
+        coins = c;
+        return 0;
+    };
+    WaveData mini = CellWave(2, 1.0f);
+    mini.TypeEnemy = static_cast<int>(TypeEnemy::enemy15);
+    spawner->enemyTemplates.at(static_cast<size_t>(mini.TypeEnemy)) =
+        EnemyTemplates::ForEnemy(TypeEnemy::enemy15, [](engine::GameObject& body) -> Enemy& {
+            auto& e = body.AddComponent<Enemy>();
+            e.isMiniBoss = true;
+            return e;
+        });
+    spawner->poolEnemy.list.clear();
+    spawner->Prepare(Level({PathWave(6, 0.1f, 1), mini}));
+    RunSeconds(2.0f);
+    const int held = static_cast<int>(spawner->poolEnemy.list.size());
+    ASSERT_EQ(spawner->poolEnemy.CountOf(TypeEnemy::enemy15), 2);
+    EXPECT_EQ(kills, held);
+    EXPECT_EQ(coins, held - 2 + 2 * Enemy::kMiniBossCoins);
+    EXPECT_GE(static_cast<int>(spawner->poolEnemyDie.list.size()), held);
+}
+
 // Kinds that launch others have their minions made ready with them: two launches each.
 TEST_F(EnemyManagerTest, PrepareMakesTheMinionsOfLaunchingKinds) {
     WaveData carriers = CellWave(2, 1.0f);

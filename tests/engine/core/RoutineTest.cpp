@@ -167,4 +167,26 @@ TEST_F(RoutineTest, WarmRoutinesStartWithoutAllocating) {
     EXPECT_EQ(host.steps.size(), 20u);
 }
 
+// What a level can start at once is made before play: the routines' frames, the scheduler's
+// room and the timers' slots. Starting that many then allocates nothing, the first time too.
+TEST_F(RoutineTest, RoutinesAndTimersMadeReadyStartWithoutAllocating) {
+    if (!testsupport::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+    constexpr int kAtOnce = 40;
+    Run(1);  // the engine's own first tick
+    engine::MakeRoutinesReady(kAtOnce, [this] { return host.Child(); });
+    engine.routines().Reserve(kAtOnce);
+    engine.timers().Reserve(kAtOnce);
+    host.steps.reserve(2 * kAtOnce);
+    int fired = 0;
+    const long long before = testsupport::AllocationCount();
+    for (int i = 0; i < kAtOnce; ++i) {
+        host.StartCoroutine(host.Child());
+        engine.timers().After(0.05f, [&fired] { ++fired; });
+    }
+    Run(7);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
+    EXPECT_EQ(host.steps.size(), static_cast<size_t>(kAtOnce));
+    EXPECT_EQ(fired, kAtOnce);
+}
+
 }  // namespace

@@ -74,5 +74,45 @@ TEST_F(PhysicsAllocation, AWarmFieldStepsAndQueriesWithoutAllocating) {
     EXPECT_GT(hits, hitsBefore) << "the field should keep making contacts";
 }
 
+// Pools make their objects before play and enable them later, many at once: the room the world
+// needs for them is made with the colliders and bodies, not when they first take part.
+TEST_F(PhysicsAllocation, CollidersMadeBeforePlayTakePartWithoutAllocating) {
+    if (!testsupport::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted in this build";
+    long long hits = 0;
+    auto make = [&](const char* layer, engine::Vector3 at) -> engine::CircleCollider2D& {
+        engine::GameObject& o = engine.scene().CreateObject(layer);
+        o.layer = Layer(layer);
+        o.transform().SetPosition(at);
+        auto& circle = o.AddComponent<engine::CircleCollider2D>(0.1f);
+        circle.isTrigger = true;
+        o.AddComponent<HitCounter>(hits);
+        return circle;
+    };
+    // A few in play, and the pools: shots each laid on an enemy, so every one begins a contact.
+    for (int i = 0; i < 10; ++i) make("Enemy", {static_cast<float>(i) * 0.5f - 2.5f, 6.0f, 0});
+    std::vector<engine::Collider*> pooled;
+    for (int i = 0; i < 400; ++i) {
+        const engine::Vector3 at{static_cast<float>(i % 20) * 0.4f - 4.0f, static_cast<float>(i / 20) * 0.4f - 4.0f, 0};
+        pooled.push_back(&make("Enemy", at));
+        pooled.push_back(&make("PlayerBullet", at));
+    }
+    std::vector<engine::Rigidbody2D*> coins;
+    for (int i = 0; i < 40; ++i) {
+        engine::CircleCollider2D& coin = make("Item", {static_cast<float>(i) * 0.2f - 4.0f, 7.0f, 0});
+        coins.push_back(&coin.gameObject().AddComponent<engine::Rigidbody2D>());
+        pooled.push_back(&coin);
+    }
+    for (engine::Collider* c : pooled) c->SetEnabled(false);
+    for (engine::Rigidbody2D* b : coins) b->SetEnabled(false);
+    for (int i = 0; i < 30; ++i) engine.Tick();
+
+    const long long before = testsupport::AllocationCount();
+    for (engine::Collider* c : pooled) c->SetEnabled(true);
+    for (engine::Rigidbody2D* b : coins) b->SetEnabled(true);
+    for (int i = 0; i < 30; ++i) engine.Tick();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0) << "allocations as the pools came into play";
+    EXPECT_GE(hits, 400) << "every shot should have begun a contact with its enemy";
+}
+
 }  // namespace
 }  // namespace physics_test
