@@ -103,9 +103,9 @@ void Boss::Init(DataInfoBoss info, std::function<void()> action) {
     if (flashRenderer) flashRenderer->SetColor(flashColor.WithAlpha(0.0f));
     ShowHealth();
     transform().SetPosition({kEntryX, 0.0f, 0.0f});
-    engine().tweens().MoveX(transform(), 0.0f, kEntrySeconds).OnComplete([action] {
-        if (action) action();
-    });
+    // The call itself, not a wrapper holding a copy of it: a copy would allocate at every entry.
+    engine::Tween entry = engine().tweens().MoveX(transform(), 0.0f, kEntrySeconds);
+    if (action) entry.OnComplete(std::move(action));
 }
 
 void Boss::OnCollisionEnter2D(engine::Collider& other) { OnHit(&other.transform()); }

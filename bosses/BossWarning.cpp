@@ -9,8 +9,8 @@
 
 void BossWarning::Awake() {
     GameManager::hideObject.AddListener([this](int) { Hide(); });
-    Scroll(imgWarning1, scroll1_, 1.0f);
-    Scroll(imgWarning2, scroll2_, -1.0f);
+    Scroll(imgWarning1, stripes1_, 1.0f);
+    Scroll(imgWarning2, stripes2_, -1.0f);
     if (imgWarning)
         engine()
             .tweens()
@@ -21,20 +21,20 @@ void BossWarning::Awake() {
             .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void BossWarning::Scroll(engine::Image* image, float& progress, float shift) {
+void BossWarning::Scroll(engine::Image* image, Stripes& stripes, float shift) {
     if (!image) return;
     // One texture width every loop, restarting: the stripes scroll. Only the rectangle's place
     // moves; its size (how many stripe tiles the banner shows) is the picture's own. Tweening
     // to a rectangle of width 1 from a wider one would zoom the stripes instead.
-    const engine::Rect start = image->uvRect();
-    progress = 0.0f;
+    stripes = {image, image->uvRect(), shift, 0.0f};
     engine()
         .tweens()
         .To(
-            image, [&progress] { return progress; },
-            [image, start, shift, &progress](float t) {
-                progress = t;
-                image->SetUvRect({start.x + shift * t, start.y, start.width, start.height});
+            image, [&stripes] { return stripes.progress; },
+            [&stripes](float t) {
+                stripes.progress = t;
+                const engine::Rect& start = stripes.start;
+                stripes.image->SetUvRect({start.x + stripes.shift * t, start.y, start.width, start.height});
             },
             1.0f, kScrollSeconds)
         .SetEase(engine::Ease::Linear)

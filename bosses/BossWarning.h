@@ -29,9 +29,17 @@ protected:
     void Awake() override;
 
 private:
+    // One scrolling stripe band; its tween holds a reference to it alone, which fits in the
+    // callable without allocating.
+    struct Stripes {
+        engine::Image* image = nullptr;
+        engine::Rect start;
+        float shift = 0.0f;
+        float progress = 0.0f;
+    };
     // Moves the image's texture rectangle `shift` texture widths every kScrollSeconds.
-    void Scroll(engine::Image* image, float& progress, float shift);
+    void Scroll(engine::Image* image, Stripes& stripes, float shift);
 
-    float scroll1_ = 0.0f;
-    float scroll2_ = 0.0f;
+    Stripes stripes1_;
+    Stripes stripes2_;
 };

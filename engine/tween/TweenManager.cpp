@@ -172,6 +172,8 @@ uint32_t TweenManager::Create(const void* target, Property property, float durat
         // allocates once, and the next ones up to twice that not at all.
         const size_t grow = std::max<size_t>(kFirstSlots, slots_.size());
         free_.reserve(slots_.size() + grow);
+        // Every slot may be released in one frame (a cleared field kills them all).
+        released_.reserve(slots_.size() + grow);
         for (size_t i = 0; i < grow; ++i) {
             free_.push_back(static_cast<uint32_t>(slots_.size() + grow - 1 - i));
         }
