@@ -18,6 +18,7 @@
 #include "ui/MapLevel.h"
 #include "ui/MenuArt.h"
 #include "ui/PanelArt.h"
+#include "ui/SharedPictures.h"
 #include "ui/PanelUnlock.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
@@ -258,6 +259,7 @@ SelectLevelManager& SelectLevelScreen::Build(GameObject& screen, SelectLevelData
     GameObject& ui = scene.CreateObject("selectui", &screen.transform());
     auto& canvas = ui.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kMenuSortingOrder);
+    SharedPictures::Use(canvas);
     MenuArt::Register(canvas.textures());
     MenuArt::RegisterWorlds(canvas.textures());
 

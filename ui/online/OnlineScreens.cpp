@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/PanelArt.h"
+#include "ui/SharedPictures.h"
 #include "ui/PanelUI.h"
 #include "ui/online/ButtonLeaderboardPvP.h"
 #include "ui/online/GameSparkManager.h"
@@ -196,6 +197,7 @@ OnlineScreens& OnlineScreens::Build(engine::Scene& scene, ChatManager* matchChat
     root.SetActive(false);
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kSortingOrder);
+    SharedPictures::Use(canvas);
     PanelArt::Register(canvas.textures());
     OnlineArt::Register(canvas.textures());
     auto& screens = root.AddComponent<OnlineScreens>();
