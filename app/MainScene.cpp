@@ -21,6 +21,7 @@
 #include "ui/NoticeBanner.h"
 #include "ui/PanelArt.h"
 #include "ui/ScreenFade.h"
+#include "ui/SharedPictures.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
 #include "ui/SelectLevelScreen.h"
@@ -59,6 +60,7 @@ protected:
 };
 
 void BuildMain(engine::Scene& scene, const std::optional<LaunchStart>& launch) {
+    scene.CreateObject("SharedPictures").AddComponent<SharedPictures>();
     engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform().SetPosition({0, 0, -10});
     cameraObject.AddComponent<engine::Camera>();
@@ -87,7 +89,9 @@ void BuildMain(engine::Scene& scene, const std::optional<LaunchStart>& launch) {
     };
 
     engine::GameObject& overlay = scene.CreateObject("overlay");
-    overlay.AddComponent<engine::Canvas>().SetSortingOrder(100);
+    auto& overlayCanvas = overlay.AddComponent<engine::Canvas>();
+    overlayCanvas.SetSortingOrder(100);
+    SharedPictures::Use(overlayCanvas);
     overlay.AddComponent<engine::EventSystem>();
     NoticeBanner::Create(overlay);
     engine::GameObject& veil = PanelArt::FullScreen(overlay, "fade");

@@ -4,9 +4,11 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/platform/LargeBlocks.h"
 #include "engine/render/ImagePainter.h"
 
 int main(int argc, char** argv) {
+    engine::GiveLargeBlocksPagesOfTheirOwn();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {

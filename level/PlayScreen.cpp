@@ -32,6 +32,7 @@
 #include "ui/EffectComplete.h"
 #include "ui/MenuArt.h"
 #include "ui/PanelArt.h"
+#include "ui/SharedPictures.h"
 #include "ui/PanelComplete.h"
 #include "ui/PanelDeafeated.h"
 #include "ui/PanelMoreLive.h"
@@ -323,6 +324,7 @@ GamePlayManager& PlayScreen::Build(GameObject& screen) {
     GameObject& hud = scene.CreateObject("hud", &screen.transform());
     auto& canvas = hud.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kHudSortingOrder);
+    SharedPictures::Use(canvas);
     MenuArt::RegisterIcons(canvas.textures());
 
     GameObject& bar = PanelArt::FullScreen(hud, "play");

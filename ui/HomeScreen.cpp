@@ -13,6 +13,7 @@
 #include "ui/HomeManager.h"
 #include "ui/MenuArt.h"
 #include "ui/PanelArt.h"
+#include "ui/SharedPictures.h"
 #include "ui/PanelMore.h"
 #include "ui/PanelQuit.h"
 #include "ui/PanelSetting.h"
@@ -140,6 +141,7 @@ HomeManager& HomeScreen::Build(GameObject& screen) {
     GameObject& ui = scene.CreateObject("homeui", &screen.transform());
     auto& canvas = ui.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kMenuSortingOrder);
+    SharedPictures::Use(canvas);
     MenuArt::Register(canvas.textures());
 
     GameObject& root = PanelArt::FullScreen(ui, "home");

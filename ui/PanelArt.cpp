@@ -55,22 +55,24 @@ void DrawButton(engine::UiTextureLibrary& textures, PanelArt::ButtonColor color,
     Put(textures, PanelArt::ButtonSprite(color, narrow), p);
 }
 
-std::string DrawCard(engine::UiTextureLibrary& textures, Vector2 size) {
-    const int w = static_cast<int>(size.x);
-    const int h = static_cast<int>(size.y);
-    std::string id = "ui/card_";
-    id += std::to_string(w);
-    id += 'x';
-    id += std::to_string(h);
+// The card is painted once, small, and shown sliced at every size: its rounded corners, its
+// heading band and its drop shadow keep their pixels, and only the plain runs between them
+// stretch. The borders sit where the rows and columns stop changing: the corners' 40-unit
+// rounding (42 with the inner frame), the heading band down to 140, the bottom edge's 52.
+constexpr float kCardSide = 44.0f, kCardTop = 144.0f, kCardBottom = 56.0f, kCardMiddle = 8.0f;
+
+std::string DrawCard(engine::UiTextureLibrary& textures) {
+    const std::string id = "ui/card";
     if (textures.Has(id)) return id;
-    ImagePainter p(w, h);
-    const float fw = size.x, fh = size.y;
+    const float fw = 2 * kCardSide + kCardMiddle, fh = kCardTop + kCardBottom + kCardMiddle;
+    ImagePainter p(static_cast<int>(fw), static_cast<int>(fh));
     p.FillRoundedRect(0, 8, fw, fh - 8, 40, Color::Hex(0x0b0620, 0.9f));
     p.FillRoundedRect(0, 0, fw, fh - 10, 40, Color::Hex(0x7a5ae0));
     p.FillRoundedRect(10, 10, fw - 20, fh - 30, 32, Color::Hex(0x24174f));
     p.FillRoundedRect(10, 10, fw - 20, 130, 32, Color::Hex(0x3a2a78));
     p.FillRect(10, 110, fw - 20, 30, Color::Hex(0x24174f));
-    Put(textures, id, p);
+    engine::Bitmap art = p.ToBitmap();
+    textures.Register(id, art.width, art.height, std::move(art.rgba), {kCardSide, kCardBottom, kCardSide, kCardTop});
     return id;
 }
 
@@ -266,8 +268,9 @@ engine::Button& PanelArt::TextButton(engine::GameObject& parent, const std::stri
     return button;
 }
 
-std::string PanelArt::CardSprite(engine::UiTextureLibrary& textures, Vector2 size) {
-    return DrawCard(textures, size);
+void PanelArt::ShowCard(engine::UiTextureLibrary& textures, engine::Image& image) {
+    image.SetSprite(DrawCard(textures));
+    image.SetType(engine::ImageType::Sliced);
 }
 
 engine::Button& PanelArt::IconButton(engine::GameObject& parent, const std::string& name,
@@ -289,8 +292,7 @@ engine::GameObject& PanelArt::Card(engine::UiTextureLibrary& textures, engine::G
     panel.AddComponent<engine::Image>(Color::Hex(0x05020f, 0.7f));
     engine::GameObject& card = panel.scene().CreateObject("card", &panel.transform());
     Place(card, {0.5f, 0.5f}, size, {0, 0});
-    auto& image = card.AddComponent<engine::Image>();
-    image.SetSprite(DrawCard(textures, size));
+    ShowCard(textures, card.AddComponent<engine::Image>());
     engine::Text& heading = Label(card, "title", "<b>" + title + "</b>", 64, {0.5f, 1.0f},
                                   {size.x - 40, 100}, {0, -70}, Color::Hex(0xffd23f));
     heading.SetOutline(Color::Hex(0x2b0f4c), 5.0f);

@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 class UiTextureLibrary;
@@ -55,12 +56,12 @@ public:
                                       engine::Vector2 anchor, engine::Vector2 at, bool narrow = false);
     // A panel: a full-screen dimmer that swallows touches, with a card in the middle.
     // Returns the card, a child of the dimmer object `panel`.
-    // The card's picture is drawn at its own size (once per size), so its corners stay round.
+    // The card is one small picture shown sliced, so its corners stay round at any size.
     static engine::GameObject& Card(engine::UiTextureLibrary& textures, engine::GameObject& panel,
                                     engine::Vector2 size, const std::string& title);
 
-    // The card's picture alone, drawn once per size: for cards that sit on a screen, not a panel.
-    static std::string CardSprite(engine::UiTextureLibrary& textures, engine::Vector2 size);
+    // The card's picture alone, on an image of any size: for cards that sit on a screen, not a panel.
+    static void ShowCard(engine::UiTextureLibrary& textures, engine::Image& image);
     // A round icon button (MenuArt's icons) with its path parent + "/" + name.
     static engine::Button& IconButton(engine::GameObject& parent, const std::string& name,
                                       const std::string& sprite, engine::Vector2 anchor, engine::Vector2 at,

@@ -18,6 +18,7 @@
 #include "ui/MapLevel.h"
 #include "ui/MenuArt.h"
 #include "ui/PanelArt.h"
+#include "ui/SharedPictures.h"
 #include "ui/PanelUnlock.h"
 #include "ui/SelectLevelData.h"
 #include "ui/SelectLevelManager.h"
@@ -149,8 +150,8 @@ void Strip(SelectLevelManager& select, SelectLevelData& store, GameObject& map) 
 
 void EndlessPanel(SelectLevelManager& select, engine::Canvas& canvas, GameObject& endless) {
     const Vector2 size{620, 560};
-    engine::Image& card = Picture(endless, "card", PanelArt::CardSprite(canvas.textures(), size), {0.5f, 1}, size,
-                                  {0, -445});
+    engine::Image& card = Picture(endless, "card", "", {0.5f, 1}, size, {0, -445});
+    PanelArt::ShowCard(canvas.textures(), card);
     GameObject& c = card.gameObject();
     select.txtEndlessTitle = &PanelArt::Label(c, "title", "<b>ENDLESS</b>", 64, {0.5f, 1}, {560, 100}, {0, -70}, kGold);
     select.txtEndlessTitle->SetOutline(Color::Hex(0x2b0f4c), 5.0f);
@@ -200,8 +201,8 @@ GameObject& ShipViewOf(GameObject& parent, engine::UiTextureLibrary& textures, T
 
 void ShipPicker(SelectLevelManager& select, engine::Canvas& canvas, GameObject& root) {
     const Vector2 size{680, 545};
-    engine::Image& card = Picture(root, "ships", PanelArt::CardSprite(canvas.textures(), size), {0.5f, 0}, size,
-                                  {0, 276});
+    engine::Image& card = Picture(root, "ships", "", {0.5f, 0}, size, {0, 276});
+    PanelArt::ShowCard(canvas.textures(), card);
     card.SetRaycastTarget(true);
     GameObject& c = card.gameObject();
     select.txtShipName = &PanelArt::Label(c, "name", "", 44, {0.5f, 1}, {420, 60}, {0, -48}, kGold);
@@ -258,6 +259,7 @@ SelectLevelManager& SelectLevelScreen::Build(GameObject& screen, SelectLevelData
     GameObject& ui = scene.CreateObject("selectui", &screen.transform());
     auto& canvas = ui.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kMenuSortingOrder);
+    SharedPictures::Use(canvas);
     MenuArt::Register(canvas.textures());
     MenuArt::RegisterWorlds(canvas.textures());
 

@@ -124,9 +124,13 @@ const AudioClip& AudioLibrary::Load(Cache& cache, std::string_view id, bool musi
         const auto begin = std::chrono::steady_clock::now();
         std::vector<int16_t> samples;
         try {
-            AudioClip made = std::holds_alternative<MusicDef>(job->definition)
-                                 ? RenderMusic(std::get<MusicDef>(job->definition), job->id)
-                                 : RenderSound(std::get<SoundDef>(job->definition), job->id);
+            AudioClip made;
+            if (std::holds_alternative<MusicDef>(job->definition)) {
+                std::lock_guard<std::mutex> one(musicGate_);
+                made = RenderMusic(std::get<MusicDef>(job->definition), job->id);
+            } else {
+                made = RenderSound(std::get<SoundDef>(job->definition), job->id);
+            }
             std::span<const int16_t> pcm = made.samples();
             samples.assign(pcm.begin(), pcm.end());
         } catch (const std::exception& e) {

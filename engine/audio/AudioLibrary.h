@@ -85,6 +85,9 @@ private:
     std::mutex messagesMutex_;
     std::vector<std::pair<bool, std::string>> messages_;  // error?, line
     std::atomic<bool> hasMessages_{false};
+    // One track synthesizes at a time: each holds buses of its whole length (megabytes a bus),
+    // and a first run makes every track at once. Sounds go on beside it.
+    std::mutex musicGate_;
     // Last, so that the workers stop before anything they write to goes.
     std::unique_ptr<ClipWorkers> workers_;
 };

@@ -148,15 +148,14 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
         auto operator<=>(const NoteKey&) const = default;
     };
     std::map<NoteKey, std::vector<float>> noteCache;
-    // Each channel renders alone first so that its sends take the same signal as its dry part.
-    std::vector<float> channelBus(rendered);
+    // Each note goes straight into the dry bus and the sends, each at its channel's level: the
+    // same sum a bus per channel would give, without a fourth track-long buffer (a first run
+    // synthesizes every track, two at a time).
     for (const MusicChannel& channel : music.channels) {
         if (channel.notes.empty() || channel.volume == 0.0f) continue;
         const MusicInstrument& instrument = music.instruments[channel.instrument];
-        // Only the stretch this channel sounds in is cleared and mixed; its notes come in time
-        // order, so the stretch grows at its end only.
-        const size_t from = stepStart(channel.notes.front().step);
-        size_t to = from;
+        const float toEcho = echo ? channel.echoSend : 0.0f;
+        const float toReverb = reverb ? channel.reverbSend : 0.0f;
         for (const MusicNote& note : channel.notes) {
             const NoteKey key{channel.instrument, note.frequency,
                               instrument.oneShot ? 0 : note.length};
@@ -173,30 +172,32 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
             }
             const size_t start = stepStart(note.step);
             const std::vector<float>& samples = found->second;
-            if (start + samples.size() > to) {
-                std::fill(channelBus.begin() + static_cast<ptrdiff_t>(to),
-                          channelBus.begin() + static_cast<ptrdiff_t>(start + samples.size()),
-                          0.0f);
-                to = start + samples.size();
-            }
             const float gain = channel.volume * note.velocity;
-            float* dst = channelBus.data() + start;
+            float* dst = dry.data() + start;
             for (size_t i = 0; i < samples.size(); ++i) dst[i] += samples[i] * gain;
+            if (toEcho > 0.0f) {
+                float* send = echoSend.data() + start;
+                const float g = gain * toEcho;
+                for (size_t i = 0; i < samples.size(); ++i) send[i] += samples[i] * g;
+            }
+            if (toReverb > 0.0f) {
+                float* send = reverbSend.data() + start;
+                const float g = gain * toReverb;
+                for (size_t i = 0; i < samples.size(); ++i) send[i] += samples[i] * g;
+            }
         }
-        for (size_t i = from; i < to; ++i) dry[i] += channelBus[i];
-        if (echo && channel.echoSend > 0.0f)
-            for (size_t i = from; i < to; ++i) echoSend[i] += channelBus[i] * channel.echoSend;
-        if (reverb && channel.reverbSend > 0.0f)
-            for (size_t i = from; i < to; ++i) reverbSend[i] += channelBus[i] * channel.reverbSend;
     }
     Fold(dry, loop);
+    // Each send is let go once its effect is in the dry bus.
     if (echo) {
         Fold(echoSend, loop);
         ApplyEcho(music.echo, music.tempo, echoSend, dry);
+        std::vector<float>().swap(echoSend);
     }
     if (reverb) {
         Fold(reverbSend, loop);
         ApplyReverb(music.reverb, reverbSend, dry);
+        std::vector<float>().swap(reverbSend);
     }
     for (float& s : dry) s = synth::SoftLimit(s * music.volume);
     return AudioClip::FromFloat(std::move(name), dry);

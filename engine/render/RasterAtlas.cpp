@@ -1,67 +1,30 @@
 #include "engine/render/RasterAtlas.h"
 
-#include "engine/render/PixelSpans.h"
-
 #include <algorithm>
 
 namespace engine {
 
 void RasterAtlas::Clear() {
-    pages_.clear();
+    textures_ = nullptr;
     spanAt_.clear();
     spans_.clear();
     synced_ = ~uint64_t{0};
 }
 
-void RasterAtlas::Convert(const TextureLibrary& textures, int index, int x, int y, int w, int h) {
-    const AtlasPage& from = textures.page(index);
-    Page& to = pages_[static_cast<size_t>(index)];
-    x = std::max(x, 0);
-    y = std::max(y, 0);
-    w = std::min(w, from.width - x);
-    h = std::min(h, from.height - y);
-    for (int row = y; row < y + h; ++row) {
-        const size_t at = static_cast<size_t>(row) * static_cast<size_t>(from.width) +
-                          static_cast<size_t>(x);
-        pixels::Premultiply(&from.rgba[at * 4], &to.pixels[at], w);
-    }
-}
-
-void RasterAtlas::Sync(const TextureLibrary& textures) {
+void RasterAtlas::Sync(TextureLibrary& textures) {
+    // Another library (a test's fresh engine) starts afresh.
+    if (textures_ != &textures || spanAt_.size() > static_cast<size_t>(textures.spriteCount())) Clear();
+    textures_ = &textures;
+    textures.UsePremultipliedPages();
     const size_t sprites = static_cast<size_t>(textures.spriteCount());
     if (synced_ == textures.revision() && spanAt_.size() == sprites) return;
-    // Images are only ever added, so whatever changed is the frames after the last one seen,
-    // except on pages seen for the first time, which are taken whole.
-    if (spanAt_.size() > sprites || pages_.size() > static_cast<size_t>(textures.pageCount()))
-        Clear();
-    std::vector<bool> whole(static_cast<size_t>(textures.pageCount()), false);
-    pages_.resize(static_cast<size_t>(textures.pageCount()));
-    for (int i = 0; i < textures.pageCount(); ++i) {
-        const AtlasPage& from = textures.page(i);
-        Page& to = pages_[static_cast<size_t>(i)];
-        if (to.width != from.width) {
-            to.width = from.width;
-            to.height = from.height;
-            to.pixels.assign(static_cast<size_t>(from.width) * static_cast<size_t>(from.height), 0);
-            Convert(textures, i, 0, 0, from.width, from.height);
-            whole[static_cast<size_t>(i)] = true;
-        } else if (to.height != from.height) {
-            // Pages grow downwards at their full width, so the rows already there stay put.
-            to.height = from.height;
-            to.pixels.resize(static_cast<size_t>(from.width) * static_cast<size_t>(from.height), 0);
-        }
-    }
+    // Images are only ever added, so whatever is new is the frames after the last one seen.
     for (size_t s = spanAt_.size(); s < sprites; ++s) {
         const SpriteFrame& f = textures.frame(static_cast<SpriteId>(s));
-        constexpr int pad = TextureLibrary::kPadding;
-        if (!whole[static_cast<size_t>(f.page)])
-            Convert(textures, f.page, f.x - pad, f.y - pad, f.width + 2 * pad,
-                    f.height + 2 * pad);
-        const Page& page = pages_[static_cast<size_t>(f.page)];
+        const AtlasPage& page = textures.page(f.page);
         spanAt_.push_back(static_cast<uint32_t>(spans_.size()));
         for (int y = 0; y < f.height; ++y) {
-            const uint32_t* row = &page.pixels[static_cast<size_t>(f.y + y) *
-                                                   static_cast<size_t>(page.width) +
+            const uint32_t* row = &page.pixels[static_cast<size_t>(f.y + y) * static_cast<size_t>(page.width) +
                                                static_cast<size_t>(f.x)];
             int first = 0, end = f.width;
             while (first < end && (row[first] >> 24) == 0) ++first;
@@ -71,14 +34,12 @@ void RasterAtlas::Sync(const TextureLibrary& textures) {
             spans_.push_back(static_cast<uint16_t>(end));
         }
     }
-    for (int i = 0; i < textures.pageCount(); ++i)
-        pages_[static_cast<size_t>(i)].revision = textures.page(i).revision;
     synced_ = textures.revision();
 }
 
 RasterSource RasterAtlas::SourceFor(SpriteId sprite, const SpriteFrame& f) const {
     RasterSource s;
-    const Page& page = pages_[static_cast<size_t>(f.page)];
+    const AtlasPage& page = textures_->page(f.page);
     s.pixels = page.pixels.data();
     s.pitch = page.width;
     // Filtering at the edge may reach into the padding, which repeats the edge.

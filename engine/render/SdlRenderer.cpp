@@ -14,8 +14,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
+
+namespace {
+// A premultiplied 0xAARRGGBB word as a straight one.
+uint32_t Straight(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 0 || a == 255) return a == 0 ? 0 : p;
+    auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return a << 24 | channel((p >> 16) & 0xff) << 16 | channel((p >> 8) & 0xff) << 8 | channel(p & 0xff);
+}
+}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), batch_(renderer) {}
 
@@ -79,13 +90,24 @@ void SdlRenderer::SyncTextures(const TextureLibrary& textures) {
             }
             const size_t rowBytes = static_cast<size_t>(dirty.w) * 4;
             staging_.resize(rowBytes * static_cast<size_t>(dirty.h));
-            const uint8_t* from =
-                page.rgba.data() + (static_cast<size_t>(dirty.y) * static_cast<size_t>(page.width) +
-                                    static_cast<size_t>(dirty.x)) *
-                                       4;
-            SDL_ConvertPixels(dirty.w, dirty.h, SDL_PIXELFORMAT_RGBA32, from, page.width * 4,
-                              SDL_PIXELFORMAT_ARGB8888, staging_.data(),
-                              static_cast<int>(rowBytes));
+            const size_t first = static_cast<size_t>(dirty.y) * static_cast<size_t>(page.width) +
+                                 static_cast<size_t>(dirty.x);
+            if (textures.layout() == PixelLayout::Straight) {
+                SDL_ConvertPixels(dirty.w, dirty.h, SDL_PIXELFORMAT_RGBA32, page.bytes() + first * 4,
+                                  page.width * 4, SDL_PIXELFORMAT_ARGB8888, staging_.data(),
+                                  static_cast<int>(rowBytes));
+            } else {
+                // Pages the rasteriser turned premultiplied go to SDL's straight blending as
+                // straight words again.
+                for (int y = 0; y < dirty.h; ++y) {
+                    const uint32_t* from = &page.pixels[first + static_cast<size_t>(y) * static_cast<size_t>(page.width)];
+                    uint8_t* to = staging_.data() + static_cast<size_t>(y) * rowBytes;
+                    for (int x = 0; x < dirty.w; ++x) {
+                        const uint32_t w = Straight(from[x]);
+                        std::memcpy(to + static_cast<size_t>(x) * 4, &w, 4);
+                    }
+                }
+            }
             SDL_UpdateTexture(p.texture, &dirty, staging_.data(), static_cast<int>(rowBytes));
             p.revision = page.revision;
             ++stats_.textureUploads;

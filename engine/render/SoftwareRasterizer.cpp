@@ -309,17 +309,23 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
     const Sampler sampler(source);
     uint32_t buffer[kChunk];
     // Stretched: where each column samples is worked out once for all rows; each row then mixes
-    // the texel rows it needs down once and the columns across from those.
+    // the texel rows it needs down once and the columns across from those. An axis that is not
+    // stretched takes its texels one to one, as a copy does: a picture stretched only across
+    // (a sliced card's edge) then lines up with its unstretched parts at any half-pixel place.
+    const bool rowsOneToOne = Same(dvdy, 1.0f), columnsOneToOne = Same(dudx, 1.0f);
+    const float firstRow = std::floor(v0), firstColumn = std::floor(u0);
+    const float across = columnsOneToOne ? 1.0f : dudx;
     int at[kChunk];
     uint16_t fx[kChunk];
     uint32_t line[kLine];
     counts_.stretched += int64_t{n} * (py1 - py0);
     for (int x = px0; x < px1; x += kChunk) {
         const int count = std::min(kChunk, px1 - x);
-        const float start = u0 + static_cast<float>(x - px0) * dudx - 0.5f;
+        const float start = columnsOneToOne ? firstColumn + static_cast<float>(x - px0)
+                                            : u0 + static_cast<float>(x - px0) * dudx - 0.5f;
         int lo = source.x1, hi = source.x0;
         for (int i = 0; i < count; ++i) {
-            sampler.Column(start + static_cast<float>(i) * dudx, at[i], fx[i]);
+            sampler.Column(start + static_cast<float>(i) * across, at[i], fx[i]);
             lo = std::min(lo, at[i]);
             hi = std::max(hi, at[i] + 1);
         }
@@ -329,13 +335,15 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
         for (int y = py0; y < py1; ++y) {
             const uint32_t *row0, *row1;
             uint16_t fy;
-            sampler.Rows(v0 + static_cast<float>(y - py0) * dvdy - 0.5f, row0, row1, fy);
+            sampler.Rows(rowsOneToOne ? firstRow + static_cast<float>(y - py0)
+                                      : v0 + static_cast<float>(y - py0) * dvdy - 0.5f,
+                         row0, row1, fy);
             if (separable) {
                 pixels::MixRows(line, row0 + lo, row1 + lo, hi - lo + 1, fy);
                 pixels::MixColumns(buffer, line, at, fx, count);
             } else {
                 for (int i = 0; i < count; ++i)
-                    buffer[i] = sampler.At(row0, row1, fy, start + static_cast<float>(i) * dudx);
+                    buffer[i] = sampler.At(row0, row1, fy, start + static_cast<float>(i) * across);
             }
             pixels::Blend(op, Row(y) + x, buffer, count, tint);
         }

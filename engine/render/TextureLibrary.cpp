@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/ImagePainter.h"
+#include "engine/render/PixelSpans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,12 +104,16 @@ SpriteId TextureLibrary::Add(const Bitmap& image, float pixelsPerUnit) {
         AtlasPage page;
         page.width = paddedW;
         page.height = paddedH;
-        page.rgba.assign(static_cast<size_t>(paddedW) * static_cast<size_t>(paddedH) * 4, 0);
+        page.pixels.assign(static_cast<size_t>(paddedW) * static_cast<size_t>(paddedH), 0);
         pages_.push_back(std::move(page));
         layouts_.push_back({});
         pageIndex = static_cast<int>(pages_.size()) - 1;
     }
-    Blit(pages_[static_cast<size_t>(pageIndex)], x, y, BleedColour(image, kPadding + 1));
+    // Premultiplied pixels fade to clear by themselves; only straight ones need the colour bled.
+    if (layout_ == PixelLayout::Straight)
+        Blit(pages_[static_cast<size_t>(pageIndex)], x, y, BleedColour(image, kPadding + 1));
+    else
+        Blit(pages_[static_cast<size_t>(pageIndex)], x, y, image);
 
     SpriteFrame frame;
     frame.page = pageIndex;
@@ -163,18 +168,26 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
                    1, 4);
     const float step = 1.0f / static_cast<float>(samples);
     Bitmap out(outW, outH);
+    const bool premultiplied = layout_ == PixelLayout::Premultiplied;
     auto fetch = [&](int x, int y, float* acc, float weight) {
         // Premultiplied, so transparent texels add no colour.
         x = std::clamp(x, -kPadding, src.width + kPadding - 1);
         y = std::clamp(y, -kPadding, src.height + kPadding - 1);
-        const uint8_t* p =
-            &srcPage.rgba[(static_cast<size_t>(src.y + y) * static_cast<size_t>(srcPage.width) +
-                           static_cast<size_t>(src.x + x)) *
-                          4];
-        const float a = p[3] / 255.0f * weight;
-        acc[0] += p[0] * a;
-        acc[1] += p[1] * a;
-        acc[2] += p[2] * a;
+        const uint32_t p = srcPage.pixels[static_cast<size_t>(src.y + y) * static_cast<size_t>(srcPage.width) +
+                                          static_cast<size_t>(src.x + x)];
+        const float a = static_cast<float>(p >> 24) / 255.0f * weight;
+        if (premultiplied) {
+            acc[0] += static_cast<float>((p >> 16) & 0xff) * weight;
+            acc[1] += static_cast<float>((p >> 8) & 0xff) * weight;
+            acc[2] += static_cast<float>(p & 0xff) * weight;
+        } else {
+            const uint8_t* c = reinterpret_cast<const uint8_t*>(&srcPage.pixels[0]) +
+                               (static_cast<size_t>(src.y + y) * static_cast<size_t>(srcPage.width) +
+                                static_cast<size_t>(src.x + x)) * 4;
+            acc[0] += c[0] * a;
+            acc[1] += c[1] * a;
+            acc[2] += c[2] * a;
+        }
         acc[3] += a;
     };
     for (int py = 0; py < outH; ++py) {
@@ -239,9 +252,9 @@ bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
             best = &layout.shelves.back();
             if (layout.usedHeight > page.height) {
                 page.height = NextPageHeight(layout.usedHeight);
-                const size_t bytes = static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
-                page.rgba.reserve(bytes);  // exactly: resize alone would round the capacity up
-                page.rgba.resize(bytes, 0);
+                const size_t count = static_cast<size_t>(page.width) * static_cast<size_t>(page.height);
+                page.pixels.reserve(count);  // exactly: resize alone would round the capacity up
+                page.pixels.resize(count, 0);
             }
         }
         if (!best) continue;
@@ -254,34 +267,52 @@ bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
     AtlasPage page;
     page.width = kPageWidth;
     page.height = NextPageHeight(h);
-    page.rgba.assign(static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4, 0);
+    page.pixels.assign(static_cast<size_t>(page.width) * static_cast<size_t>(page.height), 0);
     pages_.push_back(std::move(page));
     layouts_.push_back({});
     return Place(w, h, pageIndex, x, y);
 }
 
 void TextureLibrary::Blit(AtlasPage& page, int x, int y, const Bitmap& image) {
-    const size_t pagePitch = static_cast<size_t>(page.width) * 4;
+    const size_t pitch = static_cast<size_t>(page.width);
+    auto pixel = [&](int px, int py) { return &page.pixels[static_cast<size_t>(py) * pitch + static_cast<size_t>(px)]; };
     const size_t rowBytes = static_cast<size_t>(image.width) * 4;
-    auto pixel = [&](int px, int py) {
-        return &page.rgba[static_cast<size_t>(py) * pagePitch + static_cast<size_t>(px) * 4];
-    };
     for (int row = 0; row < image.height; ++row) {
-        uint8_t* dst = pixel(x + kPadding, y + kPadding + row);
-        std::memcpy(dst, &image.rgba[static_cast<size_t>(row) * rowBytes], rowBytes);
+        uint32_t* dst = pixel(x + kPadding, y + kPadding + row);
+        const uint8_t* from = &image.rgba[static_cast<size_t>(row) * rowBytes];
+        if (layout_ == PixelLayout::Premultiplied)
+            pixels::Premultiply(from, dst, image.width);
+        else
+            std::memcpy(dst, from, rowBytes);
         for (int p = 0; p < kPadding; ++p) {
-            std::memcpy(pixel(x + p, y + kPadding + row), dst, 4);
-            std::memcpy(pixel(x + kPadding + image.width + p, y + kPadding + row),
-                        dst + rowBytes - 4, 4);
+            *pixel(x + p, y + kPadding + row) = dst[0];
+            *pixel(x + kPadding + image.width + p, y + kPadding + row) = dst[image.width - 1];
         }
     }
-    const size_t paddedBytes = rowBytes + static_cast<size_t>(kPadding) * 8;
+    const size_t paddedBytes = (static_cast<size_t>(image.width) + 2 * kPadding) * 4;
     for (int p = 0; p < kPadding; ++p) {
         std::memcpy(pixel(x, y + p), pixel(x, y + kPadding), paddedBytes);
-        std::memcpy(pixel(x, y + kPadding + image.height + p),
-                    pixel(x, y + kPadding + image.height - 1), paddedBytes);
+        std::memcpy(pixel(x, y + kPadding + image.height + p), pixel(x, y + kPadding + image.height - 1), paddedBytes);
     }
     ++page.revision;
+}
+
+void TextureLibrary::UsePremultipliedPages() {
+    if (layout_ == PixelLayout::Premultiplied) return;
+    layout_ = PixelLayout::Premultiplied;
+    std::vector<uint8_t> row;
+    for (AtlasPage& page : pages_) {
+        const size_t width = static_cast<size_t>(page.width);
+        row.resize(width * 4);
+        for (int y = 0; y < page.height; ++y) {
+            uint32_t* words = &page.pixels[static_cast<size_t>(y) * width];
+            std::memcpy(row.data(), words, width * 4);
+            pixels::Premultiply(row.data(), words, page.width);
+        }
+        ++page.revision;
+    }
+    for (SpriteFrame& frame : frames_) frame.pageRevision = pages_[static_cast<size_t>(frame.page)].revision;
+    ++revision_;
 }
 
 }  // namespace engine

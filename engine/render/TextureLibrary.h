@@ -25,14 +25,23 @@ struct SpriteFrame {
     uint32_t pageRevision = 0;  // the page's revision once these pixels were in it
 };
 
-// One atlas: RGBA pixels kept in memory for as long as the library lives, so the textures made
-// from it can be rebuilt at any time (a lost render device). The revision changes whenever its
-// pixels or size change.
+// How an atlas page keeps its pixels. Straight: R, G, B, A bytes, transparent pixels taking their
+// neighbours' colour, as a renderer that filters straight alpha wants them. Premultiplied:
+// 0xAARRGGBB words, the layout the engine's own rasteriser draws from, so it needs no copy.
+enum class PixelLayout { Straight, Premultiplied };
+
+// One atlas: pixels kept in memory for as long as the library lives, so the textures made from it
+// can be rebuilt at any time (a lost render device). The revision changes whenever its pixels or
+// size change.
 struct AtlasPage {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> rgba;
+    std::vector<uint32_t> pixels;  // a word a pixel, in the library's layout
     uint32_t revision = 0;
+
+    // The pixels as bytes: R, G, B, A in the straight layout; B, G, R, A (the words' native
+    // order on the little-endian machines the game runs on) premultiplied. Alpha is byte 3 in both.
+    const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(pixels.data()); }
 };
 
 // The images the game generates in code, registered once by id and packed into a few atlas pages
@@ -81,6 +90,13 @@ class TextureLibrary {
     SpriteId white() const { return white_; }
     SpriteId dot() const { return dot_; }
 
+    PixelLayout layout() const { return layout_; }
+    // Turns every page, and every image added later, to the premultiplied layout; for the
+    // engine's rasteriser, which then draws from the pages themselves instead of a second copy of
+    // them. Transparent pixels lose the colour they took from their neighbours, which only a
+    // renderer filtering straight alpha would show (as slightly darker soft edges).
+    void UsePremultipliedPages();
+
     int pageCount() const { return static_cast<int>(pages_.size()); }
     const AtlasPage& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
     // Changes whenever any page changes.
@@ -109,6 +125,7 @@ class TextureLibrary {
     SpriteId white_ = kNoSprite;
     SpriteId dot_ = kNoSprite;
     uint64_t revision_ = 0;
+    PixelLayout layout_ = PixelLayout::Straight;
 };
 
 }  // namespace engine

@@ -89,6 +89,45 @@ void BuildRadial(Emitter& e, const ImageShape& shape) {
     }
 }
 
+// Nine pieces: cuts at the borders across the rect and across the picture. Pieces of no size
+// (a border of 0, a middle squeezed out) are left out. The cuts are placed in units from the
+// rect's own edges, not as fractions of it, so a border lands on exactly the pixel it would in
+// the picture painted at the rect's size.
+void BuildSliced(Emitter& e, const ImageShape& shape) {
+    const Rect& r = e.rect;
+    const SliceBorder& b = shape.border;
+    if (r.width <= 0.0f || r.height <= 0.0f || shape.spriteSize.x <= 0.0f || shape.spriteSize.y <= 0.0f) {
+        BuildSimple(e, {0.0f, 0.0f, 1.0f, 1.0f});
+        return;
+    }
+    auto cuts = [](float from, float length, float size, float low, float high, float (&at)[4], float (&uv)[4]) {
+        const float squeeze = low + high > length ? length / (low + high) : 1.0f;
+        at[0] = from;
+        at[1] = from + low * squeeze;
+        at[2] = from + length - high * squeeze;
+        at[3] = from + length;
+        uv[0] = 0.0f;
+        uv[1] = low / size;
+        uv[2] = (size - high) / size;  // not 1 - high / size, which misses the texel edge
+        uv[3] = 1.0f;
+    };
+    float xs[4], us[4], ys[4], vs[4];
+    cuts(r.x, r.width, shape.spriteSize.x, b.left, b.right, xs, us);
+    cuts(r.y, r.height, shape.spriteSize.y, b.bottom, b.top, ys, vs);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+            const Vector2 p0{xs[col], ys[row]}, p1{xs[col + 1], ys[row + 1]};
+            const Vector2 t0{us[col], vs[row]}, t1{us[col + 1], vs[row + 1]};
+            e.out.push_back({p0, t0});
+            e.out.push_back({{p1.x, p0.y}, {t1.x, t0.y}});
+            e.out.push_back({p1, t1});
+            e.out.push_back({p0, t0});
+            e.out.push_back({p1, t1});
+            e.out.push_back({{p0.x, p1.y}, {t0.x, t1.y}});
+        }
+}
+
 }  // namespace
 
 void BuildImageGeometry(const Rect& rect, const ImageShape& shape, std::vector<UiVertex>& out) {
@@ -96,6 +135,10 @@ void BuildImageGeometry(const Rect& rect, const ImageShape& shape, std::vector<U
     Emitter e{rect, out};
     if (shape.type == ImageType::Simple) {
         BuildSimple(e, shape.uvRect);
+        return;
+    }
+    if (shape.type == ImageType::Sliced) {
+        BuildSliced(e, shape);
         return;
     }
     float amount = Clamp01(shape.fillAmount);
@@ -151,6 +194,10 @@ void Image::Draw(UiDrawContext& context, const ElementLayout& layout, Color mult
                              "', drawn as its colour",
                          &gameObject());
         }
+    }
+    if (shape_.type == ImageType::Sliced && texture) {
+        shape_.spriteSize = context.textures().Size(sprite_);
+        shape_.border = context.textures().Border(sprite_);
     }
     BuildImageGeometry(layout.rect, shape_, geometry_);
     Color c = color() * multiplier;

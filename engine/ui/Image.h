@@ -8,7 +8,9 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
+// Sliced: the picture's nine slices (its library border), so one small picture covers a rect of
+// any size with its corners and edges as drawn.
+enum class ImageType { Simple, Filled, Sliced };
 // Horizontal reveals from fillOrigin Left (or Right); Vertical from Bottom (or Top); Radial360
 // sweeps around the centre from fillOrigin Top (or Right, Bottom, Left), clockwise unless
 // fillClockwise is false.
@@ -29,6 +31,10 @@ struct ImageShape {
     float fillAmount = 1.0f;
     // The part of the texture shown; beyond 0..1 the texture repeats (simple images only).
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    // Sliced images: the picture's pixel size and border. A rect narrower (or lower) than the two
+    // borders together shrinks them alike, so the picture is never turned inside out.
+    Vector2 spriteSize;
+    SliceBorder border;
 };
 
 // The triangles (three vertices each) that cover rect for this shape. The radial sweep works in

@@ -40,4 +40,17 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// How far in from each edge a picture keeps its own size when shown sliced (nine slices: the
+// corners unscaled, the edges stretched along their length, the middle both ways), in pixels of
+// the picture, which are reference units on the canvas.
+struct SliceBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+
+    constexpr bool empty() const { return left <= 0.0f && bottom <= 0.0f && right <= 0.0f && top <= 0.0f; }
+    constexpr bool operator==(const SliceBorder&) const = default;
+};
+
 }  // namespace engine

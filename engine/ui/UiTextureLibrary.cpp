@@ -31,7 +31,8 @@ void ReleaseUiTextures() {
 
 UiTextureLibrary::~UiTextureLibrary() { ReleaseTextures(); }
 
-void UiTextureLibrary::Register(std::string id, int width, int height, std::vector<uint8_t> rgba) {
+void UiTextureLibrary::Register(std::string id, int width, int height, std::vector<uint8_t> rgba,
+                                 SliceBorder border) {
     if (id.empty()) throw std::invalid_argument("user-interface texture: empty id");
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("user-interface texture '" + id + "': size " +
@@ -43,15 +44,20 @@ void UiTextureLibrary::Register(std::string id, int width, int height, std::vect
                                     "': " + std::to_string(rgba.size()) + " bytes of pixels, " +
                                     std::to_string(expected) + " expected for " +
                                     std::to_string(width) + " x " + std::to_string(height));
+    if (border.left < 0 || border.bottom < 0 || border.right < 0 || border.top < 0 ||
+        border.left + border.right >= static_cast<float>(width) ||
+        border.bottom + border.top >= static_cast<float>(height))
+        throw std::invalid_argument("user-interface texture '" + id + "': its slice border leaves no middle of " +
+                                    std::to_string(width) + " x " + std::to_string(height));
     auto it = entries_.find(id);
     if (it != entries_.end()) {
         if (it->second.texture) {
             ui_raster::Forget(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
         }
-        it->second = {width, height, std::move(rgba), nullptr, false};
+        it->second = {width, height, std::move(rgba), border, nullptr, false};
     } else {
-        entries_.emplace(std::move(id), Entry{width, height, std::move(rgba), nullptr, false});
+        entries_.emplace(std::move(id), Entry{width, height, std::move(rgba), border, nullptr, false});
     }
 }
 
@@ -63,6 +69,11 @@ Vector2 UiTextureLibrary::Size(std::string_view id) const {
     auto it = entries_.find(id);
     if (it == entries_.end()) return {};
     return {static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
+}
+
+SliceBorder UiTextureLibrary::Border(std::string_view id) const {
+    auto it = entries_.find(id);
+    return it == entries_.end() ? SliceBorder{} : it->second.border;
 }
 
 SDL_Texture* UiTextureLibrary::TextureFor(std::string_view id, SDL_Renderer* renderer) {

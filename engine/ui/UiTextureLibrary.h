@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/ui/UiMath.h"
 
 #include <cstdint>
 #include <map>
@@ -42,11 +43,15 @@ class UiTextureLibrary final : public UiTextureOwner {
 
     // rgba holds width x height pixels, 4 bytes each (R, G, B, A), rows top to bottom. An id
     // registered again is replaced. Throws std::invalid_argument for an empty id, a size that is
-    // not positive, or a buffer of the wrong length, naming the id.
-    void Register(std::string id, int width, int height, std::vector<uint8_t> rgba);
+    // not positive, or a buffer of the wrong length, naming the id. The border is where a sliced
+    // image cuts the picture (none by default); one that leaves no middle, or is negative, is
+    // refused the same way.
+    void Register(std::string id, int width, int height, std::vector<uint8_t> rgba, SliceBorder border = {});
     bool Has(std::string_view id) const;
     // Pixel size, or (0, 0) for an unknown id.
     Vector2 Size(std::string_view id) const;
+    // The border it was registered with; none for an unknown id.
+    SliceBorder Border(std::string_view id) const;
 
     // The texture for an id in this renderer, made on first use; nullptr for an unknown id or when
     // the renderer refuses. Asking with another renderer releases the textures of the previous
@@ -59,6 +64,7 @@ class UiTextureLibrary final : public UiTextureOwner {
         int width = 0;
         int height = 0;
         std::vector<uint8_t> pixels;
+        SliceBorder border;
         SDL_Texture* texture = nullptr;
         bool failed = false;  // the renderer refused it; not asked again until released
     };

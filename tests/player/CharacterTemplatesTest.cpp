@@ -99,7 +99,7 @@ TEST_F(CharacterTemplatesTest, HullArtIsRegisteredOnceAndDistinct) {
         std::vector<bool> mask;
         for (int y = 0; y < f.height; ++y)
             for (int x = 0; x < f.width; ++x)
-                mask.push_back(page.rgba[(static_cast<size_t>(f.y + y) * page.width + f.x + x) * 4 + 3] > 128);
+                mask.push_back(page.bytes()[(static_cast<size_t>(f.y + y) * page.width + f.x + x) * 4 + 3] > 128);
         masks.push_back(mask);
     }
     for (size_t a = 0; a < masks.size(); ++a) {

@@ -42,6 +42,7 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/LargeBlocks.h"
 #include "engine/platform/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlRenderer.h"
@@ -380,6 +381,8 @@ int RunPart(const std::filesystem::path& self, const std::vector<std::string>& a
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the game's own main does, so the parts run in this process behave as it would.
+    engine::GiveLargeBlocksPagesOfTheirOwn();
     std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
     std::string part = argc > 1 ? argv[1] : "";
     // The game's log lines would drown the figures.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/ImagePainter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTextureLibrary.h"
 
 using engine::Color;
@@ -146,14 +147,28 @@ std::string OnlineArt::Pill(engine::UiTextureLibrary& textures, Vector2 size, Pi
     return id;
 }
 
-std::string OnlineArt::RoundedBox(engine::UiTextureLibrary& textures, Box look, Vector2 size) {
+void OnlineArt::ShowBox(engine::UiTextureLibrary& textures, engine::Image& image, Box look, Vector2 size) {
     const char* base = look == Box::Window  ? "online/window_"
                        : look == Box::Row   ? "online/row_"
                        : look == Box::Inset ? "online/inset_"
                        : look == Box::Paper ? "online/paper_"
                                             : "online/field_";
-    std::string id = SizedId(base, size);
-    if (textures.Has(id)) return id;
+    // Where the sliced looks' rows and columns stop changing: their corners' rounding with the
+    // inner frame and, for the window, its drop shadow below.
+    engine::SliceBorder border;
+    switch (look) {
+        case Box::Window: border = {32, 40, 32, 36}; break;
+        case Box::Inset: border = {24, 24, 24, 26}; break;
+        case Box::Paper: border = {20, 20, 20, 20}; break;
+        case Box::Row:
+        case Box::Field: break;
+    }
+    const bool sliced = !border.empty();
+    if (sliced) size = {border.left + border.right + 8, border.bottom + border.top + 8};
+    const std::string id = sliced ? std::string(base) + "sliced" : SizedId(base, size);
+    image.SetSprite(id);
+    image.SetType(sliced ? engine::ImageType::Sliced : engine::ImageType::Simple);
+    if (textures.Has(id)) return;
     const float w = size.x, h = size.y;
     ImagePainter p(static_cast<int>(w), static_cast<int>(h));
     switch (look) {
@@ -182,6 +197,6 @@ std::string OnlineArt::RoundedBox(engine::UiTextureLibrary& textures, Box look, 
             p.FillLinearGradient(6, 6, w - 12, 10, Color::Hex(0xd8d2ee), Color::Hex(0xffffff));
             break;
     }
-    Put(textures, id, p);
-    return id;
+    engine::Bitmap art = p.ToBitmap();
+    textures.Register(id, art.width, art.height, std::move(art.rgba), border);
 }

@@ -5,8 +5,9 @@
 #include "engine/math/Vector.h"
 
 namespace engine {
+class Image;
 class UiTextureLibrary;
-}
+}  // namespace engine
 
 // The pictures of the online screens, drawn in code in the look of the other panels
 // (ui/PanelArt): the stand-in avatar, the round icon buttons, the chat pill, the match badge,
@@ -31,8 +32,10 @@ public:
     enum class PillColor { Blue, Green };
     static std::string Pill(engine::UiTextureLibrary& textures, engine::Vector2 size,
                             PillColor color = PillColor::Blue);
-    // A rounded box of this size, drawn once per size and look: a framed window, a raised row,
-    // a sunken dark inset for text, light paper (the chat log) or a text field.
+    // A rounded box of this size on the image: a framed window, a raised row, a sunken dark
+    // inset for text, light paper (the chat log) or a text field. The window, the inset and the
+    // paper are one small picture each, shown sliced at any size; the row (its gloss follows its
+    // height) and the field (its rounding does) are drawn once per size.
     enum class Box { Window, Row, Inset, Paper, Field };
-    static std::string RoundedBox(engine::UiTextureLibrary& textures, Box look, engine::Vector2 size);
+    static void ShowBox(engine::UiTextureLibrary& textures, engine::Image& image, Box look, engine::Vector2 size);
 };

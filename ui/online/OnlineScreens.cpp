@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/PanelArt.h"
+#include "ui/SharedPictures.h"
 #include "ui/PanelUI.h"
 #include "ui/online/ButtonLeaderboardPvP.h"
 #include "ui/online/GameSparkManager.h"
@@ -84,8 +85,7 @@ void BuildLobby(OnlineScreens& screens, engine::UiTextureLibrary& textures, Game
 
     GameObject& details = scene.CreateObject("details", &card.transform());
     PanelArt::Place(details, {0.5f, 1}, {560, 250}, {0, -470});
-    details.AddComponent<engine::Image>().SetSprite(
-        OnlineArt::RoundedBox(textures, OnlineArt::Box::Inset, {560, 250}));
+    OnlineArt::ShowBox(textures, details.AddComponent<engine::Image>(), OnlineArt::Box::Inset, {560, 250});
     lobby.matchDetails = &PanelArt::Label(details, "text",
                                           "<b><color=#ffd23f>No rival yet</color></b>\n"
                                           "Rivals are found through the online\nmatch service, "
@@ -114,7 +114,7 @@ ButtonLeaderboardPvP& Row(engine::UiTextureLibrary& textures, GameObject& conten
     engine::Scene& scene = content.scene();
     GameObject& o = scene.CreateObject("row" + std::to_string(index), &content.transform());
     PanelArt::Place(o, {0.5f, 1}, kRowSize, {0, -kRowPitch / 2 - static_cast<float>(index) * kRowPitch});
-    o.AddComponent<engine::Image>().SetSprite(OnlineArt::RoundedBox(textures, OnlineArt::Box::Row, kRowSize));
+    OnlineArt::ShowBox(textures, o.AddComponent<engine::Image>(), OnlineArt::Box::Row, kRowSize);
     auto& row = o.AddComponent<ButtonLeaderboardPvP>();
     row.btn = &o.AddComponent<engine::Button>();
     row.btn->AddListener([&row] { row.GetInfo(); });
@@ -196,6 +196,7 @@ OnlineScreens& OnlineScreens::Build(engine::Scene& scene, ChatManager* matchChat
     root.SetActive(false);
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kSortingOrder);
+    SharedPictures::Use(canvas);
     PanelArt::Register(canvas.textures());
     OnlineArt::Register(canvas.textures());
     auto& screens = root.AddComponent<OnlineScreens>();

@@ -85,8 +85,7 @@ ChatManager& Chat(engine::UiTextureLibrary& textures, GameObject& overlay) {
     GameObject& window = scene.CreateObject("window", &root.transform());
     PanelArt::Place(window, {0, 1}, kWindowSize,
                     {kWindowSize.x / 2, -(kToggleSize.y + 10 + kWindowSize.y / 2)});
-    window.AddComponent<engine::Image>().SetSprite(
-        OnlineArt::RoundedBox(textures, OnlineArt::Box::Window, kWindowSize));
+    OnlineArt::ShowBox(textures, window.AddComponent<engine::Image>(), OnlineArt::Box::Window, kWindowSize);
     chat.chatWindow = &window;
     PanelArt::Label(window, "title", "<b>MATCH CHAT</b>", 32, {0.5f, 1}, {500, 44}, {0, -36},
                     Color::Hex(0xffd23f));
@@ -95,7 +94,7 @@ ChatManager& Chat(engine::UiTextureLibrary& textures, GameObject& overlay) {
 
     GameObject& log = scene.CreateObject("log", &window.transform());
     PanelArt::Place(log, {0.5f, 1}, kLogSize, {0, -92 - kLogSize.y / 2});
-    log.AddComponent<engine::Image>().SetSprite(OnlineArt::RoundedBox(textures, OnlineArt::Box::Paper, kLogSize));
+    OnlineArt::ShowBox(textures, log.AddComponent<engine::Image>(), OnlineArt::Box::Paper, kLogSize);
     log.AddComponent<engine::RectMask>();
     GameObject& output = PanelArt::FullScreen(log, "text");
     output.GetComponent<engine::RectTransform>()->SetSizeDelta({-28, -20});
@@ -107,7 +106,7 @@ ChatManager& Chat(engine::UiTextureLibrary& textures, GameObject& overlay) {
 
     GameObject& input = scene.CreateObject("input", &window.transform());
     PanelArt::Place(input, {0.5f, 0}, kInputSize, {-70, 62});
-    input.AddComponent<engine::Image>().SetSprite(OnlineArt::RoundedBox(textures, OnlineArt::Box::Field, kInputSize));
+    OnlineArt::ShowBox(textures, input.AddComponent<engine::Image>(), OnlineArt::Box::Field, kInputSize);
     input.AddComponent<engine::RectMask>();
     engine::Text& typed = PanelArt::Label(input, "text", "", 24, {0.5f, 0.5f}, {kInputSize.x - 36, 64},
                                           {0, 0}, Color::Hex(0x24174f));

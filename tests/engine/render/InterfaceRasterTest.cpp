@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/ImagePainter.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -106,6 +107,61 @@ TEST_F(InterfaceRasterTest, StretchedImagesAreDrawnFromCopiesAtTheirShownSize) {
     }
     if (testsupport::AllocationsCounted()) {
         EXPECT_EQ(testsupport::AllocationCount(), allocations) << "a growing panel makes no copies";
+    }
+}
+
+// A framed card: drop shadow, rounded rim, a heading band. Its rows and columns stop changing
+// 44 in from the sides, 144 from the top and 56 from the bottom, so shown sliced from a small
+// painting it must look exactly like the same card painted at its full size.
+engine::Bitmap FramedCard(int w, int h) {
+    engine::ImagePainter p(w, h);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    p.FillRoundedRect(0, 8, fw, fh - 8, 40, engine::Color::Hex(0x0b0620, 0.9f));
+    p.FillRoundedRect(0, 0, fw, fh - 10, 40, engine::Color::Hex(0x7a5ae0));
+    p.FillRoundedRect(10, 10, fw - 20, fh - 30, 32, engine::Color::Hex(0x24174f));
+    p.FillRoundedRect(10, 10, fw - 20, 130, 32, engine::Color::Hex(0x3a2a78));
+    p.FillRect(10, 110, fw - 20, 30, engine::Color::Hex(0x24174f));
+    return p.ToBitmap();
+}
+
+TEST_F(InterfaceRasterTest, ASlicedPictureLooksLikeThePicturePaintedAtItsSize) {
+    engine::GameObject& ui = engine.scene().CreateObject("ui");
+    engine::Canvas& canvas = ui.AddComponent<engine::Canvas>();
+    engine::Bitmap small = FramedCard(96, 208);
+    canvas.textures().Register("test/card", small.width, small.height, small.rgba, {44, 56, 44, 144});
+    engine::GameObject& card = engine.scene().CreateObject("card", &ui.transform());
+    auto& rect = card.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    engine::Image& image = card.AddComponent<engine::Image>();
+
+    struct Case {
+        engine::Vector2 size, at;
+    };
+    // Whole pixels, an odd size at half a pixel (a centred card of odd height), the widest card.
+    for (const Case& c : {Case{{300, 400}, {100, 100}}, Case{{621, 545}, {49.5f, 200.5f}},
+                          Case{{660, 1180}, {30, 50}}}) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        rect.SetSizeDelta(c.size);
+        rect.SetAnchoredPosition(c.at);
+        const engine::Bitmap full = FramedCard(static_cast<int>(c.size.x), static_cast<int>(c.size.y));
+        auto draw = [&](const char* sprite, engine::ImageType type) {
+            image.SetSprite(sprite);
+            image.SetType(type);
+            engine.Tick();
+            engine.Render();
+            std::vector<Rgb> picture;
+            for (int y = 0; y < 1280; ++y)
+                for (int x = 0; x < 720; ++x) picture.push_back(Pixel(x, y));
+            return picture;
+        };
+        const std::string id = "test/full" + std::to_string(static_cast<int>(c.size.x));
+        canvas.textures().Register(id, full.width, full.height, full.rgba);
+        const std::vector<Rgb> want = draw(id.c_str(), engine::ImageType::Simple);
+        const std::vector<Rgb> got = draw("test/card", engine::ImageType::Sliced);
+        int differ = 0;
+        for (size_t i = 0; i < want.size(); ++i) differ += !Near(got[i], want[i], 2);
+        EXPECT_EQ(differ, 0) << "pixels unlike the card painted at its size";
     }
 }
 

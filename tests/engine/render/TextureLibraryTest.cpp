@@ -27,9 +27,7 @@ Bitmap Numbered(int w, int h, int n) {
 
 const uint8_t* PagePixel(const TextureLibrary& lib, int page, int x, int y) {
     const auto& p = lib.page(page);
-    return &p.rgba[(static_cast<size_t>(y) * static_cast<size_t>(p.width) +
-                    static_cast<size_t>(x)) *
-                   4];
+    return p.bytes() + (static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)) * 4;
 }
 
 TEST(TextureLibrary, PacksWithoutOverlapAndKeepsThePixels) {
@@ -144,6 +142,49 @@ TEST(TextureLibrary, TransparentPixelsTakeTheirNeighboursColour) {
     EXPECT_EQ(beside[0], 255);
     EXPECT_EQ(beside[1], 128);
     EXPECT_EQ(beside[3], 0);  // still invisible
+}
+
+// The rasteriser draws from the pages themselves once they are premultiplied: what was there
+// before and what comes after are the same premultiplied words, the padding repeats the edge,
+// transparent pixels are clear, and a turned copy made from them keeps its colour.
+TEST(TextureLibrary, PremultipliedPagesHoldWhatWasRegisteredBeforeAndAfter) {
+    TextureLibrary lib;
+    Bitmap image(4, 2, Color::Clear());
+    image.SetPixel(1, 0, Color(1.0f, 0.5f, 0.0f, 0.5f));
+    image.SetPixel(3, 1, Color(0.2f, 0.4f, 1.0f, 1.0f));
+    const uint8_t* rgba = image.rgba.data();
+    auto premultiplied = [](const uint8_t* p) {
+        auto times = [a = p[3]](uint8_t c) { return static_cast<uint32_t>((c * a + 127) / 255); };
+        return static_cast<uint32_t>(p[3]) << 24 | times(p[0]) << 16 | times(p[1]) << 8 | times(p[2]);
+    };
+    const auto before = lib.Register("before", image);
+    const uint32_t revision = lib.page(lib.frame(before).page).revision;
+    lib.UsePremultipliedPages();
+    EXPECT_EQ(lib.layout(), engine::PixelLayout::Premultiplied);
+    EXPECT_NE(lib.page(lib.frame(before).page).revision, revision) << "renderers take the page again";
+    const auto after = lib.Register("after", image);
+    for (auto id : {before, after}) {
+        const auto& f = lib.frame(id);
+        const auto& page = lib.page(f.page);
+        auto word = [&](int x, int y) {
+            return page.pixels[static_cast<size_t>(f.y + y) * static_cast<size_t>(page.width) + static_cast<size_t>(f.x + x)];
+        };
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const uint32_t want = premultiplied(rgba + (y * 4 + x) * 4);
+                EXPECT_NEAR(static_cast<double>(word(x, y) & 0xff), want & 0xff, 1) << x << "," << y;
+                EXPECT_EQ(word(x, y) >> 24, want >> 24) << x << "," << y;
+            }
+        EXPECT_EQ(word(4, 1), word(3, 1)) << "the padding repeats the edge";
+        EXPECT_EQ(word(0, 0), 0u) << "a clear pixel adds nothing";
+    }
+    Bitmap solid(16, 16, Color(0.2f, 0.4f, 1.0f, 1.0f));
+    const auto turned = lib.Derive(lib.Register("solid", solid), 16, 16, 8, false, false, false);
+    const auto& f = lib.frame(turned);
+    const auto& page = lib.page(f.page);
+    const uint32_t centre = page.pixels[static_cast<size_t>(f.y + f.height / 2) * static_cast<size_t>(page.width) +
+                                        static_cast<size_t>(f.x + f.width / 2)];
+    EXPECT_EQ(centre, premultiplied(solid.rgba.data()));
 }
 
 TEST(ImagePainter, ShapesComeOutAsStraightAlpha) {

@@ -1,8 +1,10 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTextureLibrary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace engine {
@@ -150,6 +152,82 @@ TEST(ImageFill, AmountIsClamped) {
     EXPECT_EQ(image.fillAmount(), 1.0f);
     image.SetFillAmount(-0.5f);
     EXPECT_EQ(image.fillAmount(), 0.0f);
+}
+
+// Nine slices of a 100 x 60 picture with borders 10 (left), 5 (bottom), 20 (right), 15 (top).
+ImageShape Sliced() {
+    ImageShape s;
+    s.type = ImageType::Sliced;
+    s.spriteSize = {100, 60};
+    s.border = {10, 5, 20, 15};
+    return s;
+}
+
+// Every piece's rect and its part of the picture, bottom row first, left to right.
+std::vector<std::pair<Rect, Rect>> Pieces(const std::vector<UiVertex>& v) {
+    std::vector<std::pair<Rect, Rect>> pieces;
+    for (size_t i = 0; i + 6 <= v.size(); i += 6) {
+        Covered c = Measure({v.begin() + static_cast<ptrdiff_t>(i), v.begin() + static_cast<ptrdiff_t>(i + 6)});
+        pieces.push_back({c.bounds, c.uvBounds});
+    }
+    return pieces;
+}
+
+TEST(ImageSlice, CornersKeepTheirSizeAndTheMiddleStretches) {
+    std::vector<UiVertex> out;
+    BuildImageGeometry({50, 100, 400, 300}, Sliced(), out);
+    const auto pieces = Pieces(out);
+    ASSERT_EQ(pieces.size(), 9u);
+    const float xs[] = {50, 60, 430, 450}, ys[] = {100, 105, 385, 400};
+    const float us[] = {0, 0.1f, 0.8f, 1}, vs[] = {0, 5.0f / 60, 45.0f / 60, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", column " << col);
+            const auto& [place, uv] = pieces[static_cast<size_t>(row * 3 + col)];
+            ExpectRectNear(place, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]});
+            ExpectRectNear(uv, {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]});
+        }
+}
+
+TEST(ImageSlice, ARectSmallerThanItsBordersShrinksThemAlike) {
+    std::vector<UiVertex> out;
+    // 15 across for borders of 30: both shrink by half and the middle column goes.
+    BuildImageGeometry({0, 0, 15, 300}, Sliced(), out);
+    const auto pieces = Pieces(out);
+    ASSERT_EQ(pieces.size(), 6u);
+    ExpectRectNear(pieces[0].first, {0, 0, 5, 5});
+    ExpectRectNear(pieces[1].first, {5, 0, 10, 5});
+    Covered all = Measure(out);
+    EXPECT_NEAR(all.area, 15.0f * 300.0f, 0.1f) << "the rect is covered once, with no fold";
+}
+
+TEST(ImageSlice, NoBorderIsOnePieceAndAnUnknownSizeDrawsTheWholePicture) {
+    std::vector<UiVertex> out;
+    ImageShape plain = Sliced();
+    plain.border = {};
+    BuildImageGeometry({0, 0, 40, 30}, plain, out);
+    ASSERT_EQ(Pieces(out).size(), 1u);
+    ImageShape unknown = Sliced();
+    unknown.spriteSize = {};
+    BuildImageGeometry({0, 0, 40, 30}, unknown, out);
+    ASSERT_EQ(Pieces(out).size(), 1u);
+    ExpectRectNear(Measure(out).uvBounds, {0, 0, 1, 1});
+}
+
+TEST(ImageSlice, ABorderThatLeavesNoMiddleIsRefusedNamingThePicture) {
+    UiTextureLibrary library;
+    const std::vector<uint8_t> pixels(20 * 10 * 4, 255);
+    for (SliceBorder bad : {SliceBorder{10, 0, 10, 0}, SliceBorder{0, 6, 0, 4}, SliceBorder{-1, 0, 0, 0}}) {
+        try {
+            library.Register("ui/frame", 20, 10, pixels, bad);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("'ui/frame'"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(library.Has("ui/frame"));
+    library.Register("ui/frame", 20, 10, pixels, {9, 4, 9, 4});
+    EXPECT_EQ(library.Border("ui/frame"), (SliceBorder{9, 4, 9, 4}));
 }
 
 }  // namespace
