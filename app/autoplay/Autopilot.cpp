@@ -52,7 +52,7 @@ RunReport Autopilot::Report() const {
     if (playing_) {
         // A level the run cut short: its state where it stopped.
         r.levels.push_back(Tally(current_));
-        r.levels.back().stateHash = StateHash(engine_);
+        if (plan_.stateHashes) r.levels.back().stateHash = StateHash(engine_);
     }
     return r;
 }
@@ -191,7 +191,7 @@ void Autopilot::EndLevel(bool won, std::string error) {
     current_.finished = error.empty();
     current_.won = won;
     current_.error = std::move(error);
-    current_.stateHash = StateHash(engine_);
+    if (plan_.stateHashes) current_.stateHash = StateHash(engine_);
     report_.levels.push_back(Tally(current_));
     playing_ = false;
 }

@@ -31,6 +31,10 @@ struct AutoplayPlan {
     // A soak: when the plan is played (or a level is given up), the bot starts it again from
     // its first level, for ever; the run ends only by its tick limit.
     bool repeat = false;
+    // Each level's end state hashed into the report, so that two runs can be compared. The hash
+    // is over a dump of the whole game: some thousands of allocations at every level end, which
+    // a measurement of the flying alone leaves out.
+    bool stateHashes = true;
 };
 
 // Flies the ship like a decent player, through the same input path as a finger: a touch goes

@@ -36,6 +36,7 @@
 #include "app/MainScene.h"
 #include "app/autoplay/Autopilot.h"
 #include "app/console/ConsoleSession.h"
+#include "app/console/StateDump.h"
 #include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -288,6 +289,8 @@ int Autoplay() {
     app::LaunchStart launch;
     app::AutoplayPlan plan;
     plan.levels = {1, 2, 3, 4, 5, 6, 7};
+    // The report's level-end hash is counted on its own below: it is the report's, not the flying.
+    plan.stateHashes = false;
     // The bot is driven here rather than by the session, so that its own allocations are counted
     // apart from the game's.
     GameRun run(options, {}, launch, true);
@@ -336,6 +339,10 @@ int Autoplay() {
         std::printf("  %.3f ms at %s\n", slow[i].first, slow[i].second.c_str());
     std::printf("the bot: %.4f allocations per tick (goal: under 0.1)\n",
                 static_cast<double>(botAllocations) / static_cast<double>(std::max<int64_t>(botTicks, 1)));
+    long long beforeHash = bench::ThreadAllocationCount();
+    app::StateHash(*run.engine);
+    std::printf("a report's level-end state hash (runs with --report): %lld allocations a level\n",
+                bench::ThreadAllocationCount() - beforeHash);
     return 0;
 }
 
