@@ -9,6 +9,40 @@
 
 namespace engine {
 
+namespace {
+
+// std::lround for values well inside int's range, without the library call: halves go away from
+// zero. x - trunc(x) is exact in floats, so this rounds exactly as lround does.
+int RoundHalfAway(float x) {
+    const int t = static_cast<int>(x);
+    const float rest = x - static_cast<float>(t);
+    if (rest >= 0.5f) return t + 1;
+    if (rest <= -0.5f) return t - 1;
+    return t;
+}
+
+}  // namespace
+
+int TurnStep(float y, float x) {
+    constexpr float kStepsPerRadian = TextureLibrary::kAngleSteps / (2.0f * kPi);
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const float hi = std::max(ax, ay), lo = std::min(ax, ay);
+    if (hi > 0.0f && hi < 1e30f) {
+        // atan2 to within 2e-5 radians (a minimax polynomial over [0, 1] and the octant's
+        // symmetries), which settles the step unless the angle is almost halfway between two.
+        const float a = lo / hi, q = a * a;
+        float r = ((-0.0464964749f * q + 0.15931422f) * q - 0.327622764f) * q * a + a;
+        if (ay > ax) r = 0.5f * kPi - r;
+        if (std::signbit(x)) r = kPi - r;
+        if (std::signbit(y)) r = -r;
+        const float t = r * kStepsPerRadian;
+        const float rest = t - std::floor(t);
+        if (std::fabs(rest - 0.5f) > 0.01f) return RoundHalfAway(t);
+    }
+    const float turns = std::atan2(y, x) / (2.0f * kPi);
+    return static_cast<int>(std::lround(turns * TextureLibrary::kAngleSteps));
+}
+
 SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 SDL_BlendMode ToSdlBlend(BlendMode blend) {
@@ -83,11 +117,12 @@ bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SD
     // triangles.
     const float scale = view_.scaleY;
     if (std::fabs(view_.scaleX - scale) > 0.01f * scale) return false;
-    const int w = static_cast<int>(std::lround(lenW * scale));
-    const int h = static_cast<int>(std::lround(lenH * scale));
+    const float pixelsW = lenW * scale, pixelsH = lenH * scale;
+    if (!(pixelsW < 1e6f && pixelsH < 1e6f)) return false;  // far beyond any copy's size
+    const int w = RoundHalfAway(pixelsW);
+    const int h = RoundHalfAway(pixelsH);
     if (w < 1 || h < 1) return true;
-    const float turns = std::atan2(across.y, across.x) / (2.0f * kPi);
-    const int step = static_cast<int>(std::lround(turns * TextureLibrary::kAngleSteps));
+    const int step = TurnStep(across.y, across.x);
     const bool mirrored = cross < 0.0f;
     const SpriteFrame& source = textures_.frame(sprite);
     SpriteId drawn = sprite;
@@ -100,6 +135,13 @@ bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SD
     const Vector2 centre = view_.ToPixels((corners[0] + corners[2]) * 0.5f);
     const float x = std::round(centre.x - 0.5f * static_cast<float>(frame.width));
     const float y = std::round(centre.y - 0.5f * static_cast<float>(frame.height));
+    if (raster_ && drawn != textures_.white() && std::fabs(x) < 1e7f && std::fabs(y) < 1e7f) {
+        // Known to be upright at whole pixels, texel for pixel: straight to the copy.
+        raster_->Blit(atlas_->SourceFor(drawn, frame), static_cast<int>(x), static_cast<int>(y),
+                      frame.width, frame.height, frame.x, frame.y, color, blend);
+        ++quads_;
+        return true;
+    }
     const float fw = static_cast<float>(frame.width), fh = static_cast<float>(frame.height);
     const Vector2 pixels[4] = {{x, y + fh}, {x + fw, y + fh}, {x + fw, y}, {x, y}};
     const float u[4] = {0.0f, 1.0f, 1.0f, 0.0f};

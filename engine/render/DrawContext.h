@@ -92,6 +92,9 @@ class DrawContext {
 };
 
 SDL_Color ToSdlColor(Color color);
+// The turn, in TextureLibrary::kAngleSteps to a full turn, nearest to the direction (x, y):
+// lround(atan2(y, x) / 2 pi * kAngleSteps), to the bit, mostly without calling atan2.
+int TurnStep(float y, float x);
 SDL_BlendMode ToSdlBlend(BlendMode blend);
 
 }  // namespace engine

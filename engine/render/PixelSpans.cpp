@@ -46,6 +46,31 @@ constexpr uint32_t Combine(Op op, uint32_t s, uint32_t d) {
     return s;
 }
 
+// Calls row(dst, src, n) for each row of the run that has pixels to write, and sums them.
+template <typename RowFn>
+inline int64_t ForEachRow(const RowRun& run, RowFn&& row) {
+    int64_t written = 0;
+    uint32_t* dst = run.dst;
+    const uint32_t* src = run.src;
+    for (int r = 0; r < run.rows; ++r, dst += run.dstPitch, src += run.srcPitch) {
+        int a = 0, b = run.width;
+        if (run.spans) {
+            a = std::max(a, run.spanShift + run.spans[2 * r]);
+            b = std::min(b, run.spanShift + run.spans[2 * r + 1]);
+        }
+        if (a >= b) continue;
+        // Sprites land anywhere, so each row is a cache miss in the output and the atlas;
+        // asking for the rows after next now overlaps those waits with this row's work.
+        __builtin_prefetch(dst + 2 * run.dstPitch + a, 1);
+        __builtin_prefetch(dst + 2 * run.dstPitch + b - 1, 1);
+        __builtin_prefetch(src + 2 * run.srcPitch + a);
+        __builtin_prefetch(src + 2 * run.srcPitch + b - 1);
+        row(dst + a, src + a, b - a);
+        written += b - a;
+    }
+    return written;
+}
+
 }  // namespace
 
 namespace scalar {
@@ -55,6 +80,12 @@ void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
         const uint32_t s = tint == kNoTint ? src[i] : TintPixel(src[i], tint);
         dst[i] = Combine(op, s, dst[i]);
     }
+}
+
+int64_t BlendRun(Op op, const RowRun& run, uint32_t tint) {
+    return ForEachRow(run, [&](uint32_t* d, const uint32_t* s, int n) {
+        scalar::Blend(op, d, s, n, tint);
+    });
 }
 
 void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
@@ -210,7 +241,35 @@ void Dispatch(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
         BlendRow<op, true>(dst, src, n, tint);
 }
 
+template <Op op, bool tinted>
+int64_t Run(const RowRun& run, uint32_t tint) {
+    return ForEachRow(run, [&](uint32_t* d, const uint32_t* s, int n) {
+        BlendRow<op, tinted>(d, s, n, tint);
+    });
+}
+
+template <Op op>
+int64_t DispatchRun(const RowRun& run, uint32_t tint) {
+    return tint == kNoTint ? Run<op, false>(run, tint) : Run<op, true>(run, tint);
+}
+
 }  // namespace
+
+int64_t BlendRun(Op op, const RowRun& run, uint32_t tint) {
+    switch (op) {
+        case Op::Over:
+            return DispatchRun<Op::Over>(run, tint);
+        case Op::Add:
+            return DispatchRun<Op::Add>(run, tint);
+        case Op::Copy:
+            break;
+    }
+    if (tint == kNoTint)
+        return ForEachRow(run, [](uint32_t* d, const uint32_t* s, int n) {
+            std::memcpy(d, s, static_cast<size_t>(n) * 4);
+        });
+    return Run<Op::Copy, true>(run, tint);
+}
 
 void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
     if (op == Op::Copy && tint == kNoTint) {
@@ -335,6 +394,9 @@ void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16
 
 void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
     scalar::Blend(op, dst, src, n, tint);
+}
+int64_t BlendRun(Op op, const RowRun& run, uint32_t tint) {
+    return scalar::BlendRun(op, run, tint);
 }
 void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
     scalar::BlendSolid(op, dst, colour, n);

@@ -483,3 +483,34 @@ TEST(DemoScene, ThousandsOfSpritesDrawInAFewCalls) {
 }
 
 }  // namespace
+
+// The turn step of a cached copy is the library's atan2 rounded, to the bit: over a dense sweep of
+// directions at several lengths, and at the directions halfway between two steps and the floats
+// either side of them, where only the exact angle decides.
+TEST(TurnStep, RoundsAsTheLibrarysAtan2) {
+    auto reference = [](float y, float x) {
+        const float turns = std::atan2(y, x) / (2.0f * engine::kPi);
+        return static_cast<int>(std::lround(turns * engine::TextureLibrary::kAngleSteps));
+    };
+    for (float length : {1e-3f, 0.19f, 1.0f, 37.0f}) {
+        for (int i = 0; i < 200000; ++i) {
+            const float a = static_cast<float>(i) * (2.0f * engine::kPi / 200000.0f) - engine::kPi;
+            const float x = std::cos(a) * length, y = std::sin(a) * length;
+            ASSERT_EQ(engine::TurnStep(y, x), reference(y, x)) << x << ", " << y;
+        }
+        for (int k = -64; k <= 64; ++k) {
+            const float a = (static_cast<float>(k) + 0.5f) * (2.0f * engine::kPi / 64.0f);
+            float x = std::cos(a) * length, y = std::sin(a) * length;
+            for (int n = 0; n < 8; ++n) {
+                ASSERT_EQ(engine::TurnStep(y, x), reference(y, x)) << x << ", " << y;
+                ASSERT_EQ(engine::TurnStep(-y, x), reference(-y, x)) << x << ", " << -y;
+                x = std::nextafter(x, n % 2 ? 1e9f : -1e9f);
+                y = std::nextafter(y, n % 3 ? -1e9f : 1e9f);
+            }
+        }
+    }
+    // Axes, signed zeros and both signs on the half turn.
+    for (const auto& [y, x] : {std::pair{0.0f, 1.0f}, {-0.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -0.0f},
+                               {-1.0f, 0.0f}, {1e-30f, -1.0f}, {-1e-30f, -1.0f}})
+        EXPECT_EQ(engine::TurnStep(y, x), reference(y, x)) << x << ", " << y;
+}
