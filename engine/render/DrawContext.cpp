@@ -21,6 +21,12 @@ int RoundHalfAway(float x) {
     return t;
 }
 
+// std::round, the same way, for any float.
+float Round(float x) {
+    if (!(std::fabs(x) < 1e9f)) return std::round(x);
+    return static_cast<float>(RoundHalfAway(x));
+}
+
 }  // namespace
 
 int TurnStep(float y, float x) {
@@ -133,8 +139,8 @@ bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SD
     const SpriteFrame& frame = textures_.frame(drawn);
     if (!Uploaded(frame)) return false;
     const Vector2 centre = view_.ToPixels((corners[0] + corners[2]) * 0.5f);
-    const float x = std::round(centre.x - 0.5f * static_cast<float>(frame.width));
-    const float y = std::round(centre.y - 0.5f * static_cast<float>(frame.height));
+    const float x = Round(centre.x - 0.5f * static_cast<float>(frame.width));
+    const float y = Round(centre.y - 0.5f * static_cast<float>(frame.height));
     if (raster_ && drawn != textures_.white() && std::fabs(x) < 1e7f && std::fabs(y) < 1e7f) {
         // Known to be upright at whole pixels, texel for pixel: straight to the copy.
         raster_->Blit(atlas_->SourceFor(drawn, frame), static_cast<int>(x), static_cast<int>(y),

@@ -218,7 +218,7 @@ inline __m128i Blend4(__m128i s, __m128i d, __m128i k16) {
 }
 
 template <Op op, bool tinted>
-void BlendRow(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
+[[gnu::always_inline]] inline void BlendRow(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
     const __m128i k16 = Widen(tint);
     int i = 0;
     for (; i + 4 <= n; i += 4)

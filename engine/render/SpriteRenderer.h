@@ -56,6 +56,8 @@ class SpriteRenderer : public Renderable {
     Vector2 pivot_{0.5f, 0.5f};
     bool flipX_ = false;
     bool flipY_ = false;
+    float turnedBy_ = 0.0f;  // the angle cos_ and sin_ are of
+    float cos_ = 1.0f, sin_ = 0.0f;
 };
 
 }  // namespace engine

@@ -514,3 +514,24 @@ TEST(TurnStep, RoundsAsTheLibrarysAtan2) {
                                {-1.0f, 0.0f}, {1e-30f, -1.0f}, {-1e-30f, -1.0f}})
         EXPECT_EQ(engine::TurnStep(y, x), reference(y, x)) << x << ", " << y;
 }
+
+// Colours become bytes as lround makes them, halves up: across the range and at every half step
+// and the floats either side of it, where a plain + 0.5 would round some of them the other way.
+TEST(ToByte, RoundsAsLround) {
+    auto reference = [](float c) {
+        return static_cast<uint8_t>(std::lround(engine::Clamp01(c) * 255.0f));
+    };
+    for (int i = -1000; i <= 101000; ++i) {
+        const float c = static_cast<float>(i) / 100000.0f;
+        ASSERT_EQ(engine::ToByte(c), reference(c)) << c;
+    }
+    for (int k = 0; k < 255; ++k) {
+        float c = (static_cast<float>(k) + 0.5f) / 255.0f;
+        for (int n = 0; n < 6; ++n) c = std::nextafter(c, 0.0f);
+        for (int n = 0; n < 12; ++n, c = std::nextafter(c, 1.0f))
+            ASSERT_EQ(engine::ToByte(c), reference(c)) << c;
+    }
+    EXPECT_EQ(engine::ToByte(std::nanf("")), 0);
+    EXPECT_EQ(engine::ToByte(-3.0f), 0);
+    EXPECT_EQ(engine::ToByte(7.0f), 255);
+}
