@@ -65,7 +65,8 @@ SDL_BlendMode ToSdlBlend(BlendMode blend) {
 
 bool DrawContext::Uploaded(const SpriteFrame& frame) const {
     if (atlas_) {
-        atlas_->Sync(textures_);
+        // Only an image added since the last look needs the atlas brought up to date.
+        if (!atlas_->Holds(frame)) atlas_->Sync(textures_);
         return atlas_->Holds(frame);
     }
     const size_t page = static_cast<size_t>(frame.page);

@@ -100,6 +100,17 @@ void Modulate(uint32_t* px, const uint32_t* k, int n) {
     for (int i = 0; i < n; ++i) px[i] = TintPixel(px[i], k[i]);
 }
 
+void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&step)[4], int n) {
+    for (int i = 0; i < n; ++i) {
+        uint8_t byte[4];
+        for (int k = 0; k < 4; ++k) {
+            const float value = start[k] + step[k] * static_cast<float>(i);
+            byte[k] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+        }
+        out[i] = TintOf(op, byte[0], byte[1], byte[2], byte[3]);
+    }
+}
+
 uint32_t Bilinear(const Tap& t) {
     // Down each column first, then across, rounding after each: the vector version's order.
     const uint32_t fx = t.fx, fy = t.fy;
@@ -325,6 +336,38 @@ void Modulate(uint32_t* px, const uint32_t* k, int n) {
     if (i < n) scalar::Modulate(px + i, k + i, n - i);
 }
 
+void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&step)[4], int n) {
+    const __m128 base = _mm_loadu_ps(start), delta = _mm_loadu_ps(step);
+    const __m128 top = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    // One pixel's channels r, g, b, a as whole numbers; a NaN channel becomes 0, as the plain
+    // version's conversion makes it.
+    auto pixel = [&](int i) {
+        const __m128 v = _mm_add_ps(base, _mm_mul_ps(delta, _mm_set1_ps(static_cast<float>(i))));
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), top), half));
+    };
+    // Two pixels a register, 16 bits a channel: premultiplied unless copying (alpha times 255 / 255
+    // stays itself), then in the output's order b, g, r, a.
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto pair = [&](__m128i p, __m128i q) {
+        __m128i w = _mm_packs_epi32(p, q);
+        if (op != Op::Copy) {
+            const __m128i alpha = SpreadAlpha(w);
+            const __m128i by = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLanes);
+            w = Div255x16(_mm_mullo_epi16(w, by));
+        }
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(w, _MM_SHUFFLE(3, 0, 1, 2)),
+                                   _MM_SHUFFLE(3, 0, 1, 2));
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        Store(out + i, _mm_packus_epi16(pair(pixel(i), pixel(i + 1)), pair(pixel(i + 2), pixel(i + 3))));
+    for (; i < n; ++i) {
+        const __m128i p = pair(pixel(i), pixel(i));
+        out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+    }
+}
+
 uint32_t Bilinear(const Tap& t) {
     const __m128i zero = _mm_setzero_si128();
     // Two neighbours of a row side by side: lanes 0-3 the left texel, 4-7 the right one.
@@ -402,6 +445,9 @@ void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
     scalar::BlendSolid(op, dst, colour, n);
 }
 void Modulate(uint32_t* px, const uint32_t* k, int n) { scalar::Modulate(px, k, n); }
+void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&step)[4], int n) {
+    scalar::ColourRamp(op, out, start, step, n);
+}
 uint32_t Bilinear(const Tap& tap) { return scalar::Bilinear(tap); }
 void MixRows(uint32_t* line, const uint32_t* row0, const uint32_t* row1, int n, int fy) {
     scalar::MixRows(line, row0, row1, n, fy);

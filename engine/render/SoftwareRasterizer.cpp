@@ -484,14 +484,7 @@ void SoftwareRasterizer::Triangle(const RasterSource& source, const RasterVertex
                     ch[i] = channel[i].At(fx, fy);
                     step[i] = channel[i].dx;
                 }
-                for (int i = 0; i < count; ++i) {
-                    uint8_t byte[4];
-                    for (int k = 0; k < 4; ++k) {
-                        const float value = ch[k] + step[k] * static_cast<float>(i);
-                        byte[k] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
-                    }
-                    colours[i] = pixels::TintOf(op, byte[0], byte[1], byte[2], byte[3]);
-                }
+                pixels::ColourRamp(op, colours, ch, step, count);
             }
             if (textured) {
                 const float u = pu.At(fx, fy) - 0.5f, vv = pv.At(fx, fy) - 0.5f;

@@ -80,6 +80,34 @@ TEST(PixelSpans, VectorRowsMatchThePlainOnes) {
     }
 }
 
+// Colours across a triangle's row, vector and plain, to the bit: ramps that run out of 0..255
+// both ways, fractions on the rounding edge, every blend's tint and every length.
+TEST(PixelSpans, ColourRampsMatchThePlainOnes) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> level(-80.0f, 330.0f), slope(-30.0f, 30.0f);
+    for (px::Op op : {px::Op::Over, px::Op::Add, px::Op::Copy}) {
+        for (int trial = 0; trial < 200; ++trial) {
+            float start[4], step[4];
+            for (int k = 0; k < 4; ++k) {
+                start[k] = trial % 5 == 0 ? std::floor(level(rng)) + 0.5f : level(rng);
+                step[k] = trial % 7 == 0 ? 0.0f : slope(rng);
+            }
+            const int n = trial % 23;
+            std::vector<uint32_t> fast(32, 0xdeadbeefu), plain(32, 0xdeadbeefu);
+            px::ColourRamp(op, fast.data(), start, step, n);
+            px::scalar::ColourRamp(op, plain.data(), start, step, n);
+            ASSERT_EQ(fast, plain) << "op " << int(op) << " trial " << trial;
+        }
+    }
+    // A known one: opaque red fading out over four pixels, premultiplied for blending.
+    const float start[4] = {255, 0, 0, 255}, step[4] = {0, 0, 0, -85};
+    uint32_t out[4];
+    px::ColourRamp(px::Op::Over, out, start, step, 4);
+    EXPECT_EQ(out[0], 0xffff0000u);
+    EXPECT_EQ(out[1], 0xaaaa0000u);
+    EXPECT_EQ(out[3], 0x00000000u);
+}
+
 TEST(PixelSpans, BilinearInOneGoOrTwoPassesAgrees) {
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> weight(0, 256);
