@@ -338,12 +338,12 @@ void SoftwareRasterizer::Unscaled(const RasterSource& source, int px0, int px1, 
     // too, so only blending skips them.
     const int from = std::max(px0, px0 + source.x0 - sx);
     const int to = std::min(px1, px0 + source.x1 - sx);
-    int rowFrom = std::max(py0, py0 + source.y0 - sy);
+    const int rowFrom = std::max(py0, py0 + source.y0 - sy);
     const int rowTo = std::min(py1, py0 + source.y1 - sy);
     if (from >= to || rowFrom >= rowTo) return;
     // Texel column tx sits under pixel px0 + tx - sx.
     const int tx = sx + (from - px0);
-    int ty = sy + (rowFrom - py0);
+    const int ty = sy + (rowFrom - py0);
     int64_t& written = op == Op::Copy ? counts_.copied : counts_.blended;
     pixels::RowRun run;
     run.dstPitch = pitch_;
