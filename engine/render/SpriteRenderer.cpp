@@ -88,7 +88,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
         context.SolidQuad(corners, colors, blendMode());
         return;
     }
-    context.Sprite(sprite_, corners, color_, blendMode(), flipX_, flipY_);
+    const Vector2 axes[2] = {{w * c, w * s}, {-h * s, h * c}};
+    context.Sprite(sprite_, corners, axes, copy_, color_, blendMode(), flipX_, flipY_);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -58,6 +59,7 @@ class SpriteRenderer : public Renderable {
     bool flipY_ = false;
     float turnedBy_ = 0.0f;  // the angle cos_ and sin_ are of
     float cos_ = 1.0f, sin_ = 0.0f;
+    CopyMemo copy_;
 };
 
 }  // namespace engine

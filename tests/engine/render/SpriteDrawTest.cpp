@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/ScrollingBackground.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/DemoScene.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -303,6 +304,53 @@ TEST_P(SpriteFormTest, QuartersLandWhereTheTransformPutsThem) {
         }
     }
     EXPECT_GT(engine.renderWorld().textures().derivedCount(), derivedBefore);
+}
+
+// A sprite keeps the copy it was drawn from and finds it again by its size and turn alone. It must
+// still draw exactly what a sprite drawn for the first time draws there: moved across the field,
+// at turns a hair either side of halfway between two steps and at sizes a hair either side of
+// half a pixel, where only the exact corners decide.
+TEST_F(SpriteDrawTest, AKeptCopyDrawsWhatAFreshLookDraws) {
+    engine::Bitmap quarters(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            quarters.SetPixel(x, y, y < 4 ? (x < 4 ? Color(1, 0, 0) : Color(0, 1, 0))
+                                         : (x < 4 ? Color(0, 0, 1) : Color(1, 1, 1, 0.5f)));
+    engine.renderWorld().textures().Register("quarters", quarters, 8.0f);
+    camera->SetBackgroundColor(Color(0, 0, 0));
+    auto& kept = AddSprite("quarters", {0, 0});
+    const float pixelsPerUnit = 1280.0f / 15.0f;
+    const float steps = 360.0f / engine::TextureLibrary::kAngleSteps;
+    const Vector2 places[] = {{0.3f, 0.7f}, {-3.9f, 6.1f}, {2.21f, -5.53f}, {-0.017f, -2.4f}};
+    int compared = 0;
+    for (float halfway : {2.5f, 17.5f, 40.5f})
+        for (float nudge : {-2e-3f, -3e-5f, 0.0f, 3e-5f, 2e-3f})
+            for (float size : {20.0f, 20.5f, 33.5f})
+                for (float grow : {-1e-4f, 0.0f, 1e-4f}) {
+                    const float angle = halfway * steps + nudge;
+                    const float scale = (size + grow) / pixelsPerUnit;
+                    kept.transform().SetAngle(angle);
+                    kept.transform().SetLocalScale({scale, scale * 1.25f, 1});
+                    for (const Vector2& at : places) {
+                        kept.gameObject().SetActive(true);
+                        kept.transform().SetPosition(at);
+                        renderer.Render(engine);
+                        const engine::Bitmap withKept = engine::ReadRenderedPixels(renderer.renderer());
+                        kept.gameObject().SetActive(false);
+                        auto& fresh = AddSprite("quarters", at);
+                        fresh.transform().SetAngle(angle);
+                        fresh.transform().SetLocalScale({scale, scale * 1.25f, 1});
+                        renderer.Render(engine);
+                        const engine::Bitmap withFresh = engine::ReadRenderedPixels(renderer.renderer());
+                        fresh.gameObject().SetActive(false);
+                        engine.scene().Destroy(fresh.gameObject());
+                        ASSERT_TRUE(withKept.rgba == withFresh.rgba)
+                            << "angle " << angle << " size " << size + grow << " at " << at.x
+                            << ", " << at.y;
+                        ++compared;
+                    }
+                }
+    EXPECT_EQ(compared, 3 * 5 * 3 * 3 * 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
