@@ -170,7 +170,9 @@ bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SD
         // mirroring and the shear are all far from deciding otherwise, the same axes give the same
         // copy wherever the sprite is.
         const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-        auto clear = [](float pixels) { return std::fabs(pixels - std::floor(pixels) - 0.5f) > 0.05f; };
+        auto clear = [](float pixels) {
+            return std::fabs(pixels - std::floor(pixels) - 0.5f) > 0.05f;
+        };
         const bool settled = std::fabs(centre.x) < 64.0f && std::fabs(centre.y) < 64.0f &&
                              clear(pixelsW) && clear(pixelsH) && turnMargin > 0.05f &&
                              std::fabs(cross) > 0.01f * lenW * lenH &&

@@ -83,9 +83,8 @@ void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
 }
 
 int64_t BlendRun(Op op, const RowRun& run, uint32_t tint) {
-    return ForEachRow(run, [&](uint32_t* d, const uint32_t* s, int n) {
-        scalar::Blend(op, d, s, n, tint);
-    });
+    return ForEachRow(
+        run, [&](uint32_t* d, const uint32_t* s, int n) { scalar::Blend(op, d, s, n, tint); });
 }
 
 void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
@@ -229,7 +228,8 @@ inline __m128i Blend4(__m128i s, __m128i d, __m128i k16) {
 }
 
 template <Op op, bool tinted>
-[[gnu::always_inline]] inline void BlendRow(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
+[[gnu::always_inline]] inline void BlendRow(uint32_t* dst, const uint32_t* src, int n,
+                                            uint32_t tint) {
     const __m128i k16 = Widen(tint);
     int i = 0;
     for (; i + 4 <= n; i += 4)
@@ -254,9 +254,8 @@ void Dispatch(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
 
 template <Op op, bool tinted>
 int64_t Run(const RowRun& run, uint32_t tint) {
-    return ForEachRow(run, [&](uint32_t* d, const uint32_t* s, int n) {
-        BlendRow<op, tinted>(d, s, n, tint);
-    });
+    return ForEachRow(
+        run, [&](uint32_t* d, const uint32_t* s, int n) { BlendRow<op, tinted>(d, s, n, tint); });
 }
 
 template <Op op>
@@ -361,7 +360,8 @@ void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&ste
     };
     int i = 0;
     for (; i + 4 <= n; i += 4)
-        Store(out + i, _mm_packus_epi16(pair(pixel(i), pixel(i + 1)), pair(pixel(i + 2), pixel(i + 3))));
+        Store(out + i,
+              _mm_packus_epi16(pair(pixel(i), pixel(i + 1)), pair(pixel(i + 2), pixel(i + 3))));
     for (; i < n; ++i) {
         const __m128i p = pair(pixel(i), pixel(i));
         out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));

@@ -323,7 +323,8 @@ void SoftwareRasterizer::Blit(const RasterSource& source, int x, int y, int widt
     const Op op = OpFor(blend);
     const uint32_t tint = TintFor(op, color);
     if (!source.pixels) {
-        (op == Op::Copy ? counts_.filled : counts_.blended) += int64_t{right - left} * (bottom - top);
+        (op == Op::Copy ? counts_.filled : counts_.blended) +=
+            int64_t{right - left} * (bottom - top);
         for (int row = top; row < bottom; ++row)
             pixels::BlendSolid(op, Row(row) + left, tint, right - left);
         return;
@@ -353,7 +354,8 @@ void SoftwareRasterizer::Unscaled(const RasterSource& source, int px0, int px1, 
     if (trim) {
         // Rows above and below the sprite's own (its padding) keep their whole width.
         const int spanFrom = std::clamp(source.spanY - ty, 0, rowTo - rowFrom);
-        const int spanTo = std::clamp(source.spanY + source.spanRows - ty, spanFrom, rowTo - rowFrom);
+        const int spanTo =
+            std::clamp(source.spanY + source.spanRows - ty, spanFrom, rowTo - rowFrom);
         auto whole = [&](int r0, int r1) {
             if (r0 >= r1) return;
             run.dst = Row(rowFrom + r0) + from;

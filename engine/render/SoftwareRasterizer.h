@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/DrawContext.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/PixelSpans.h"
 
 #include <SDL.h>

@@ -333,7 +333,7 @@ TEST_F(RasterizerTest, BlitDrawsWhatTheSameQuadDraws) {
     for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Opaque}) {
         for (SDL_Color colour : {SDL_Color{255, 255, 255, 255}, SDL_Color{90, 200, 255, 140}}) {
             // Whole, across the left, top, right and bottom edges, outside, and including padding.
-            const int places[][4] = {{20, 20, 10, 8}, {0, 10, 10, 8}, {30, -4, 10, 8},
+            const int places[][4] = {{20, 20, 10, 8}, {0, 10, 10, 8},  {30, -4, 10, 8},
                                      {49, 30, 10, 8}, {10, 38, 10, 8}, {60, 5, 10, 8},
                                      {25, 12, 12, 10}};
             for (const auto& at : places) {
@@ -361,8 +361,8 @@ TEST_F(RasterizerTest, BlitDrawsWhatTheSameQuadDraws) {
                 EXPECT_EQ(a.blended, b.blended) << x << ", " << y;
                 for (int py = 0; py < 48; ++py)
                     for (int px = 0; px < 64; ++px)
-                        ASSERT_EQ(At(px, py),
-                                  static_cast<const uint32_t*>(other->pixels)[py * other->pitch / 4 + px])
+                        ASSERT_EQ(At(px, py), static_cast<const uint32_t*>(
+                                                  other->pixels)[py * other->pitch / 4 + px])
                             << "blend " << int(blend) << " at " << x << ", " << y << ": pixel "
                             << px << ", " << py;
                 quads.End();

@@ -6,8 +6,8 @@
 #include "engine/render/LightningBolt.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/ScrollingBackground.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/ScrollingBackground.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/DemoScene.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -314,8 +314,9 @@ TEST_F(SpriteDrawTest, AKeptCopyDrawsWhatAFreshLookDraws) {
     engine::Bitmap quarters(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            quarters.SetPixel(x, y, y < 4 ? (x < 4 ? Color(1, 0, 0) : Color(0, 1, 0))
-                                         : (x < 4 ? Color(0, 0, 1) : Color(1, 1, 1, 0.5f)));
+            quarters.SetPixel(x, y,
+                              y < 4 ? (x < 4 ? Color(1, 0, 0) : Color(0, 1, 0))
+                                    : (x < 4 ? Color(0, 0, 1) : Color(1, 1, 1, 0.5f)));
     engine.renderWorld().textures().Register("quarters", quarters, 8.0f);
     camera->SetBackgroundColor(Color(0, 0, 0));
     auto& kept = AddSprite("quarters", {0, 0});
@@ -335,13 +336,15 @@ TEST_F(SpriteDrawTest, AKeptCopyDrawsWhatAFreshLookDraws) {
                         kept.gameObject().SetActive(true);
                         kept.transform().SetPosition(at);
                         renderer.Render(engine);
-                        const engine::Bitmap withKept = engine::ReadRenderedPixels(renderer.renderer());
+                        const engine::Bitmap withKept =
+                            engine::ReadRenderedPixels(renderer.renderer());
                         kept.gameObject().SetActive(false);
                         auto& fresh = AddSprite("quarters", at);
                         fresh.transform().SetAngle(angle);
                         fresh.transform().SetLocalScale({scale, scale * 1.25f, 1});
                         renderer.Render(engine);
-                        const engine::Bitmap withFresh = engine::ReadRenderedPixels(renderer.renderer());
+                        const engine::Bitmap withFresh =
+                            engine::ReadRenderedPixels(renderer.renderer());
                         fresh.gameObject().SetActive(false);
                         engine.scene().Destroy(fresh.gameObject());
                         ASSERT_TRUE(withKept.rgba == withFresh.rgba)
@@ -558,8 +561,13 @@ TEST(TurnStep, RoundsAsTheLibrarysAtan2) {
         }
     }
     // Axes, signed zeros and both signs on the half turn.
-    for (const auto& [y, x] : {std::pair{0.0f, 1.0f}, {-0.0f, -1.0f}, {0.0f, -1.0f}, {1.0f, -0.0f},
-                               {-1.0f, 0.0f}, {1e-30f, -1.0f}, {-1e-30f, -1.0f}})
+    for (const auto& [y, x] : {std::pair{0.0f, 1.0f},
+                               {-0.0f, -1.0f},
+                               {0.0f, -1.0f},
+                               {1.0f, -0.0f},
+                               {-1.0f, 0.0f},
+                               {1e-30f, -1.0f},
+                               {-1e-30f, -1.0f}})
         EXPECT_EQ(engine::TurnStep(y, x), reference(y, x)) << x << ", " << y;
 }
 
