@@ -9,6 +9,53 @@
 
 namespace engine {
 
+namespace {
+
+// std::lround for values well inside int's range, without the library call: halves go away from
+// zero. x - trunc(x) is exact in floats, so this rounds exactly as lround does.
+int RoundHalfAway(float x) {
+    const int t = static_cast<int>(x);
+    const float rest = x - static_cast<float>(t);
+    if (rest >= 0.5f) return t + 1;
+    if (rest <= -0.5f) return t - 1;
+    return t;
+}
+
+// std::round, the same way, for any float.
+float Round(float x) {
+    if (!(std::fabs(x) < 1e9f)) return std::round(x);
+    return static_cast<float>(RoundHalfAway(x));
+}
+
+}  // namespace
+
+int TurnStep(float y, float x, float& margin) {
+    constexpr float kStepsPerRadian = TextureLibrary::kAngleSteps / (2.0f * kPi);
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    const float hi = std::max(ax, ay), lo = std::min(ax, ay);
+    if (hi > 0.0f && hi < 1e30f) {
+        // atan2 to within 2e-5 radians (a minimax polynomial over [0, 1] and the octant's
+        // symmetries), which settles the step unless the angle is almost halfway between two.
+        const float a = lo / hi, q = a * a;
+        float r = ((-0.0464964749f * q + 0.15931422f) * q - 0.327622764f) * q * a + a;
+        if (ay > ax) r = 0.5f * kPi - r;
+        if (std::signbit(x)) r = kPi - r;
+        if (std::signbit(y)) r = -r;
+        const float t = r * kStepsPerRadian;
+        const float rest = t - std::floor(t);
+        margin = std::fabs(rest - 0.5f);
+        if (margin > 0.01f) return RoundHalfAway(t);
+    }
+    margin = 0.0f;
+    const float turns = std::atan2(y, x) / (2.0f * kPi);
+    return static_cast<int>(std::lround(turns * TextureLibrary::kAngleSteps));
+}
+
+int TurnStep(float y, float x) {
+    float margin;
+    return TurnStep(y, x, margin);
+}
+
 SDL_Color ToSdlColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 SDL_BlendMode ToSdlBlend(BlendMode blend) {
@@ -25,7 +72,8 @@ SDL_BlendMode ToSdlBlend(BlendMode blend) {
 
 bool DrawContext::Uploaded(const SpriteFrame& frame) const {
     if (atlas_) {
-        atlas_->Sync(textures_);
+        // Only an image added since the last look needs the atlas brought up to date.
+        if (!atlas_->Holds(frame)) atlas_->Sync(textures_);
         return atlas_->Holds(frame);
     }
     const size_t page = static_cast<size_t>(frame.page);
@@ -40,6 +88,23 @@ void DrawContext::Sprite(SpriteId sprite, const Vector2 (&corners)[4], Color col
         if (c.a == 0 && blend == BlendMode::Alpha) return;
         if (BlitResampled(sprite, corners, c, blend, flipX, flipY)) return;
     }
+    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    SpriteRegion(sprite, corners, u0, v0, u1, v1, color, blend);
+}
+
+void DrawContext::Sprite(SpriteId sprite, const Vector2 (&corners)[4], const Vector2 (&axes)[2],
+                         CopyMemo& memo, Color color, BlendMode blend, bool flipX, bool flipY) {
+    if (!software_) return Sprite(sprite, corners, color, blend, flipX, flipY);
+    const SDL_Color c = ToSdlColor(color);
+    if (c.a == 0 && blend == BlendMode::Alpha) return;
+    if (memo.sprite == sprite && memo.across == axes[0] && memo.up == axes[1] &&
+        memo.scaleX == view_.scaleX && memo.scaleY == view_.scaleY && memo.flipX == flipX &&
+        memo.flipY == flipY) {
+        BlitCopy(memo.drawn, corners, c, blend);
+        return;
+    }
+    if (BlitResampled(sprite, corners, c, blend, flipX, flipY, &memo, axes)) return;
     float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
     float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
     SpriteRegion(sprite, corners, u0, v0, u1, v1, color, blend);
@@ -71,7 +136,8 @@ void DrawContext::SolidQuad(const Vector2 (&corners)[4], const Color (&colors)[4
 }
 
 bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SDL_Color color,
-                                BlendMode blend, bool flipX, bool flipY) {
+                                BlendMode blend, bool flipX, bool flipY, CopyMemo* memo,
+                                const Vector2* axes) {
     const Vector2 across = corners[1] - corners[0];
     const Vector2 up = corners[3] - corners[0];
     const float lenW = across.Magnitude(), lenH = up.Magnitude();
@@ -83,11 +149,13 @@ bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SD
     // triangles.
     const float scale = view_.scaleY;
     if (std::fabs(view_.scaleX - scale) > 0.01f * scale) return false;
-    const int w = static_cast<int>(std::lround(lenW * scale));
-    const int h = static_cast<int>(std::lround(lenH * scale));
+    const float pixelsW = lenW * scale, pixelsH = lenH * scale;
+    if (!(pixelsW < 1e6f && pixelsH < 1e6f)) return false;  // far beyond any copy's size
+    const int w = RoundHalfAway(pixelsW);
+    const int h = RoundHalfAway(pixelsH);
     if (w < 1 || h < 1) return true;
-    const float turns = std::atan2(across.y, across.x) / (2.0f * kPi);
-    const int step = static_cast<int>(std::lround(turns * TextureLibrary::kAngleSteps));
+    float turnMargin = 0.0f;
+    const int step = TurnStep(across.y, across.x, turnMargin);
     const bool mirrored = cross < 0.0f;
     const SpriteFrame& source = textures_.frame(sprite);
     SpriteId drawn = sprite;
@@ -95,18 +163,47 @@ bool DrawContext::BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SD
                         w == source.width && h == source.height;
     if (!native) drawn = textures_.Derive(sprite, w, h, step, mirrored, flipX, flipY);
     if (drawn == kNoSprite) return false;
+    if (!Uploaded(textures_.frame(drawn))) return false;
+    if (memo && axes) {
+        // The corners carry the rounding of where the sprite is: a few millionths of a world unit
+        // in the field, a thousandth of a pixel or of a turn step. Where the size, the turn, the
+        // mirroring and the shear are all far from deciding otherwise, the same axes give the same
+        // copy wherever the sprite is.
+        const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        auto clear = [](float pixels) {
+            return std::fabs(pixels - std::floor(pixels) - 0.5f) > 0.05f;
+        };
+        const bool settled = std::fabs(centre.x) < 64.0f && std::fabs(centre.y) < 64.0f &&
+                             clear(pixelsW) && clear(pixelsH) && turnMargin > 0.05f &&
+                             std::fabs(cross) > 0.01f * lenW * lenH &&
+                             std::fabs(dot) < 0.5e-3f * lenW * lenH;
+        *memo = {};
+        if (settled)
+            *memo = {sprite, axes[0], axes[1], view_.scaleX, view_.scaleY, flipX, flipY, drawn};
+    }
+    BlitCopy(drawn, corners, color, blend);
+    return true;
+}
+
+void DrawContext::BlitCopy(SpriteId drawn, const Vector2 (&corners)[4], SDL_Color color,
+                           BlendMode blend) {
     const SpriteFrame& frame = textures_.frame(drawn);
-    if (!Uploaded(frame)) return false;
     const Vector2 centre = view_.ToPixels((corners[0] + corners[2]) * 0.5f);
-    const float x = std::round(centre.x - 0.5f * static_cast<float>(frame.width));
-    const float y = std::round(centre.y - 0.5f * static_cast<float>(frame.height));
+    const float x = Round(centre.x - 0.5f * static_cast<float>(frame.width));
+    const float y = Round(centre.y - 0.5f * static_cast<float>(frame.height));
+    if (raster_ && drawn != textures_.white() && std::fabs(x) < 1e7f && std::fabs(y) < 1e7f) {
+        // Known to be upright at whole pixels, texel for pixel: straight to the copy.
+        raster_->Blit(atlas_->SourceFor(drawn, frame), static_cast<int>(x), static_cast<int>(y),
+                      frame.width, frame.height, frame.x, frame.y, color, blend);
+        ++quads_;
+        return;
+    }
     const float fw = static_cast<float>(frame.width), fh = static_cast<float>(frame.height);
     const Vector2 pixels[4] = {{x, y + fh}, {x + fw, y + fh}, {x + fw, y}, {x, y}};
     const float u[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     const float v[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     const SDL_Color colors[4] = {color, color, color, color};
     Emit(drawn, pixels, u, v, colors, blend);
-    return true;
 }
 
 void DrawContext::Emit(SpriteId sprite, const Vector2 (&pixels)[4], const float (&u)[4],

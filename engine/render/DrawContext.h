@@ -40,6 +40,18 @@ struct UploadedPage {
 // resampled to their on-screen form (TextureLibrary::Derive), as upright blits at whole pixels:
 // the turn snaps to 1/64 of a full turn and the position to the pixel. A copy made during a frame
 // shows from the next one; until then the sprite draws the ordinary way.
+// What a drawable keeps between frames so that its cached copy is found again without working it
+// out: the sprite's axes as the drawable made them (its width and height turned, before they are
+// placed), the view's scale, and the copy they gave. Kept only where that copy does not depend
+// on where the sprite is: far from every rounding edge of its size and turn.
+struct CopyMemo {
+    SpriteId sprite = kNoSprite;  // kNoSprite: nothing kept
+    Vector2 across, up;
+    float scaleX = 0.0f, scaleY = 0.0f;
+    bool flipX = false, flipY = false;
+    SpriteId drawn = kNoSprite;
+};
+
 class DrawContext {
   public:
     DrawContext(const WorldView& view, GeometryBatch& batch, TextureLibrary& textures,
@@ -64,6 +76,10 @@ class DrawContext {
 
     void Sprite(SpriteId sprite, const Vector2 (&corners)[4], Color color, BlendMode blend,
                 bool flipX = false, bool flipY = false);
+    // The same for a drawable that keeps a memo: axes are its width and height vectors, turned,
+    // computed from its own size and angle alone (so the same every frame it keeps them).
+    void Sprite(SpriteId sprite, const Vector2 (&corners)[4], const Vector2 (&axes)[2],
+                CopyMemo& memo, Color color, BlendMode blend, bool flipX, bool flipY);
     // Part of a sprite: u runs left to right and v top to bottom across the image, both 0..1.
     void SpriteRegion(SpriteId sprite, const Vector2 (&corners)[4], float u0, float v0, float u1,
                       float v1, Color color, BlendMode blend);
@@ -76,7 +92,10 @@ class DrawContext {
     // Whether the uploaded pages already hold this frame's pixels.
     bool Uploaded(const SpriteFrame& frame) const;
     bool BlitResampled(SpriteId sprite, const Vector2 (&corners)[4], SDL_Color color,
-                       BlendMode blend, bool flipX, bool flipY);
+                       BlendMode blend, bool flipX, bool flipY, CopyMemo* memo = nullptr,
+                       const Vector2* axes = nullptr);
+    // Draws the copy at the corners' centre.
+    void BlitCopy(SpriteId drawn, const Vector2 (&corners)[4], SDL_Color color, BlendMode blend);
     // Corners here are output pixels.
     void Emit(SpriteId sprite, const Vector2 (&pixels)[4], const float (&u)[4],
               const float (&v)[4], const SDL_Color (&colors)[4], BlendMode blend);
@@ -92,6 +111,11 @@ class DrawContext {
 };
 
 SDL_Color ToSdlColor(Color color);
+// The turn, in TextureLibrary::kAngleSteps to a full turn, nearest to the direction (x, y):
+// lround(atan2(y, x) / 2 pi * kAngleSteps), to the bit, mostly without calling atan2.
+int TurnStep(float y, float x);
+// The same, and how far the turn is from halfway between two steps (0 to 0.5).
+int TurnStep(float y, float x, float& margin);
 SDL_BlendMode ToSdlBlend(BlendMode blend);
 
 }  // namespace engine

@@ -46,6 +46,31 @@ constexpr uint32_t Combine(Op op, uint32_t s, uint32_t d) {
     return s;
 }
 
+// Calls row(dst, src, n) for each row of the run that has pixels to write, and sums them.
+template <typename RowFn>
+inline int64_t ForEachRow(const RowRun& run, RowFn&& row) {
+    int64_t written = 0;
+    uint32_t* dst = run.dst;
+    const uint32_t* src = run.src;
+    for (int r = 0; r < run.rows; ++r, dst += run.dstPitch, src += run.srcPitch) {
+        int a = 0, b = run.width;
+        if (run.spans) {
+            a = std::max(a, run.spanShift + run.spans[2 * r]);
+            b = std::min(b, run.spanShift + run.spans[2 * r + 1]);
+        }
+        if (a >= b) continue;
+        // Sprites land anywhere, so each row is a cache miss in the output and the atlas;
+        // asking for the rows after next now overlaps those waits with this row's work.
+        __builtin_prefetch(dst + 2 * run.dstPitch + a, 1);
+        __builtin_prefetch(dst + 2 * run.dstPitch + b - 1, 1);
+        __builtin_prefetch(src + 2 * run.srcPitch + a);
+        __builtin_prefetch(src + 2 * run.srcPitch + b - 1);
+        row(dst + a, src + a, b - a);
+        written += b - a;
+    }
+    return written;
+}
+
 }  // namespace
 
 namespace scalar {
@@ -55,6 +80,11 @@ void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
         const uint32_t s = tint == kNoTint ? src[i] : TintPixel(src[i], tint);
         dst[i] = Combine(op, s, dst[i]);
     }
+}
+
+int64_t BlendRun(Op op, const RowRun& run, uint32_t tint) {
+    return ForEachRow(
+        run, [&](uint32_t* d, const uint32_t* s, int n) { scalar::Blend(op, d, s, n, tint); });
 }
 
 void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
@@ -67,6 +97,17 @@ void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
 
 void Modulate(uint32_t* px, const uint32_t* k, int n) {
     for (int i = 0; i < n; ++i) px[i] = TintPixel(px[i], k[i]);
+}
+
+void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&step)[4], int n) {
+    for (int i = 0; i < n; ++i) {
+        uint8_t byte[4];
+        for (int k = 0; k < 4; ++k) {
+            const float value = start[k] + step[k] * static_cast<float>(i);
+            byte[k] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+        }
+        out[i] = TintOf(op, byte[0], byte[1], byte[2], byte[3]);
+    }
 }
 
 uint32_t Bilinear(const Tap& t) {
@@ -187,7 +228,8 @@ inline __m128i Blend4(__m128i s, __m128i d, __m128i k16) {
 }
 
 template <Op op, bool tinted>
-void BlendRow(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
+[[gnu::always_inline]] inline void BlendRow(uint32_t* dst, const uint32_t* src, int n,
+                                            uint32_t tint) {
     const __m128i k16 = Widen(tint);
     int i = 0;
     for (; i + 4 <= n; i += 4)
@@ -210,7 +252,34 @@ void Dispatch(uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
         BlendRow<op, true>(dst, src, n, tint);
 }
 
+template <Op op, bool tinted>
+int64_t Run(const RowRun& run, uint32_t tint) {
+    return ForEachRow(
+        run, [&](uint32_t* d, const uint32_t* s, int n) { BlendRow<op, tinted>(d, s, n, tint); });
+}
+
+template <Op op>
+int64_t DispatchRun(const RowRun& run, uint32_t tint) {
+    return tint == kNoTint ? Run<op, false>(run, tint) : Run<op, true>(run, tint);
+}
+
 }  // namespace
+
+int64_t BlendRun(Op op, const RowRun& run, uint32_t tint) {
+    switch (op) {
+        case Op::Over:
+            return DispatchRun<Op::Over>(run, tint);
+        case Op::Add:
+            return DispatchRun<Op::Add>(run, tint);
+        case Op::Copy:
+            break;
+    }
+    if (tint == kNoTint)
+        return ForEachRow(run, [](uint32_t* d, const uint32_t* s, int n) {
+            std::memcpy(d, s, static_cast<size_t>(n) * 4);
+        });
+    return Run<Op::Copy, true>(run, tint);
+}
 
 void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
     if (op == Op::Copy && tint == kNoTint) {
@@ -264,6 +333,39 @@ void Modulate(uint32_t* px, const uint32_t* k, int n) {
         Store(px + i, _mm_packus_epi16(lo, hi));
     }
     if (i < n) scalar::Modulate(px + i, k + i, n - i);
+}
+
+void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&step)[4], int n) {
+    const __m128 base = _mm_loadu_ps(start), delta = _mm_loadu_ps(step);
+    const __m128 top = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    // One pixel's channels r, g, b, a as whole numbers; a NaN channel becomes 0, as the plain
+    // version's conversion makes it.
+    auto pixel = [&](int i) {
+        const __m128 v = _mm_add_ps(base, _mm_mul_ps(delta, _mm_set1_ps(static_cast<float>(i))));
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), top), half));
+    };
+    // Two pixels a register, 16 bits a channel: premultiplied unless copying (alpha times 255 / 255
+    // stays itself), then in the output's order b, g, r, a.
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto pair = [&](__m128i p, __m128i q) {
+        __m128i w = _mm_packs_epi32(p, q);
+        if (op != Op::Copy) {
+            const __m128i alpha = SpreadAlpha(w);
+            const __m128i by = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLanes);
+            w = Div255x16(_mm_mullo_epi16(w, by));
+        }
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(w, _MM_SHUFFLE(3, 0, 1, 2)),
+                                   _MM_SHUFFLE(3, 0, 1, 2));
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        Store(out + i,
+              _mm_packus_epi16(pair(pixel(i), pixel(i + 1)), pair(pixel(i + 2), pixel(i + 3))));
+    for (; i < n; ++i) {
+        const __m128i p = pair(pixel(i), pixel(i));
+        out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+    }
 }
 
 uint32_t Bilinear(const Tap& t) {
@@ -336,10 +438,16 @@ void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16
 void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint) {
     scalar::Blend(op, dst, src, n, tint);
 }
+int64_t BlendRun(Op op, const RowRun& run, uint32_t tint) {
+    return scalar::BlendRun(op, run, tint);
+}
 void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
     scalar::BlendSolid(op, dst, colour, n);
 }
 void Modulate(uint32_t* px, const uint32_t* k, int n) { scalar::Modulate(px, k, n); }
+void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&step)[4], int n) {
+    scalar::ColourRamp(op, out, start, step, n);
+}
 uint32_t Bilinear(const Tap& tap) { return scalar::Bilinear(tap); }
 void MixRows(uint32_t* line, const uint32_t* row0, const uint32_t* row1, int n, int fy) {
     scalar::MixRows(line, row0, row1, n, fy);

@@ -20,10 +20,28 @@ enum class Op : uint8_t {
 
 // dst[i] = src[i] (tinted) combined with dst[i] by op, for n pixels.
 void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint = kNoTint);
+// An unscaled sprite's rows: row r blends `width` texels from src + r * srcPitch onto
+// dst + r * dstPitch, each row cut further to its span when spans are given (two numbers a row,
+// [first, end) in texel columns; texel column c lands on pixel spanShift + c of the row). The
+// same arithmetic as Blend, row for row, without a call per row. Returns the pixels written.
+struct RowRun {
+    uint32_t* dst = nullptr;
+    int dstPitch = 0;
+    const uint32_t* src = nullptr;
+    int srcPitch = 0;
+    int rows = 0;
+    int width = 0;
+    const uint16_t* spans = nullptr;
+    int spanShift = 0;
+};
+int64_t BlendRun(Op op, const RowRun& run, uint32_t tint = kNoTint);
 // The same with one source colour for the whole row.
 void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n);
 // px[i] *= k[i] / 255, channel by channel (a colour per pixel over texels).
 void Modulate(uint32_t* px, const uint32_t* k, int n);
+// A colour interpolated along a row: out[i] is the tint op puts on the straight-alpha colour
+// start + i * step, channels r, g, b, a from 0 to 255, each clamped and rounded to a byte.
+void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&step)[4], int n);
 // Straight-alpha RGBA bytes to premultiplied 0xAARRGGBB.
 void Premultiply(const uint8_t* rgba, uint32_t* out, int n);
 // Bilinear samples of a premultiplied image, one per output pixel: texel (x, y) with weights
@@ -44,8 +62,10 @@ void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16
 // vector versions are tested against.
 namespace scalar {
 void Blend(Op op, uint32_t* dst, const uint32_t* src, int n, uint32_t tint = kNoTint);
+int64_t BlendRun(Op op, const RowRun& run, uint32_t tint = kNoTint);
 void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n);
 void Modulate(uint32_t* px, const uint32_t* k, int n);
+void ColourRamp(Op op, uint32_t* out, const float (&start)[4], const float (&step)[4], int n);
 uint32_t Bilinear(const Tap& tap);
 void MixRows(uint32_t* line, const uint32_t* row0, const uint32_t* row1, int n, int fy);
 void MixColumns(uint32_t* out, const uint32_t* line, const int* at, const uint16_t* fx, int n);

@@ -273,37 +273,8 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
     // Only a quad far larger than any output gets here; its texels could not be addressed.
     if (!(std::fabs(u0) < 1e8f && std::fabs(v0) < 1e8f)) return;
     if (Same(dudx, 1.0f) && Same(dvdy, 1.0f)) {
-        // A texel for a pixel: the nearest texel, row after row, limited to the bounds. Copying
-        // replaces the clear texels too, so only blending skips them.
-        const bool trim = source.rowSpans && op != Op::Copy;
-        const int sx = static_cast<int>(std::floor(u0));
-        const int sy = static_cast<int>(std::floor(v0));
-        const int from = std::max(px0, px0 + source.x0 - sx);
-        const int to = std::min(px1, px0 + source.x1 - sx);
-        const int rowFrom = std::max(py0, py0 + source.y0 - sy);
-        const int rowTo = std::min(py1, py0 + source.y1 - sy);
-        for (int y = rowFrom; y < rowTo; ++y) {
-            const int ty = sy + (y - py0);
-            int a = from, b = to;
-            const int spanRow = ty - source.spanY;
-            if (trim && spanRow >= 0 && spanRow < source.spanRows) {
-                // Texel column tx sits under pixel px0 + tx - sx.
-                const int shift = px0 - sx + source.spanX;
-                a = std::max(a, shift + source.rowSpans[2 * spanRow]);
-                b = std::min(b, shift + source.rowSpans[2 * spanRow + 1]);
-            }
-            if (a >= b) continue;
-            const uint32_t* src = source.pixels + static_cast<ptrdiff_t>(ty) * source.pitch +
-                                  (sx + (a - px0));
-            // Sprites land anywhere, so each row is a cache miss in the output and the atlas;
-            // asking for the rows after next now overlaps those waits with this row's work.
-            __builtin_prefetch(Row(y) + 2 * pitch_ + a, 1);
-            __builtin_prefetch(Row(y) + 2 * pitch_ + b - 1, 1);
-            __builtin_prefetch(src + 2 * source.pitch);
-            __builtin_prefetch(src + 2 * source.pitch + (b - a - 1));
-            (op == Op::Copy ? counts_.copied : counts_.blended) += b - a;
-            pixels::Blend(op, Row(y) + a, src, b - a, tint);
-        }
+        Unscaled(source, px0, px1, py0, py1, static_cast<int>(std::floor(u0)),
+                 static_cast<int>(std::floor(v0)), op, tint);
         return;
     }
     const Sampler sampler(source);
@@ -348,6 +319,75 @@ void SoftwareRasterizer::Rect(const RasterSource& source, float x0, float y0, fl
             pixels::Blend(op, Row(y) + x, buffer, count, tint);
         }
     }
+}
+
+void SoftwareRasterizer::Blit(const RasterSource& source, int x, int y, int width, int height,
+                              int texelX, int texelY, SDL_Color color, BlendMode blend) {
+    if (!active() || width <= 0 || height <= 0) return;
+    const int left = std::max(x, clip_.x), right = std::min(x + width, clip_.x + clip_.w);
+    const int top = std::max(y, clip_.y), bottom = std::min(y + height, clip_.y + clip_.h);
+    if (left >= right || top >= bottom) return;
+    ++quads_;
+    const Op op = OpFor(blend);
+    const uint32_t tint = TintFor(op, color);
+    if (!source.pixels) {
+        (op == Op::Copy ? counts_.filled : counts_.blended) +=
+            int64_t{right - left} * (bottom - top);
+        for (int row = top; row < bottom; ++row)
+            pixels::BlendSolid(op, Row(row) + left, tint, right - left);
+        return;
+    }
+    if (op != Op::Copy && (tint >> 24) == 0) return;
+    Unscaled(source, left, right, top, bottom, texelX + (left - x), texelY + (top - y), op, tint);
+}
+
+void SoftwareRasterizer::Unscaled(const RasterSource& source, int px0, int px1, int py0, int py1,
+                                  int sx, int sy, pixels::Op op, uint32_t tint) {
+    // The nearest texel, row after row, limited to the bounds. Copying replaces the clear texels
+    // too, so only blending skips them.
+    const int from = std::max(px0, px0 + source.x0 - sx);
+    const int to = std::min(px1, px0 + source.x1 - sx);
+    const int rowFrom = std::max(py0, py0 + source.y0 - sy);
+    const int rowTo = std::min(py1, py0 + source.y1 - sy);
+    if (from >= to || rowFrom >= rowTo) return;
+    // Texel column tx sits under pixel px0 + tx - sx.
+    const int tx = sx + (from - px0);
+    const int ty = sy + (rowFrom - py0);
+    int64_t& written = op == Op::Copy ? counts_.copied : counts_.blended;
+    pixels::RowRun run;
+    run.dstPitch = pitch_;
+    run.srcPitch = source.pitch;
+    run.width = to - from;
+    const bool trim = source.rowSpans && op != Op::Copy;
+    if (trim) {
+        // Rows above and below the sprite's own (its padding) keep their whole width.
+        const int spanFrom = std::clamp(source.spanY - ty, 0, rowTo - rowFrom);
+        const int spanTo =
+            std::clamp(source.spanY + source.spanRows - ty, spanFrom, rowTo - rowFrom);
+        auto whole = [&](int r0, int r1) {
+            if (r0 >= r1) return;
+            run.dst = Row(rowFrom + r0) + from;
+            run.src = source.pixels + static_cast<ptrdiff_t>(ty + r0) * source.pitch + tx;
+            run.rows = r1 - r0;
+            run.spans = nullptr;
+            written += pixels::BlendRun(op, run, tint);
+        };
+        whole(0, spanFrom);
+        if (spanFrom < spanTo) {
+            run.dst = Row(rowFrom + spanFrom) + from;
+            run.src = source.pixels + static_cast<ptrdiff_t>(ty + spanFrom) * source.pitch + tx;
+            run.rows = spanTo - spanFrom;
+            run.spans = source.rowSpans + 2 * (ty + spanFrom - source.spanY);
+            run.spanShift = source.spanX - tx;
+            written += pixels::BlendRun(op, run, tint);
+        }
+        whole(spanTo, rowTo - rowFrom);
+        return;
+    }
+    run.dst = Row(rowFrom) + from;
+    run.src = source.pixels + static_cast<ptrdiff_t>(ty) * source.pitch + tx;
+    run.rows = rowTo - rowFrom;
+    written += pixels::BlendRun(op, run, tint);
 }
 
 void SoftwareRasterizer::Triangle(const RasterSource& source, const RasterVertex& a,
@@ -454,14 +494,7 @@ void SoftwareRasterizer::Triangle(const RasterSource& source, const RasterVertex
                     ch[i] = channel[i].At(fx, fy);
                     step[i] = channel[i].dx;
                 }
-                for (int i = 0; i < count; ++i) {
-                    uint8_t byte[4];
-                    for (int k = 0; k < 4; ++k) {
-                        const float value = ch[k] + step[k] * static_cast<float>(i);
-                        byte[k] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
-                    }
-                    colours[i] = pixels::TintOf(op, byte[0], byte[1], byte[2], byte[3]);
-                }
+                pixels::ColourRamp(op, colours, ch, step, count);
             }
             if (textured) {
                 const float u = pu.At(fx, fy) - 0.5f, vv = pv.At(fx, fy) - 0.5f;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/render/DrawContext.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/PixelSpans.h"
 
 #include <SDL.h>
 
@@ -75,6 +76,11 @@ class SoftwareRasterizer {
     // An opaque rectangle, 0xAARRGGBB.
     void Fill(const SDL_Rect& rect, uint32_t argb);
     void Quad(const RasterSource& source, const RasterVertex (&corners)[4], BlendMode blend);
+    // An upright quad at whole pixels, texel for pixel: the rectangle [x, x + width) x
+    // [y, y + height) from the texels starting at (texelX, texelY), tinted by color. The same
+    // pixels as the Quad with those corners, without working out that it is one.
+    void Blit(const RasterSource& source, int x, int y, int width, int height, int texelX,
+              int texelY, SDL_Color color, BlendMode blend);
     // Quads in SDL's terms, four vertices each in order around the quad, texture coordinates 0..1
     // across the source's bounds; a user-interface pass can hand over what it would give
     // SDL_RenderGeometry.
@@ -99,6 +105,9 @@ class SoftwareRasterizer {
   private:
     void Rect(const RasterSource& source, float x0, float y0, float x1, float y1, float u,
               float v, float dudx, float dvdy, SDL_Color color, BlendMode blend);
+    // Pixels [px0, px1) x [py0, py1) from the texels starting at (sx, sy), within the bounds.
+    void Unscaled(const RasterSource& source, int px0, int px1, int py0, int py1, int sx, int sy,
+                  pixels::Op op, uint32_t tint);
     void Triangle(const RasterSource& source, const RasterVertex& a, const RasterVertex& b,
                   const RasterVertex& c, bool uniform, BlendMode blend);
     uint32_t* Row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * pitch_; }

@@ -67,8 +67,15 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const Vector2 at = t.position().xy();
     if (!context.view().Overlaps(at, std::fabs(w) + std::fabs(h))) return;
 
-    const float r = t.angle() * kDeg2Rad;
-    const float c = std::cos(r), s = std::sin(r);
+    const float angle = t.angle();
+    if (angle != turnedBy_) {
+        // Most sprites keep their heading from frame to frame.
+        const float r = angle * kDeg2Rad;
+        turnedBy_ = angle;
+        cos_ = std::cos(r);
+        sin_ = std::sin(r);
+    }
+    const float c = cos_, s = sin_;
     const float x0 = -pivot_.x * w, x1 = x0 + w;
     const float y0 = -pivot_.y * h, y1 = y0 + h;
     auto place = [&](float x, float y) {
@@ -81,7 +88,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
         context.SolidQuad(corners, colors, blendMode());
         return;
     }
-    context.Sprite(sprite_, corners, color_, blendMode(), flipX_, flipY_);
+    const Vector2 axes[2] = {{w * c, w * s}, {-h * s, h * c}};
+    context.Sprite(sprite_, corners, axes, copy_, color_, blendMode(), flipX_, flipY_);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -56,6 +57,9 @@ class SpriteRenderer : public Renderable {
     Vector2 pivot_{0.5f, 0.5f};
     bool flipX_ = false;
     bool flipY_ = false;
+    float turnedBy_ = 0.0f;  // the angle cos_ and sin_ are of
+    float cos_ = 1.0f, sin_ = 0.0f;
+    CopyMemo copy_;
 };
 
 }  // namespace engine

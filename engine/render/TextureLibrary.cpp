@@ -132,6 +132,33 @@ SpriteId TextureLibrary::Add(const Bitmap& image, float pixelsPerUnit) {
     return sprite;
 }
 
+namespace {
+// Spreads the packed form over the table's index bits (a 64-bit multiplicative hash).
+size_t Slot(uint64_t key, size_t mask) {
+    return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & mask;
+}
+}  // namespace
+
+TextureLibrary::DerivedSlot* TextureLibrary::FindDerived(uint64_t key) {
+    if (derived_.empty()) return nullptr;
+    const size_t mask = derived_.size() - 1;
+    for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+        DerivedSlot& slot = derived_[i];
+        if (slot.sprite == kNoSprite || slot.key == key) return &slot;
+    }
+}
+
+void TextureLibrary::AddDerived(uint64_t key, SpriteId sprite) {
+    if (static_cast<size_t>(derivedCount_ + 1) * 2 > derived_.size()) {
+        std::vector<DerivedSlot> old = std::move(derived_);
+        derived_.assign(std::max<size_t>(256, old.size() * 2), DerivedSlot{});
+        for (const DerivedSlot& s : old)
+            if (s.sprite != kNoSprite) *FindDerived(s.key) = s;
+    }
+    *FindDerived(key) = {key, sprite};
+    ++derivedCount_;
+}
+
 SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angleStep,
                                 bool mirrored, bool flipX, bool flipY) {
     if (width < 1 || height < 1 || width > kMaxDerivedSize || height > kMaxDerivedSize)
@@ -141,8 +168,9 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
                          static_cast<uint64_t>(width) << 17 | static_cast<uint64_t>(height) << 9 |
                          static_cast<uint64_t>(angleStep) << 3 | (mirrored ? 4u : 0u) |
                          (flipX ? 2u : 0u) | (flipY ? 1u : 0u);
-    if (auto it = derived_.find(key); it != derived_.end()) return it->second;
-    if (derived_.size() >= static_cast<size_t>(kMaxDerivedFrames)) return kNoSprite;
+    if (const DerivedSlot* slot = FindDerived(key); slot && slot->sprite != kNoSprite)
+        return slot->sprite;
+    if (derivedCount_ >= kMaxDerivedFrames) return kNoSprite;
 
     const SpriteFrame src = frame(source);
     const AtlasPage& srcPage = pages_[static_cast<size_t>(src.page)];
@@ -228,7 +256,7 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
         }
     }
     const SpriteId sprite = Add(out, src.pixelsPerUnit);
-    derived_.emplace(key, sprite);
+    AddDerived(key, sprite);
     return sprite;
 }
 

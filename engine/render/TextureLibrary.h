@@ -82,7 +82,7 @@ class TextureLibrary {
                   "the cache key packs these in 8 and 6 bits");
     SpriteId Derive(SpriteId source, int width, int height, int angleStep, bool mirrored,
                     bool flipX, bool flipY);
-    int derivedCount() const { return static_cast<int>(derived_.size()); }
+    int derivedCount() const { return derivedCount_; }
     const SpriteFrame& frame(SpriteId sprite) const {
         return frames_.at(static_cast<size_t>(sprite));
     }
@@ -121,7 +121,16 @@ class TextureLibrary {
     std::vector<PageLayout> layouts_;
     std::vector<SpriteFrame> frames_;
     std::map<std::string, SpriteId, std::less<>> ids_;
-    std::map<uint64_t, SpriteId> derived_;
+    // The copies made so far, by their form: open addressing over a power-of-two table kept at
+    // most half full, since every small sprite drawn turned or scaled looks its copy up each frame.
+    struct DerivedSlot {
+        uint64_t key = 0;
+        SpriteId sprite = kNoSprite;  // kNoSprite: empty
+    };
+    DerivedSlot* FindDerived(uint64_t key);
+    void AddDerived(uint64_t key, SpriteId sprite);
+    std::vector<DerivedSlot> derived_;
+    int derivedCount_ = 0;
     SpriteId white_ = kNoSprite;
     SpriteId dot_ = kNoSprite;
     uint64_t revision_ = 0;

@@ -80,6 +80,34 @@ TEST(PixelSpans, VectorRowsMatchThePlainOnes) {
     }
 }
 
+// Colours across a triangle's row, vector and plain, to the bit: ramps that run out of 0..255
+// both ways, fractions on the rounding edge, every blend's tint and every length.
+TEST(PixelSpans, ColourRampsMatchThePlainOnes) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> level(-80.0f, 330.0f), slope(-30.0f, 30.0f);
+    for (px::Op op : {px::Op::Over, px::Op::Add, px::Op::Copy}) {
+        for (int trial = 0; trial < 200; ++trial) {
+            float start[4], step[4];
+            for (int k = 0; k < 4; ++k) {
+                start[k] = trial % 5 == 0 ? std::floor(level(rng)) + 0.5f : level(rng);
+                step[k] = trial % 7 == 0 ? 0.0f : slope(rng);
+            }
+            const int n = trial % 23;
+            std::vector<uint32_t> fast(32, 0xdeadbeefu), plain(32, 0xdeadbeefu);
+            px::ColourRamp(op, fast.data(), start, step, n);
+            px::scalar::ColourRamp(op, plain.data(), start, step, n);
+            ASSERT_EQ(fast, plain) << "op " << int(op) << " trial " << trial;
+        }
+    }
+    // A known one: opaque red fading out over four pixels, premultiplied for blending.
+    const float start[4] = {255, 0, 0, 255}, step[4] = {0, 0, 0, -85};
+    uint32_t out[4];
+    px::ColourRamp(px::Op::Over, out, start, step, 4);
+    EXPECT_EQ(out[0], 0xffff0000u);
+    EXPECT_EQ(out[1], 0xaaaa0000u);
+    EXPECT_EQ(out[3], 0x00000000u);
+}
+
 TEST(PixelSpans, BilinearInOneGoOrTwoPassesAgrees) {
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> weight(0, 256);
@@ -225,6 +253,123 @@ TEST_F(RasterizerTest, ClipAndSurfaceBoundKeepTheRestUntouched) {
             const bool inside = x >= 10 && x < 30 && y >= 5 && y < 35;
             ASSERT_EQ(At(x, y), inside ? 0xff00ff00u : 0xff000000u) << x << ", " << y;
         }
+}
+
+// A sprite's rows in one call give what the rows one by one give: its spans cut each row, the
+// rows above and below its own are taken whole, and the vector code matches the plain code.
+TEST(PixelSpans, RowRunsMatchRowByRowBlends) {
+    std::mt19937 rng(17);
+    constexpr int kW = 13, kRows = 9, kPitch = 40;
+    std::vector<uint32_t> src(kPitch * kRows);
+    for (uint32_t& p : src) p = RandomPremultiplied(rng);
+    std::vector<uint16_t> spans;
+    std::uniform_int_distribution<int> column(0, kW);
+    for (int r = 0; r < kRows; ++r) {
+        int a = column(rng), b = column(rng);
+        if (a > b) std::swap(a, b);
+        spans.push_back(static_cast<uint16_t>(a));
+        spans.push_back(static_cast<uint16_t>(b));  // some rows empty (a == b)
+    }
+    for (px::Op op : {px::Op::Over, px::Op::Add, px::Op::Copy}) {
+        for (uint32_t tint : {px::kNoTint, px::TintOf(op, 200, 90, 255, 170)}) {
+            for (int shift : {-3, 0, 2}) {
+                std::vector<uint32_t> dst(kPitch * kRows);
+                for (uint32_t& p : dst) p = RandomPremultiplied(rng) | 0xff000000u;
+                std::vector<uint32_t> fast = dst, plain = dst, expected = dst;
+                int64_t count = 0;
+                for (int r = 0; r < kRows; ++r) {
+                    const int a = std::max(0, shift + spans[2 * r]);
+                    const int b = std::min(kW, shift + spans[2 * r + 1]);
+                    if (a >= b) continue;
+                    px::scalar::Blend(op, &expected[r * kPitch + 1 + a], &src[r * kPitch + 2 + a],
+                                      b - a, tint);
+                    count += b - a;
+                }
+                px::RowRun run;
+                run.dstPitch = run.srcPitch = kPitch;
+                run.rows = kRows;
+                run.width = kW;
+                run.spans = spans.data();
+                run.spanShift = shift;
+                run.dst = fast.data() + 1;
+                run.src = src.data() + 2;
+                EXPECT_EQ(px::BlendRun(op, run, tint), count);
+                run.dst = plain.data() + 1;
+                EXPECT_EQ(px::scalar::BlendRun(op, run, tint), count);
+                ASSERT_EQ(fast, expected) << "op " << int(op) << " shift " << shift;
+                ASSERT_EQ(plain, expected) << "op " << int(op) << " shift " << shift;
+            }
+        }
+    }
+}
+
+// A blit is the quad with the same corners, pixel for pixel and in its counts: inside, across
+// each edge of the clip, and with the sprite's row spans and its padding rows.
+TEST_F(RasterizerTest, BlitDrawsWhatTheSameQuadDraws) {
+    std::mt19937 rng(3);
+    constexpr int kPitch = 16;
+    std::vector<uint32_t> texels(kPitch * 14);
+    for (uint32_t& p : texels) p = RandomPremultiplied(rng);
+    // A 10 x 8 sprite at (3, 3) with a clear margin on some rows, framed by padding.
+    std::vector<uint16_t> spans;
+    for (int r = 0; r < 8; ++r) {
+        spans.push_back(static_cast<uint16_t>(r % 3));
+        spans.push_back(static_cast<uint16_t>(10 - r % 4));
+    }
+    engine::RasterSource source;
+    source.pixels = texels.data();
+    source.pitch = kPitch;
+    source.x0 = 2;
+    source.y0 = 2;
+    source.x1 = 14;
+    source.y1 = 12;
+    source.rowSpans = spans.data();
+    source.spanX = 3;
+    source.spanY = 3;
+    source.spanRows = 8;
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    engine::SoftwareRasterizer quads;
+    const SDL_Rect clip{4, 3, 50, 40};
+    for (BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Opaque}) {
+        for (SDL_Color colour : {SDL_Color{255, 255, 255, 255}, SDL_Color{90, 200, 255, 140}}) {
+            // Whole, across the left, top, right and bottom edges, outside, and including padding.
+            const int places[][4] = {{20, 20, 10, 8}, {0, 10, 10, 8},  {30, -4, 10, 8},
+                                     {49, 30, 10, 8}, {10, 38, 10, 8}, {60, 5, 10, 8},
+                                     {25, 12, 12, 10}};
+            for (const auto& at : places) {
+                const int x = at[0], y = at[1], w = at[2], h = at[3];
+                const int tx = w == 10 ? 3 : 2, ty = h == 8 ? 3 : 2;
+                SDL_FillRect(surface, nullptr, 0xff203040u);
+                SDL_FillRect(other, nullptr, 0xff203040u);
+                raster.Begin(surface);
+                raster.SetClip(&clip);
+                raster.Blit(source, x, y, w, h, tx, ty, colour, blend);
+                ASSERT_TRUE(quads.Begin(other));
+                quads.SetClip(&clip);
+                const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+                const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+                const float u0 = static_cast<float>(tx), v0 = static_cast<float>(ty);
+                const engine::RasterVertex q[4] = {{fx, fy + fh, u0, v0 + fh, colour},
+                                                   {fx + fw, fy + fh, u0 + fw, v0 + fh, colour},
+                                                   {fx + fw, fy, u0 + fw, v0, colour},
+                                                   {fx, fy, u0, v0, colour}};
+                quads.Quad(source, q, blend);
+                const auto& a = raster.pixelCounts();
+                const auto& b = quads.pixelCounts();
+                EXPECT_EQ(raster.quads(), quads.quads()) << x << ", " << y;
+                EXPECT_EQ(a.copied, b.copied) << x << ", " << y;
+                EXPECT_EQ(a.blended, b.blended) << x << ", " << y;
+                for (int py = 0; py < 48; ++py)
+                    for (int px = 0; px < 64; ++px)
+                        ASSERT_EQ(At(px, py), static_cast<const uint32_t*>(
+                                                  other->pixels)[py * other->pitch / 4 + px])
+                            << "blend " << int(blend) << " at " << x << ", " << y << ": pixel "
+                            << px << ", " << py;
+                quads.End();
+            }
+        }
+    }
+    SDL_FreeSurface(other);
 }
 
 // The engine on a letterboxed software surface: 1000 wide, so bars of 140 pixels either side.

@@ -6,6 +6,7 @@
 #include "engine/render/LightningBolt.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/ScrollingBackground.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/DemoScene.h"
@@ -305,6 +306,56 @@ TEST_P(SpriteFormTest, QuartersLandWhereTheTransformPutsThem) {
     EXPECT_GT(engine.renderWorld().textures().derivedCount(), derivedBefore);
 }
 
+// A sprite keeps the copy it was drawn from and finds it again by its size and turn alone. It must
+// still draw exactly what a sprite drawn for the first time draws there: moved across the field,
+// at turns a hair either side of halfway between two steps and at sizes a hair either side of
+// half a pixel, where only the exact corners decide.
+TEST_F(SpriteDrawTest, AKeptCopyDrawsWhatAFreshLookDraws) {
+    engine::Bitmap quarters(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            quarters.SetPixel(x, y,
+                              y < 4 ? (x < 4 ? Color(1, 0, 0) : Color(0, 1, 0))
+                                    : (x < 4 ? Color(0, 0, 1) : Color(1, 1, 1, 0.5f)));
+    engine.renderWorld().textures().Register("quarters", quarters, 8.0f);
+    camera->SetBackgroundColor(Color(0, 0, 0));
+    auto& kept = AddSprite("quarters", {0, 0});
+    const float pixelsPerUnit = 1280.0f / 15.0f;
+    const float steps = 360.0f / engine::TextureLibrary::kAngleSteps;
+    const Vector2 places[] = {{0.3f, 0.7f}, {-3.9f, 6.1f}, {2.21f, -5.53f}, {-0.017f, -2.4f}};
+    int compared = 0;
+    for (float halfway : {2.5f, 17.5f, 40.5f})
+        for (float nudge : {-2e-3f, -3e-5f, 0.0f, 3e-5f, 2e-3f})
+            for (float size : {20.0f, 20.5f, 33.5f})
+                for (float grow : {-1e-4f, 0.0f, 1e-4f}) {
+                    const float angle = halfway * steps + nudge;
+                    const float scale = (size + grow) / pixelsPerUnit;
+                    kept.transform().SetAngle(angle);
+                    kept.transform().SetLocalScale({scale, scale * 1.25f, 1});
+                    for (const Vector2& at : places) {
+                        kept.gameObject().SetActive(true);
+                        kept.transform().SetPosition(at);
+                        renderer.Render(engine);
+                        const engine::Bitmap withKept =
+                            engine::ReadRenderedPixels(renderer.renderer());
+                        kept.gameObject().SetActive(false);
+                        auto& fresh = AddSprite("quarters", at);
+                        fresh.transform().SetAngle(angle);
+                        fresh.transform().SetLocalScale({scale, scale * 1.25f, 1});
+                        renderer.Render(engine);
+                        const engine::Bitmap withFresh =
+                            engine::ReadRenderedPixels(renderer.renderer());
+                        fresh.gameObject().SetActive(false);
+                        engine.scene().Destroy(fresh.gameObject());
+                        ASSERT_TRUE(withKept.rgba == withFresh.rgba)
+                            << "angle " << angle << " size " << size + grow << " at " << at.x
+                            << ", " << at.y;
+                        ++compared;
+                    }
+                }
+    EXPECT_EQ(compared, 3 * 5 * 3 * 3 * 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, SpriteFormTest,
     testing::Values(FormCase{"upright", 0, {1.5f, 1.5f}, false, false},
@@ -483,3 +534,60 @@ TEST(DemoScene, ThousandsOfSpritesDrawInAFewCalls) {
 }
 
 }  // namespace
+
+// The turn step of a cached copy is the library's atan2 rounded, to the bit: over a dense sweep of
+// directions at several lengths, and at the directions halfway between two steps and the floats
+// either side of them, where only the exact angle decides.
+TEST(TurnStep, RoundsAsTheLibrarysAtan2) {
+    auto reference = [](float y, float x) {
+        const float turns = std::atan2(y, x) / (2.0f * engine::kPi);
+        return static_cast<int>(std::lround(turns * engine::TextureLibrary::kAngleSteps));
+    };
+    for (float length : {1e-3f, 0.19f, 1.0f, 37.0f}) {
+        for (int i = 0; i < 200000; ++i) {
+            const float a = static_cast<float>(i) * (2.0f * engine::kPi / 200000.0f) - engine::kPi;
+            const float x = std::cos(a) * length, y = std::sin(a) * length;
+            ASSERT_EQ(engine::TurnStep(y, x), reference(y, x)) << x << ", " << y;
+        }
+        for (int k = -64; k <= 64; ++k) {
+            const float a = (static_cast<float>(k) + 0.5f) * (2.0f * engine::kPi / 64.0f);
+            float x = std::cos(a) * length, y = std::sin(a) * length;
+            for (int n = 0; n < 8; ++n) {
+                ASSERT_EQ(engine::TurnStep(y, x), reference(y, x)) << x << ", " << y;
+                ASSERT_EQ(engine::TurnStep(-y, x), reference(-y, x)) << x << ", " << -y;
+                x = std::nextafter(x, n % 2 ? 1e9f : -1e9f);
+                y = std::nextafter(y, n % 3 ? -1e9f : 1e9f);
+            }
+        }
+    }
+    // Axes, signed zeros and both signs on the half turn.
+    for (const auto& [y, x] : {std::pair{0.0f, 1.0f},
+                               {-0.0f, -1.0f},
+                               {0.0f, -1.0f},
+                               {1.0f, -0.0f},
+                               {-1.0f, 0.0f},
+                               {1e-30f, -1.0f},
+                               {-1e-30f, -1.0f}})
+        EXPECT_EQ(engine::TurnStep(y, x), reference(y, x)) << x << ", " << y;
+}
+
+// Colours become bytes as lround makes them, halves up: across the range and at every half step
+// and the floats either side of it, where a plain + 0.5 would round some of them the other way.
+TEST(ToByte, RoundsAsLround) {
+    auto reference = [](float c) {
+        return static_cast<uint8_t>(std::lround(engine::Clamp01(c) * 255.0f));
+    };
+    for (int i = -1000; i <= 101000; ++i) {
+        const float c = static_cast<float>(i) / 100000.0f;
+        ASSERT_EQ(engine::ToByte(c), reference(c)) << c;
+    }
+    for (int k = 0; k < 255; ++k) {
+        float c = (static_cast<float>(k) + 0.5f) / 255.0f;
+        for (int n = 0; n < 6; ++n) c = std::nextafter(c, 0.0f);
+        for (int n = 0; n < 12; ++n, c = std::nextafter(c, 1.0f))
+            ASSERT_EQ(engine::ToByte(c), reference(c)) << c;
+    }
+    EXPECT_EQ(engine::ToByte(std::nanf("")), 0);
+    EXPECT_EQ(engine::ToByte(-3.0f), 0);
+    EXPECT_EQ(engine::ToByte(7.0f), 255);
+}
