@@ -1,12 +1,12 @@
-#include "engine/audio/ClipWorkers.h"
+#include "engine/platform/WorkerThreads.h"
 
 #include <algorithm>
 
 namespace engine {
 
-ClipWorkers::ClipWorkers(int threads) : threadCount_(std::max(1, threads)) {}
+WorkerThreads::WorkerThreads(int threads) : threadCount_(std::max(1, threads)) {}
 
-ClipWorkers::~ClipWorkers() {
+WorkerThreads::~WorkerThreads() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -16,12 +16,12 @@ ClipWorkers::~ClipWorkers() {
     for (std::thread& t : threads_) t.join();
 }
 
-int ClipWorkers::DefaultThreads() {
+int WorkerThreads::DefaultThreads(int most) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 2);
+    return std::clamp(cores - 1, 1, std::max(1, most));
 }
 
-void ClipWorkers::Submit(std::function<void()> job) {
+void WorkerThreads::Submit(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -31,12 +31,12 @@ void ClipWorkers::Submit(std::function<void()> job) {
     wake_.notify_one();
 }
 
-void ClipWorkers::WaitIdle() {
+void WorkerThreads::WaitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
-void ClipWorkers::Run() {
+void WorkerThreads::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

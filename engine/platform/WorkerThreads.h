@@ -9,23 +9,24 @@
 
 namespace engine {
 
-// A few threads that make clips away from the main thread, so that synthesizing a track never
-// holds up a frame. Jobs run in the order given. The threads start with the first job.
-class ClipWorkers {
+// A few threads that do slow work away from the game's thread (synthesizing clips, painting art),
+// so that it never holds up a frame. Jobs start in the order given. The threads start with the
+// first job.
+class WorkerThreads {
 public:
-    explicit ClipWorkers(int threads);
+    explicit WorkerThreads(int threads);
     // Jobs not yet started are dropped; running ones are waited for.
-    ~ClipWorkers();
-    ClipWorkers(const ClipWorkers&) = delete;
-    ClipWorkers& operator=(const ClipWorkers&) = delete;
+    ~WorkerThreads();
+    WorkerThreads(const WorkerThreads&) = delete;
+    WorkerThreads& operator=(const WorkerThreads&) = delete;
 
     void Submit(std::function<void()> job);
     // Returns once every job given so far has run.
     void WaitIdle();
+    int threadCount() const { return threadCount_; }
 
-    // The threads a library of this machine uses: one fewer than the cores, at most two, so the
-    // main thread keeps a core of its own.
-    static int DefaultThreads();
+    // One fewer than the cores, so the game's thread keeps a core of its own, and at most `most`.
+    static int DefaultThreads(int most);
 
 private:
     void Run();
