@@ -3,6 +3,7 @@
 #include "engine/platform/Deferred.h"
 #include "engine/render/Bitmap.h"
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -115,7 +116,11 @@ class TextureLibrary {
     SpriteId dot() const { return dot_; }
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    const AtlasPage& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    // Settle first: a page still waiting for a painting lacks its pixels.
+    const AtlasPage& page(int index) const {
+        assert(settled() && "the pages are read once every painting is in (Settle)");
+        return pages_.at(static_cast<size_t>(index));
+    }
     // Changes whenever any page changes.
     uint64_t revision() const { return revision_; }
 
