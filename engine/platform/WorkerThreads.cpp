@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 WorkerThreads::WorkerThreads(int threads) : threadCount_(std::max(1, threads)) {}
@@ -37,6 +42,12 @@ void WorkerThreads::WaitIdle() {
 }
 
 void WorkerThreads::Run() {
+#ifdef __linux__
+    // Below the game's thread: when every core is busy, the slow work waits, not the next tick.
+    // A thread starts with the niceness of the one that made it.
+    const id_t self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, getpriority(PRIO_PROCESS, self) + kNice);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

@@ -29,6 +29,9 @@ public:
     static int DefaultThreads(int most);
 
 private:
+    // How far below the thread that made them the workers run (Linux niceness; each thread has
+    // its own there).
+    static constexpr int kNice = 10;
     void Run();
 
     int threadCount_;
