@@ -199,11 +199,13 @@ struct Part {
 
 void Register(engine::TextureLibrary& textures, const Part& part) {
     if (textures.Find(part.id) != engine::kNoSprite) return;
-    ImagePainter p(static_cast<int>(std::lround(part.width * BossLook::kPixelsPerUnit)),
-                   static_cast<int>(std::lround(part.height * BossLook::kPixelsPerUnit)));
-    FieldSpace(p);
-    part.draw(p.cairo());
-    textures.Register(part.id, p.ToBitmap(), BossLook::kPixelsPerUnit);
+    textures.Paint(part.id, static_cast<int>(std::lround(part.width * BossLook::kPixelsPerUnit)),
+                   static_cast<int>(std::lround(part.height * BossLook::kPixelsPerUnit)),
+                   [draw = part.draw](ImagePainter& p) {
+                       FieldSpace(p);
+                       draw(p.cairo());
+                   },
+                   BossLook::kPixelsPerUnit);
 }
 
 // --- shared by every boss ---

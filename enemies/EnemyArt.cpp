@@ -1035,10 +1035,10 @@ void Register(engine::TextureLibrary& textures) {
         for (const Part& part : kind.parts) {
             const std::string id = SpriteId(kind.kind, part.name);
             if (textures.Find(id) != engine::kNoSprite) continue;
-            engine::ImagePainter p(part.size, part.size);
-            DesignSpace(p);
-            part.paint(p.cairo());
-            textures.Register(id, p.ToBitmap(), kPixelsPerUnit);
+            textures.Paint(id, part.size, part.size, [paint = part.paint](engine::ImagePainter& p) {
+                DesignSpace(p);
+                paint(p.cairo());
+            }, kPixelsPerUnit);
         }
 }
 

@@ -192,9 +192,9 @@ void Register(engine::TextureLibrary& textures) {
     for (const Look& look : kLooks) {
         const std::string id = SpriteId(look.name);
         if (textures.Find(id) != engine::kNoSprite) continue;
-        ImagePainter p(look.width, look.height);
-        look.paint(p, look.hot);
-        textures.Register(id, p.ToBitmap(), kPixelsPerUnit);
+        textures.Paint(id, look.width, look.height,
+                       [paint = look.paint, hot = look.hot](ImagePainter& p) { paint(p, hot); },
+                       kPixelsPerUnit);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/PictureDownloader.h"
+#include "engine/platform/WorkerThreads.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/RenderWorld.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineSettings settings)
     physics_ = std::make_unique<Physics>(settings_.assetsDir);
     current = this;
     epoch_ = nextEpoch++;
+    painters_ = std::make_unique<WorkerThreads>(WorkerThreads::DefaultThreads(kMostPainters));
     routines_ = std::make_unique<RoutineScheduler>(time_);
     timers_ = std::make_unique<TimerManager>(time_);
     tweens_ = std::make_unique<TweenManager>(time_);
@@ -45,6 +47,7 @@ Engine::Engine(EngineSettings settings)
     audioLibrary_ = std::make_unique<AudioLibrary>(settings_.assetsDir);
     audio_ = std::make_unique<NullAudioDevice>();
     renderWorld_ = std::make_unique<RenderWorld>();
+    renderWorld_->textures().SetPainters(painters_.get());
     scene_ = std::make_unique<Scene>(*routines_);
 }
 
@@ -78,13 +81,14 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
 }
 
 // The frame, in order: input; the audio device's real-time clock, and what the clip workers
-// reported; physics with its contacts; first-frame steps; per-frame steps; due timers, scheduled
+// reported; the art painted since (into the atlas pages); physics with its contacts; first-frame steps; per-frame steps; due timers, scheduled
 // calls and routines; tweens; skeleton animations. Rendering follows the ticks of a displayed frame (Render).
 void Engine::Tick() {
     time_.Advance();
     input_.BeginTick();
     audio_->Tick(time_.unscaledDeltaTime());
     audioLibrary_->Poll();
+    renderWorld_->textures().Collect();
     if (time_.deltaTime() > 0.0f) physics_->Step(time_.deltaTime());
     scene_->RunStarts();
     scene_->RunUpdates();

@@ -29,6 +29,7 @@ class Scene;
 class SkeletonSystem;
 class TimerManager;
 class TweenManager;
+class WorkerThreads;
 
 struct EngineSettings {
     double tick = Time::kDefaultTick;
@@ -41,6 +42,9 @@ struct EngineSettings {
 // Engine::Current().
 class Engine {
 public:
+    // Art is painted on at most this many threads beside the game's own.
+    static constexpr int kMostPainters = 3;
+
     explicit Engine(EngineSettings settings = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -76,6 +80,9 @@ public:
     AudioLibrary& audioLibrary() { return *audioLibrary_; }
     // What is drawn: registered sprites and effects, cameras, generated textures.
     RenderWorld& renderWorld() { return *renderWorld_; }
+    // The threads art is painted on while the game goes on: the world's texture library and the
+    // canvases' own libraries paint there.
+    WorkerThreads& painters() { return *painters_; }
 
     // Seams filled by the platform; both may stay empty (headless, tests).
     AudioDevice& audio() { return *audio_; }
@@ -118,6 +125,8 @@ private:
     Time time_;
     Random random_;
     Input input_;
+    // First in, last out: every library that paints on it goes before it.
+    std::unique_ptr<WorkerThreads> painters_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TimerManager> timers_;
     std::unique_ptr<TweenManager> tweens_;

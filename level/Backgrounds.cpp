@@ -576,7 +576,8 @@ void Ensure(engine::TextureLibrary& textures, const std::string& id) {
     const auto& ids = Ids();
     for (size_t i = 0; i < ids.size(); ++i) {
         if (ids[i] != id) continue;
-        textures.Register(id, Paint(static_cast<int>(i)), static_cast<float>(kHeight) / 15.0f);
+        textures.Paint(id, kWidth, kHeight, [paint = kPainters[i]](engine::ImagePainter& p) { paint(p.cairo()); },
+                       static_cast<float>(kHeight) / 15.0f);
         return;
     }
 }

@@ -23,8 +23,9 @@ const std::vector<std::string>& Names();
 // The picture of world `index` (0-based), freshly painted.
 engine::Bitmap Paint(int index);
 
-// Paints and registers the picture with that id if it is one of the six and not registered yet;
-// painting takes a noticeable moment, so only the worlds that are shown get painted.
+// Registers the picture with that id if it is one of the six and not registered yet, painted on
+// the library's painters; painting takes a noticeable moment, so only the worlds that are shown
+// get painted.
 void Ensure(engine::TextureLibrary& textures, const std::string& id);
 void RegisterAll(engine::TextureLibrary& textures);
 

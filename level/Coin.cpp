@@ -98,25 +98,25 @@ engine::Prefab Coin::Template() {
 void Coin::RegisterArt(engine::TextureLibrary& textures) {
     if (textures.Find(kSprite) != engine::kNoSprite) return;
     constexpr int size = 48;
-    engine::ImagePainter p(size, size);
-    const engine::Vector2 c{size / 2.0f, size / 2.0f};
-    // A dark rim keeps the coin readable over sand and snow alike.
-    p.FillCircle(c, 22.5f, engine::Color::Hex(0x6b3f06));
-    p.FillCircle(c, 20.5f, engine::Color::Hex(0xe8a317));
-    p.FillRadialGradient({c.x - 4.0f, c.y - 5.0f}, 17.0f, engine::Color::Hex(0xfff3a0),
-                         engine::Color::Hex(0xf2b51e));
-    p.StrokeCircle(c, 14.0f, 2.0f, engine::Color::Hex(0xb7770c));
-    // An embossed star in the middle.
-    std::vector<engine::Vector2> star;
-    for (int i = 0; i < 10; ++i) {
-        float a = static_cast<float>(i) * 3.14159265f / 5.0f - 3.14159265f / 2.0f;
-        float r = (i % 2 == 0) ? 9.0f : 4.0f;
-        star.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    p.FillPolygon(star, engine::Color::Hex(0xc98412));
-    for (auto& v : star) v = {v.x - 0.8f, v.y - 0.8f};
-    p.FillPolygon(star, engine::Color::Hex(0xffe27a));
-    // A glint on the upper left.
-    p.FillEllipse({c.x - 8.0f, c.y - 10.0f}, 4.0f, 2.2f, engine::Color::White().WithAlpha(0.8f));
-    textures.Register(kSprite, p.ToBitmap(), 120.0f);
+    textures.Paint(kSprite, size, size, [](engine::ImagePainter& p) {
+        const engine::Vector2 c{size / 2.0f, size / 2.0f};
+        // A dark rim keeps the coin readable over sand and snow alike.
+        p.FillCircle(c, 22.5f, engine::Color::Hex(0x6b3f06));
+        p.FillCircle(c, 20.5f, engine::Color::Hex(0xe8a317));
+        p.FillRadialGradient({c.x - 4.0f, c.y - 5.0f}, 17.0f, engine::Color::Hex(0xfff3a0),
+                             engine::Color::Hex(0xf2b51e));
+        p.StrokeCircle(c, 14.0f, 2.0f, engine::Color::Hex(0xb7770c));
+        // An embossed star in the middle.
+        std::vector<engine::Vector2> star;
+        for (int i = 0; i < 10; ++i) {
+            float a = static_cast<float>(i) * 3.14159265f / 5.0f - 3.14159265f / 2.0f;
+            float r = (i % 2 == 0) ? 9.0f : 4.0f;
+            star.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+        }
+        p.FillPolygon(star, engine::Color::Hex(0xc98412));
+        for (auto& v : star) v = {v.x - 0.8f, v.y - 0.8f};
+        p.FillPolygon(star, engine::Color::Hex(0xffe27a));
+        // A glint on the upper left.
+        p.FillEllipse({c.x - 8.0f, c.y - 10.0f}, 4.0f, 2.2f, engine::Color::White().WithAlpha(0.8f));
+    }, 120.0f);
 }

@@ -282,8 +282,6 @@ void Item::RegisterArt(engine::TextureLibrary& textures) {
     const std::vector<std::string> ids = DefaultSprites();
     for (size_t i = 0; i < ids.size(); ++i) {
         if (textures.Find(ids[i]) != engine::kNoSprite) continue;
-        ImagePainter p(kIconSize, kIconSize);
-        draws[i](p);
-        textures.Register(ids[i], p.ToBitmap(), 80.0f);
+        textures.Paint(ids[i], kIconSize, kIconSize, draws[i], 80.0f);
     }
 }

@@ -143,31 +143,31 @@ void WorldText::RegisterArt(engine::TextureLibrary& textures) {
     for (const char* c = kGlyphs; *c; ++c) {
         std::string id = GlyphId(*c);
         if (textures.Find(id) != engine::kNoSprite) continue;
-        engine::ImagePainter p(w, h);
-        cairo_t* cr = p.cairo();
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        auto stroke = [&](double width) {
-            cairo_save(cr);
-            cairo_translate(cr, (w - scale) / 2.0, (h - 1.4 * scale) / 2.0);
-            cairo_scale(cr, scale, scale);
-            cairo_new_path(cr);
-            GlyphPath(cr, *c);
-            cairo_restore(cr);
-            cairo_set_line_width(cr, width);
-            cairo_stroke(cr);
-        };
-        // A dark outline keeps it legible over bright ground and bullets.
-        cairo_set_source_rgba(cr, 0.14, 0.07, 0.02, 1.0);
-        stroke(12.0);
-        // Warm gold, light at the top, so the pop-up reads as a reward over every world.
-        cairo_pattern_t* gold = cairo_pattern_create_linear(0, 8, 0, h - 8);
-        cairo_pattern_add_color_stop_rgb(gold, 0.0, 1.0, 0.98, 0.80);
-        cairo_pattern_add_color_stop_rgb(gold, 1.0, 1.0, 0.74, 0.18);
-        cairo_set_source(cr, gold);
-        stroke(6.5);
-        cairo_pattern_destroy(gold);
-        textures.Register(id, p.ToBitmap(), 110.0f);
+        textures.Paint(id, w, h, [glyph = *c](engine::ImagePainter& p) {
+            cairo_t* cr = p.cairo();
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            auto stroke = [&](double width) {
+                cairo_save(cr);
+                cairo_translate(cr, (w - scale) / 2.0, (h - 1.4 * scale) / 2.0);
+                cairo_scale(cr, scale, scale);
+                cairo_new_path(cr);
+                GlyphPath(cr, glyph);
+                cairo_restore(cr);
+                cairo_set_line_width(cr, width);
+                cairo_stroke(cr);
+            };
+            // A dark outline keeps it legible over bright ground and bullets.
+            cairo_set_source_rgba(cr, 0.14, 0.07, 0.02, 1.0);
+            stroke(12.0);
+            // Warm gold, light at the top, so the pop-up reads as a reward over every world.
+            cairo_pattern_t* gold = cairo_pattern_create_linear(0, 8, 0, h - 8);
+            cairo_pattern_add_color_stop_rgb(gold, 0.0, 1.0, 0.98, 0.80);
+            cairo_pattern_add_color_stop_rgb(gold, 1.0, 1.0, 0.74, 0.18);
+            cairo_set_source(cr, gold);
+            stroke(6.5);
+            cairo_pattern_destroy(gold);
+        }, 110.0f);
     }
 }
 

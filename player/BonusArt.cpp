@@ -190,11 +190,8 @@ void BonusArt::Register(engine::TextureLibrary& textures) {
         {kWaveGlow, 128, 128, 40.0f, [](ImagePainter& p) { Glow(p, Color::Hex(0xffd040, 0.45f)); }},
         {kWing, 120, 150, 95.0f, Wing},
     };
-    for (const Art& art : arts) {
-        ImagePainter painter(art.width, art.height);
-        art.draw(painter);
-        textures.Register(std::string(art.id), painter.ToBitmap(), art.pixelsPerUnit);
-    }
+    for (const Art& art : arts)
+        textures.Paint(std::string(art.id), art.width, art.height, art.draw, art.pixelsPerUnit);
 }
 
 void BonusArt::RegisterUi(engine::UiTextureLibrary& textures) {

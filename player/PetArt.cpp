@@ -152,27 +152,16 @@ void Ice(ImagePainter& p) {
 
 void PetArt::Register(engine::TextureLibrary& textures) {
     if (textures.Find(kIce) != engine::kNoSprite) return;
-    auto put = [&](std::string_view id, ImagePainter& p, float pixelsPerUnit) {
-        textures.Register(std::string(id), p.ToBitmap(), pixelsPerUnit);
+    auto put = [&](std::string_view id, int width, int height, float pixelsPerUnit,
+                   engine::TextureLibrary::Painter paint) {
+        textures.Paint(std::string(id), width, height, std::move(paint), pixelsPerUnit);
     };
     for (int i = 0; i < 2; ++i) {
-        ImagePainter body(72, 72);
-        Body(body, kPalettes[i], i == 1);
-        put(kBody[i], body, 100.0f);
-        ImagePainter pod(26, 40);
-        Pod(pod, kPalettes[i]);
-        put(kPod[i], pod, 100.0f);
+        put(kBody[i], 72, 72, 100.0f, [i](ImagePainter& p) { Body(p, kPalettes[i], i == 1); });
+        put(kPod[i], 26, 40, 100.0f, [i](ImagePainter& p) { Pod(p, kPalettes[i]); });
     }
-    ImagePainter muzzle(48, 48);
-    Muzzle(muzzle);
-    put(kMuzzle, muzzle, 120.0f);
-    ImagePainter shot1(20, 44);
-    Shot1(shot1);
-    put(kShot[0], shot1, 110.0f);
-    ImagePainter shot2(40, 40);
-    Shot2(shot2);
-    put(kShot[1], shot2, 130.0f);
-    ImagePainter ice(128, 128);
-    Ice(ice);
-    put(kIce, ice, 90.0f);
+    put(kMuzzle, 48, 48, 120.0f, Muzzle);
+    put(kShot[0], 20, 44, 110.0f, Shot1);
+    put(kShot[1], 40, 40, 130.0f, Shot2);
+    put(kIce, 128, 128, 90.0f, Ice);
 }

@@ -554,22 +554,17 @@ const std::vector<Art>& AllArt() {
 }  // namespace
 
 void ShipArt::Register(engine::TextureLibrary& textures) {
-    for (const Art& a : AllArt()) {
-        if (textures.Find(a.id) != engine::kNoSprite) continue;
-        engine::ImagePainter painter(a.width, a.height);
-        a.paint(painter);
-        textures.Register(std::string(a.id), painter.ToBitmap(), a.pixelsPerUnit);
-    }
+    for (const Art& a : AllArt())
+        if (textures.Find(a.id) == engine::kNoSprite)
+            textures.Paint(std::string(a.id), a.width, a.height, a.paint, a.pixelsPerUnit);
 }
 
-engine::Bitmap ShipArt::Paint(std::string_view id, float scale) {
+ShipArt::Picture ShipArt::Scaled(std::string_view id, float scale) {
     for (const Art& a : AllArt()) {
         if (a.id != id) continue;
         // Every painter draws in units of its picture's size, so a larger picture is the same art.
-        engine::ImagePainter painter(std::max(1, static_cast<int>(std::lround(a.width * scale))),
-                                     std::max(1, static_cast<int>(std::lround(a.height * scale))));
-        a.paint(painter);
-        return painter.ToBitmap();
+        return {std::max(1, static_cast<int>(std::lround(a.width * scale))),
+                std::max(1, static_cast<int>(std::lround(a.height * scale))), a.paint};
     }
     throw std::invalid_argument("no ship picture named '" + std::string(id) + "'");
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace engine {
+class ImagePainter;
 class TextureLibrary;
-struct Bitmap;
 }
 
 // The three hulls, their engine flames, the main guns' projectiles and the hit sparks, painted in
@@ -24,9 +25,15 @@ constexpr std::string_view kSpark = "bullet/player_spark";
 // Paints and registers every picture not registered yet; calling it again does nothing.
 void Register(engine::TextureLibrary& textures);
 
-// One of the pictures above painted `scale` times its field size, for screens that show a ship
-// larger than it flies (the level-select screen's ship views). Throws std::invalid_argument for an
-// id that is not one of them.
-engine::Bitmap Paint(std::string_view id, float scale = 1.0f);
+// One of the pictures above at `scale` times its field size, for screens that show a ship larger
+// than it flies (the level-select screen's ship views): its size and the painting that draws it on
+// a clear painter of that size (it holds nothing but constant data, so any thread may run it).
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::function<void(engine::ImagePainter&)> paint;
+};
+// Throws std::invalid_argument for an id that is not one of the pictures above.
+Picture Scaled(std::string_view id, float scale = 1.0f);
 
 }  // namespace ShipArt

@@ -447,9 +447,7 @@ void ShipTemplate::RegisterArt(engine::TextureLibrary& textures) {
     };
     for (const Art& art : arts) {
         if (textures.Find(art.id) != engine::kNoSprite) continue;
-        ImagePainter painter(art.size, art.size);
-        art.draw(painter);
-        textures.Register(art.id, painter.ToBitmap(), art.pixelsPerUnit);
+        textures.Paint(art.id, art.size, art.size, art.draw, art.pixelsPerUnit);
     }
 }
 

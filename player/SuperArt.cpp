@@ -217,9 +217,7 @@ void SuperArt::Register(engine::TextureLibrary& textures) {
     };
     for (const Art& art : arts) {
         if (textures.Find(art.id) != engine::kNoSprite) continue;
-        ImagePainter painter(art.width, art.height);
-        art.draw(painter);
-        textures.Register(std::string(art.id), painter.ToBitmap(), art.pixelsPerUnit);
+        textures.Paint(std::string(art.id), art.width, art.height, art.draw, art.pixelsPerUnit);
     }
 }
 

@@ -338,19 +338,21 @@ constexpr WorldPainter kWorldPainters[] = {Forest, Jungle, SkyIsland, Desert, Ic
 void DrawWorld(engine::UiTextureLibrary& textures, int idMap) {
     const SelectLevel::World& world = SelectLevel::kWorlds[idMap - 1];
     const int levels = world.lastLevel - world.firstLevel + 1;
-    ImagePainter p(static_cast<int>(MenuArt::WorldWidth(levels)), static_cast<int>(MenuArt::kStripHeight));
-    kWorldPainters[idMap - 1](p);
-    // A soft shade at the top and bottom so the badges and labels read on any world.
-    p.FillLinearGradient(0, 0, p.width(), 60, Color::Hex(0x000000, 0.35f), Color::Hex(0x000000, 0.0f));
-    p.FillLinearGradient(0, p.height() - 50, p.width(), 50, Color::Hex(0x000000, 0.0f), Color::Hex(0x000000, 0.3f));
-    Trail(p, levels);
-    // A dark socket under every badge: a locked badge is drawn dimmed, and over the socket it
-    // still reads as a solid disc rather than a window onto the scenery.
-    for (int k = 0; k < levels; ++k) {
-        const Vector2 at = MenuArt::LevelPlace(k);
-        p.FillCircle({at.x, p.height() / 2.0f - at.y + 4}, MenuArt::kLevelSize / 2.0f - 3, Color::Hex(0x140a2e, 0.9f));
-    }
-    Put(textures, MenuArt::WorldSprite(idMap), p);
+    const int width = static_cast<int>(MenuArt::WorldWidth(levels));
+    const int height = static_cast<int>(MenuArt::kStripHeight);
+    textures.Paint(MenuArt::WorldSprite(idMap), width, height, [idMap, levels](ImagePainter& p) {
+        kWorldPainters[idMap - 1](p);
+        // A soft shade at the top and bottom so the badges and labels read on any world.
+        p.FillLinearGradient(0, 0, p.width(), 60, Color::Hex(0x000000, 0.35f), Color::Hex(0x000000, 0.0f));
+        p.FillLinearGradient(0, p.height() - 50, p.width(), 50, Color::Hex(0x000000, 0.0f), Color::Hex(0x000000, 0.3f));
+        Trail(p, levels);
+        // A dark socket under every badge: a locked badge is drawn dimmed, and over the socket it
+        // still reads as a solid disc rather than a window onto the scenery.
+        for (int k = 0; k < levels; ++k) {
+            const Vector2 at = MenuArt::LevelPlace(k);
+            p.FillCircle({at.x, p.height() / 2.0f - at.y + 4}, MenuArt::kLevelSize / 2.0f - 3, Color::Hex(0x140a2e, 0.9f));
+        }
+    });
 }
 
 // --- the title ---
@@ -383,101 +385,101 @@ void Lettering(cairo_t* cr, const char* text, double size, double cx, double bas
 }
 
 void DrawLogo(engine::UiTextureLibrary& textures) {
-    ImagePainter p(640, 340);
-    cairo_t* cr = p.cairo();
-    // Swept wings behind the lettering.
-    for (int side : {-1, 1}) {
-        cairo_save(cr);
-        cairo_translate(cr, 320, 150);
-        cairo_scale(cr, side, 1);
-        for (int f = 0; f < 4; ++f) {
-            const double y = -70 + f * 34, len = 300 - f * 40;
-            cairo_move_to(cr, 40, y + 30);
-            cairo_curve_to(cr, 120, y - 10, 220, y - 40, len, y - 70 + f * 10);
-            cairo_curve_to(cr, len - 40, y - 20, 160, y + 30, 40, y + 60);
-            cairo_close_path(cr);
-            Source(cr, f % 2 ? Color::Hex(0x6fd6ff, 0.9f) : Color::Hex(0xe9f7ff, 0.95f));
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 4);
-            Source(cr, Color::Hex(0x123f8a));
-            cairo_stroke(cr);
+    textures.Paint(MenuArt::kLogo, 640, 340, [](ImagePainter& p) {
+        cairo_t* cr = p.cairo();
+        // Swept wings behind the lettering.
+        for (int side : {-1, 1}) {
+            cairo_save(cr);
+            cairo_translate(cr, 320, 150);
+            cairo_scale(cr, side, 1);
+            for (int f = 0; f < 4; ++f) {
+                const double y = -70 + f * 34, len = 300 - f * 40;
+                cairo_move_to(cr, 40, y + 30);
+                cairo_curve_to(cr, 120, y - 10, 220, y - 40, len, y - 70 + f * 10);
+                cairo_curve_to(cr, len - 40, y - 20, 160, y + 30, 40, y + 60);
+                cairo_close_path(cr);
+                Source(cr, f % 2 ? Color::Hex(0x6fd6ff, 0.9f) : Color::Hex(0xe9f7ff, 0.95f));
+                cairo_fill_preserve(cr);
+                cairo_set_line_width(cr, 4);
+                Source(cr, Color::Hex(0x123f8a));
+                cairo_stroke(cr);
+            }
+            cairo_restore(cr);
         }
-        cairo_restore(cr);
-    }
-    Lettering(cr, "WING", 112, 320, 150, Color::Hex(0xfff3a0), Color::Hex(0xffa600), Color::Hex(0x5a1d00));
-    Lettering(cr, "STORM", 138, 320, 290, Color::Hex(0xffffff), Color::Hex(0x59b8ff), Color::Hex(0x0d1f5c));
-    // A bolt striking through.
-    Polygon(cr, {{338, 168}, {300, 232}, {326, 232}, {304, 300}, {362, 214}, {334, 214}, {356, 168}},
-            Color::Hex(0xffe14d));
-    Put(textures, MenuArt::kLogo, p);
+        Lettering(cr, "WING", 112, 320, 150, Color::Hex(0xfff3a0), Color::Hex(0xffa600), Color::Hex(0x5a1d00));
+        Lettering(cr, "STORM", 138, 320, 290, Color::Hex(0xffffff), Color::Hex(0x59b8ff), Color::Hex(0x0d1f5c));
+        // A bolt striking through.
+        Polygon(cr, {{338, 168}, {300, 232}, {326, 232}, {304, 300}, {362, 214}, {334, 214}, {356, 168}},
+                Color::Hex(0xffe14d));
+    });
 }
 
 // A storm rotor: a hub with swirling blades; it spins on the title.
 void DrawRotor(engine::UiTextureLibrary& textures) {
-    ImagePainter p(140, 140);
-    cairo_t* cr = p.cairo();
-    p.FillRadialGradient({70, 70}, 70, Color::Hex(0x9fe4ff, 0.6f), Color::Hex(0x2f86e8, 0.0f));
-    cairo_translate(cr, 70, 70);
-    for (int i = 0; i < 5; ++i) {
-        cairo_save(cr);
-        cairo_rotate(cr, i * 2 * kPi / 5);
-        cairo_move_to(cr, 0, -8);
-        cairo_curve_to(cr, 26, -20, 50, -8, 58, 18);
-        cairo_curve_to(cr, 38, 6, 20, 4, 0, 8);
-        cairo_close_path(cr);
-        Source(cr, i % 2 ? Color::Hex(0xffffff) : Color::Hex(0xbfe9ff));
+    textures.Paint(MenuArt::kRotor, 140, 140, [](ImagePainter& p) {
+        cairo_t* cr = p.cairo();
+        p.FillRadialGradient({70, 70}, 70, Color::Hex(0x9fe4ff, 0.6f), Color::Hex(0x2f86e8, 0.0f));
+        cairo_translate(cr, 70, 70);
+        for (int i = 0; i < 5; ++i) {
+            cairo_save(cr);
+            cairo_rotate(cr, i * 2 * kPi / 5);
+            cairo_move_to(cr, 0, -8);
+            cairo_curve_to(cr, 26, -20, 50, -8, 58, 18);
+            cairo_curve_to(cr, 38, 6, 20, 4, 0, 8);
+            cairo_close_path(cr);
+            Source(cr, i % 2 ? Color::Hex(0xffffff) : Color::Hex(0xbfe9ff));
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 3);
+            Source(cr, Color::Hex(0x123f8a));
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 16, 0, 2 * kPi);
+        Source(cr, Color::Hex(0xffc928));
         cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 3);
-        Source(cr, Color::Hex(0x123f8a));
+        cairo_set_line_width(cr, 4);
+        Source(cr, Color::Hex(0x5a1d00));
         cairo_stroke(cr);
-        cairo_restore(cr);
-    }
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 16, 0, 2 * kPi);
-    Source(cr, Color::Hex(0xffc928));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 4);
-    Source(cr, Color::Hex(0x5a1d00));
-    cairo_stroke(cr);
-    Put(textures, MenuArt::kRotor, p);
+    });
 }
 
 void DrawHomeSky(engine::UiTextureLibrary& textures) {
-    ImagePainter p(720, 1280);
-    Sky(p, {{0, Color::Hex(0x0a0f3a)}, {0.45, Color::Hex(0x3a1c6e)}, {0.75, Color::Hex(0x7a2f7a)}, {1, Color::Hex(0x16082e)}});
-    cairo_t* cr = p.cairo();
-    engine::Random r(77);
-    for (int i = 0; i < 160; ++i) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, r.Range(0.0f, 720.0f), r.Range(0.0f, 800.0f), r.Range(0.8f, 2.6f), 0, 2 * kPi);
-        Source(cr, Color::White().WithAlpha(r.Range(0.3f, 0.95f)));
-        cairo_fill(cr);
-    }
-    // Storm clouds rolling in at the bottom, lit from below.
-    for (int layer = 0; layer < 3; ++layer)
-        for (double x = -40; x < 780; x += 110)
-            Cloud(cr, x + layer * 40, 1000 + layer * 110, 120 - layer * 10,
-                  layer == 0 ? Color::Hex(0x4a2a7a, 0.9f) : layer == 1 ? Color::Hex(0x2c1656) : Color::Hex(0x180a34));
-    Put(textures, MenuArt::kHomeSky, p);
+    textures.Paint(MenuArt::kHomeSky, 720, 1280, [](ImagePainter& p) {
+        Sky(p, {{0, Color::Hex(0x0a0f3a)}, {0.45, Color::Hex(0x3a1c6e)}, {0.75, Color::Hex(0x7a2f7a)}, {1, Color::Hex(0x16082e)}});
+        cairo_t* cr = p.cairo();
+        engine::Random r(77);
+        for (int i = 0; i < 160; ++i) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, r.Range(0.0f, 720.0f), r.Range(0.0f, 800.0f), r.Range(0.8f, 2.6f), 0, 2 * kPi);
+            Source(cr, Color::White().WithAlpha(r.Range(0.3f, 0.95f)));
+            cairo_fill(cr);
+        }
+        // Storm clouds rolling in at the bottom, lit from below.
+        for (int layer = 0; layer < 3; ++layer)
+            for (double x = -40; x < 780; x += 110)
+                Cloud(cr, x + layer * 40, 1000 + layer * 110, 120 - layer * 10,
+                      layer == 0 ? Color::Hex(0x4a2a7a, 0.9f) : layer == 1 ? Color::Hex(0x2c1656) : Color::Hex(0x180a34));
+    });
 }
 
 // --- buttons, badges and small parts ---
 
 void RoundIcon(engine::UiTextureLibrary& textures, const char* id, Color face,
-               const std::function<void(cairo_t*)>& glyph) {
+               std::function<void(cairo_t*)> glyph) {
     const int s = static_cast<int>(MenuArt::kIconSize);
-    ImagePainter p(s, s);
-    p.FillCircle({s / 2.0f, s / 2.0f + 4}, s / 2.0f - 2, Color::Hex(0x0b0620, 0.7f));
-    p.FillCircle({s / 2.0f, s / 2.0f}, s / 2.0f - 4, face);
-    p.FillCircle({s / 2.0f, s / 2.0f - 8}, s / 2.0f - 18, Color::White().WithAlpha(0.18f));
-    cairo_t* cr = p.cairo();
-    cairo_save(cr);
-    cairo_translate(cr, s / 2.0, s / 2.0);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    glyph(cr);
-    cairo_restore(cr);
-    Put(textures, id, p);
+    textures.Paint(id, s, s, [s, face, glyph = std::move(glyph)](ImagePainter& p) {
+        p.FillCircle({s / 2.0f, s / 2.0f + 4}, s / 2.0f - 2, Color::Hex(0x0b0620, 0.7f));
+        p.FillCircle({s / 2.0f, s / 2.0f}, s / 2.0f - 4, face);
+        p.FillCircle({s / 2.0f, s / 2.0f - 8}, s / 2.0f - 18, Color::White().WithAlpha(0.18f));
+        cairo_t* cr = p.cairo();
+        cairo_save(cr);
+        cairo_translate(cr, s / 2.0, s / 2.0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        glyph(cr);
+        cairo_restore(cr);
+    });
 }
 
 void Chevron(cairo_t* cr, double dir) {
@@ -790,56 +792,57 @@ void DrawOtherGames(engine::UiTextureLibrary& textures) {
                               {Color::Hex(0x4a1a7a), Color::Hex(0xd08aff)}};
     const auto& games = MenuArt::OtherGames();
     for (size_t i = 0; i < games.size(); ++i) {
-        ImagePainter p(160, 160);
-        p.FillRoundedRect(0, 8, 160, 152, 36, Color::Hex(0x0b0620, 0.7f));
-        p.FillLinearGradient(0, 0, 160, 152, faces[i % 4][1], faces[i % 4][0]);
-        cairo_t* cr = p.cairo();
-        // Cut the gradient into the rounded square by painting the corners away.
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 36, 36, 36, kPi, 1.5 * kPi);
-        cairo_arc(cr, 124, 36, 36, 1.5 * kPi, 2 * kPi);
-        cairo_arc(cr, 124, 124, 36, 0, kPi / 2);
-        cairo_arc(cr, 36, 124, 36, kPi / 2, kPi);
-        cairo_close_path(cr);
-        cairo_rectangle(cr, 0, 150, 160, 10);
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_translate(cr, 80, 76);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        switch (i % 4) {
-            case 0:  // a leaf
-                cairo_move_to(cr, 0, 44);
-                cairo_curve_to(cr, -60, 0, -20, -50, 30, -44);
-                cairo_curve_to(cr, 40, 0, 20, 30, 0, 44);
-                cairo_fill(cr);
-                break;
-            case 1:  // a wave
-                cairo_move_to(cr, -50, 10);
-                cairo_curve_to(cr, -30, -40, 10, -40, 20, -10);
-                cairo_curve_to(cr, 0, -20, -10, 0, 10, 10);
-                cairo_line_to(cr, 50, 10);
-                cairo_line_to(cr, 50, 40);
-                cairo_line_to(cr, -50, 40);
-                cairo_fill(cr);
-                break;
-            case 2: {  // a flame
-                cairo_move_to(cr, 0, -50);
-                cairo_curve_to(cr, 40, -10, 40, 40, 0, 44);
-                cairo_curve_to(cr, -40, 40, -40, -10, 0, -50);
-                cairo_fill(cr);
-                break;
+        const Color face[2] = {faces[i % 4][0], faces[i % 4][1]};
+        textures.Paint(games[i].id, 160, 160, [i, face](ImagePainter& p) {
+            p.FillRoundedRect(0, 8, 160, 152, 36, Color::Hex(0x0b0620, 0.7f));
+            p.FillLinearGradient(0, 0, 160, 152, face[1], face[0]);
+            cairo_t* cr = p.cairo();
+            // Cut the gradient into the rounded square by painting the corners away.
+            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 36, 36, 36, kPi, 1.5 * kPi);
+            cairo_arc(cr, 124, 36, 36, 1.5 * kPi, 2 * kPi);
+            cairo_arc(cr, 124, 124, 36, 0, kPi / 2);
+            cairo_arc(cr, 36, 124, 36, kPi / 2, kPi);
+            cairo_close_path(cr);
+            cairo_rectangle(cr, 0, 150, 160, 10);
+            cairo_set_source_rgba(cr, 0, 0, 0, 1);
+            cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_translate(cr, 80, 76);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            switch (i % 4) {
+                case 0:  // a leaf
+                    cairo_move_to(cr, 0, 44);
+                    cairo_curve_to(cr, -60, 0, -20, -50, 30, -44);
+                    cairo_curve_to(cr, 40, 0, 20, 30, 0, 44);
+                    cairo_fill(cr);
+                    break;
+                case 1:  // a wave
+                    cairo_move_to(cr, -50, 10);
+                    cairo_curve_to(cr, -30, -40, 10, -40, 20, -10);
+                    cairo_curve_to(cr, 0, -20, -10, 0, 10, 10);
+                    cairo_line_to(cr, 50, 10);
+                    cairo_line_to(cr, 50, 40);
+                    cairo_line_to(cr, -50, 40);
+                    cairo_fill(cr);
+                    break;
+                case 2: {  // a flame
+                    cairo_move_to(cr, 0, -50);
+                    cairo_curve_to(cr, 40, -10, 40, 40, 0, 44);
+                    cairo_curve_to(cr, -40, 40, -40, -10, 0, -50);
+                    cairo_fill(cr);
+                    break;
+                }
+                default: {  // a star
+                    std::vector<Vector2> star = Star({0, 0}, 46, 20);
+                    cairo_move_to(cr, star[0].x, star[0].y);
+                    for (const Vector2& v : star) cairo_line_to(cr, v.x, v.y);
+                    cairo_close_path(cr);
+                    cairo_fill(cr);
+                }
             }
-            default: {  // a star
-                std::vector<Vector2> star = Star({0, 0}, 46, 20);
-                cairo_move_to(cr, star[0].x, star[0].y);
-                for (const Vector2& v : star) cairo_line_to(cr, v.x, v.y);
-                cairo_close_path(cr);
-                cairo_fill(cr);
-            }
-        }
-        Put(textures, games[i].id, p);
+        });
     }
 }
 

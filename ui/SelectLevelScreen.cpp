@@ -176,8 +176,8 @@ GameObject& ShipViewOf(GameObject& parent, engine::UiTextureLibrary& textures, T
     const std::string flameSprite = "menu/" + look.flame;
     auto put = [&textures](const std::string& id, const std::string& art, float scale) {
         if (textures.Has(id)) return;
-        engine::Bitmap picture = ShipArt::Paint(art, scale);
-        textures.Register(id, picture.width, picture.height, std::move(picture.rgba));
+        ShipArt::Picture picture = ShipArt::Scaled(art, scale);
+        textures.Paint(id, picture.width, picture.height, std::move(picture.paint));
     };
     put(hullSprite, look.hull, 1.2f);
     put(flameSprite, look.flame, 1.2f);

@@ -13,6 +13,9 @@ class Canvas;
 // canvases that draw from it.
 class SharedPictures : public engine::Component {
 public:
+    // Paints on the engine's painters, as a canvas's own library does.
+    SharedPictures();
+
     engine::UiTextureLibrary textures;
 
     // Points the canvas at its scene's shared library, if the scene has one; a canvas built on

@@ -1,12 +1,12 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include "engine/audio/AudioDataError.h"
-#include "engine/audio/ClipWorkers.h"
 #include "engine/audio/MusicFile.h"
 #include "engine/audio/MusicRenderer.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/WorkerThreads.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +37,7 @@ struct ClipJob {
 
 AudioLibrary::AudioLibrary(std::string assetsDir)
     : assetsDir_(std::move(assetsDir)),
-      workers_(std::make_unique<ClipWorkers>(ClipWorkers::DefaultThreads())) {}
+      workers_(std::make_unique<WorkerThreads>(WorkerThreads::DefaultThreads(2))) {}
 
 AudioLibrary::~AudioLibrary() { workers_.reset(); }
 

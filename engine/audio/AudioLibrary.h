@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class ClipWorkers;
+class WorkerThreads;
 
 // Clips by asset identifier, made once and kept for the library's whole life, so references and
 // pointers to them stay valid as long as the library (the engine's lives as long as the engine).
@@ -89,7 +89,7 @@ private:
     // and a first run makes every track at once. Sounds go on beside it.
     std::mutex musicGate_;
     // Last, so that the workers stop before anything they write to goes.
-    std::unique_ptr<ClipWorkers> workers_;
+    std::unique_ptr<WorkerThreads> workers_;
 };
 
 }  // namespace engine

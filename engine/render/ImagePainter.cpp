@@ -7,6 +7,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -149,6 +151,11 @@ struct Unpremultiply {
 Bitmap ImagePainter::ToBitmap() {
     static const Unpremultiply unpremultiply;
     cairo_surface_flush(surface_);
+    // A context in error has stopped drawing: what it holds is not the picture asked for.
+    if (cairo_status_t status = cairo_status(cr_); status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
+    if (cairo_status_t status = cairo_surface_status(surface_); status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
     Bitmap image(width_, height_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);

@@ -42,7 +42,9 @@ class ImagePainter {
     void FillLinearGradient(float x, float y, float w, float h, Color from, Color to,
                             bool vertical = true);
 
-    // The pixels drawn so far, un-premultiplied into straight-alpha RGBA.
+    // The pixels drawn so far, un-premultiplied into straight-alpha RGBA. Throws
+    // std::runtime_error with cairo's reason when drawing failed (a context in error draws
+    // nothing more: out of memory, a restore without a save, a bad matrix).
     Bitmap ToBitmap();
 
     // Lettering drawn through cairo's font API loads fontconfig, and both keep their font caches

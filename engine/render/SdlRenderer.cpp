@@ -136,6 +136,8 @@ void SdlRenderer::Render(Engine& engine) {
     const uint64_t callsBefore = GeometryBatch::drawCalls();
     stats_ = {};
     RenderWorld& world = engine.renderWorld();
+    // The pages are read whole (uploaded, converted), so every picture asked for goes in first.
+    world.textures().Settle();
     const Viewport& viewport = engine.viewport();
     const Camera* camera = world.mainCamera();
     const WorldView view =

@@ -65,6 +65,8 @@ int NextPageHeight(int needed) {
 
 }  // namespace
 
+TextureLibrary::~TextureLibrary() = default;
+
 TextureLibrary::TextureLibrary() {
     white_ = Register(std::string(kWhite), Bitmap(4, 4, Color::White()));
     ImagePainter dot(32, 32);
@@ -77,27 +79,88 @@ SpriteId TextureLibrary::Find(std::string_view id) const {
     return it == ids_.end() ? kNoSprite : it->second;
 }
 
-SpriteId TextureLibrary::Register(std::string id, const Bitmap& image, float pixelsPerUnit) {
+void TextureLibrary::CheckNew(const std::string& id, float pixelsPerUnit) const {
     if (id.empty()) throw std::invalid_argument("texture library: an image needs an id");
     if (ids_.count(id))
         throw std::invalid_argument("texture library: the id '" + id + "' is already registered");
+    if (!(pixelsPerUnit > 0.0f))
+        throw std::invalid_argument("texture library: the image '" + id +
+                                    "' needs a positive pixels-per-unit");
+}
+
+SpriteId TextureLibrary::Register(std::string id, const Bitmap& image, float pixelsPerUnit) {
+    CheckNew(id, pixelsPerUnit);
     if (!image.valid())
         throw std::invalid_argument("texture library: the image '" + id + "' is " +
                                     std::to_string(image.width) + "x" +
                                     std::to_string(image.height) + " but holds " +
                                     std::to_string(image.rgba.size()) + " bytes");
-    if (!(pixelsPerUnit > 0.0f))
-        throw std::invalid_argument("texture library: the image '" + id +
-                                    "' needs a positive pixels-per-unit");
 
     const SpriteId sprite = Add(image, pixelsPerUnit);
     ids_.emplace(std::move(id), sprite);
     return sprite;
 }
 
+SpriteId TextureLibrary::Paint(std::string id, int width, int height, Painter paint,
+                               float pixelsPerUnit) {
+    CheckNew(id, pixelsPerUnit);
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("texture library: the image '" + id + "' is " +
+                                    std::to_string(width) + "x" + std::to_string(height));
+
+    const SpriteId sprite = Reserve(width, height, pixelsPerUnit);
+    ids_.emplace(id, sprite);
+    Pending pending{sprite, std::move(id), {}};
+    pending.painting = Deferred<Prepared>(painters_, [width, height, paint = std::move(paint)] {
+        ImagePainter painter(width, height);
+        paint(painter);
+        return Prepare(painter.ToBitmap());
+    });
+    pending_.push_back(std::move(pending));
+    if (!painters_) Land(pending_.size() - 1);
+    return sprite;
+}
+
+void TextureLibrary::Collect() {
+    for (size_t i = 0; i < pending_.size();) {
+        if (pending_[i].painting.ready())
+            Land(i);
+        else
+            ++i;
+    }
+}
+
+void TextureLibrary::Settle() {
+    while (!pending_.empty()) Land(0);
+}
+
+void TextureLibrary::Land(size_t index) {
+    Pending pending = std::move(pending_[index]);
+    pending_.erase(pending_.begin() + static_cast<ptrdiff_t>(index));
+    try {
+        Fill(pending.sprite, pending.painting.Get());
+    } catch (const std::exception& e) {
+        throw std::runtime_error("texture library: painting the image '" + pending.id +
+                                 "' failed: " + e.what());
+    }
+}
+
+TextureLibrary::Prepared TextureLibrary::Prepare(const Bitmap& image) {
+    Prepared prepared{BleedColour(image, kPadding + 1)};
+    for (size_t i = 3; i < image.rgba.size() && prepared.opaque; i += 4)
+        prepared.opaque = image.rgba[i] == 255;
+    return prepared;
+}
+
 SpriteId TextureLibrary::Add(const Bitmap& image, float pixelsPerUnit) {
-    const int paddedW = image.width + 2 * kPadding;
-    const int paddedH = image.height + 2 * kPadding;
+    const SpriteId sprite = Reserve(image.width, image.height, pixelsPerUnit);
+    Fill(sprite, Prepare(image));
+    return sprite;
+}
+
+SpriteId TextureLibrary::Reserve(int width, int height, float pixelsPerUnit) {
+    const int paddedW = width + 2 * kPadding;
+    const int paddedH = height + 2 * kPadding;
     int pageIndex = 0, x = 0, y = 0;
     if (!Place(paddedW, paddedH, pageIndex, x, y)) {
         // Too large to share a page: it gets one of exactly its size that nothing else joins.
@@ -109,24 +172,17 @@ SpriteId TextureLibrary::Add(const Bitmap& image, float pixelsPerUnit) {
         layouts_.push_back({});
         pageIndex = static_cast<int>(pages_.size()) - 1;
     }
-    // Premultiplied pixels fade to clear by themselves; only straight ones need the colour bled.
-    if (layout_ == PixelLayout::Straight)
-        Blit(pages_[static_cast<size_t>(pageIndex)], x, y, BleedColour(image, kPadding + 1));
-    else
-        Blit(pages_[static_cast<size_t>(pageIndex)], x, y, image);
-
     SpriteFrame frame;
     frame.page = pageIndex;
     frame.x = x + kPadding;
     frame.y = y + kPadding;
-    frame.width = image.width;
-    frame.height = image.height;
+    frame.width = width;
+    frame.height = height;
     frame.pixelsPerUnit = pixelsPerUnit;
-    frame.opaque = true;
-    for (size_t i = 3; i < image.rgba.size() && frame.opaque; i += 4)
-        frame.opaque = image.rgba[i] == 255;
-    frame.pageRevision = pages_[static_cast<size_t>(pageIndex)].revision;
-    SpriteId sprite = static_cast<SpriteId>(frames_.size());
+    frame.opaque = false;
+    frame.pageRevision = ~uint32_t{0};
+    frame.painted = false;
+    const SpriteId sprite = static_cast<SpriteId>(frames_.size());
     frames_.push_back(frame);
     ++revision_;
     return sprite;
@@ -159,6 +215,16 @@ void TextureLibrary::AddDerived(uint64_t key, SpriteId sprite) {
     ++derivedCount_;
 }
 
+void TextureLibrary::Fill(SpriteId sprite, const Prepared& image) {
+    SpriteFrame& frame = frames_[static_cast<size_t>(sprite)];
+    AtlasPage& page = pages_[static_cast<size_t>(frame.page)];
+    Blit(page, frame.x - kPadding, frame.y - kPadding, image.bled);
+    frame.opaque = image.opaque;
+    frame.pageRevision = page.revision;
+    frame.painted = true;
+    ++revision_;
+}
+
 SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angleStep,
                                 bool mirrored, bool flipX, bool flipY) {
     if (width < 1 || height < 1 || width > kMaxDerivedSize || height > kMaxDerivedSize)
@@ -171,6 +237,7 @@ SpriteId TextureLibrary::Derive(SpriteId source, int width, int height, int angl
     if (const DerivedSlot* slot = FindDerived(key); slot && slot->sprite != kNoSprite)
         return slot->sprite;
     if (derivedCount_ >= kMaxDerivedFrames) return kNoSprite;
+    if (!frame(source).painted) Settle();
 
     const SpriteFrame src = frame(source);
     const AtlasPage& srcPage = pages_[static_cast<size_t>(src.page)];
@@ -280,9 +347,8 @@ bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
             best = &layout.shelves.back();
             if (layout.usedHeight > page.height) {
                 page.height = NextPageHeight(layout.usedHeight);
-                const size_t count = static_cast<size_t>(page.width) * static_cast<size_t>(page.height);
-                page.pixels.reserve(count);  // exactly: resize alone would round the capacity up
-                page.pixels.resize(count, 0);
+                // Within the capacity reserved below: the rows already there are not copied.
+                page.pixels.resize(static_cast<size_t>(page.width) * static_cast<size_t>(page.height), 0);
             }
         }
         if (!best) continue;
@@ -295,6 +361,10 @@ bool TextureLibrary::Place(int w, int h, int& pageIndex, int& x, int& y) {
     AtlasPage page;
     page.width = kPageWidth;
     page.height = NextPageHeight(h);
+    // Room for the page's full height at once, so growing it never copies what it holds (a copy
+    // of every row at every band was a sixth of the time to the first frame). Only the rows in
+    // use are ever written, so the rest costs address space, not memory.
+    page.pixels.reserve(static_cast<size_t>(kPageWidth) * static_cast<size_t>(kMaxPageHeight));
     page.pixels.assign(static_cast<size_t>(page.width) * static_cast<size_t>(page.height), 0);
     pages_.push_back(std::move(page));
     layouts_.push_back({});
@@ -327,6 +397,7 @@ void TextureLibrary::Blit(AtlasPage& page, int x, int y, const Bitmap& image) {
 
 void TextureLibrary::UsePremultipliedPages() {
     if (layout_ == PixelLayout::Premultiplied) return;
+    Settle();  // every page whole before it is turned
     layout_ = PixelLayout::Premultiplied;
     std::vector<uint8_t> row;
     for (AtlasPage& page : pages_) {

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "engine/platform/Deferred.h"
 #include "engine/render/Bitmap.h"
 
+#include <cassert>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class ImagePainter;
+class WorkerThreads;
 
 using SpriteId = int32_t;
 constexpr SpriteId kNoSprite = -1;
@@ -23,6 +29,7 @@ struct SpriteFrame {
     float pixelsPerUnit = 100.0f;
     bool opaque = false;        // every pixel fully opaque: may be drawn without blending
     uint32_t pageRevision = 0;  // the page's revision once these pixels were in it
+    bool painted = true;        // false while its painting is under way (TextureLibrary::Paint)
 };
 
 // How an atlas page keeps its pixels. Straight: R, G, B, A bytes, transparent pixels taking their
@@ -48,6 +55,10 @@ struct AtlasPage {
 // so that thousands of sprites draw from one texture. Registration happens at start-up or when a
 // screen is built, never per frame. Ids are looked up once; the returned SpriteId is stable for
 // the life of the library.
+//
+// Art may also be painted on worker threads (Paint): its frame is placed at once, in the order
+// of the calls, so the pages come out the same however the paintings finish, and its pixels go
+// into the page on the game's thread once painted (Collect every tick, Settle before drawing).
 class TextureLibrary {
   public:
     // Pages are this wide and grow downwards, by bands, up to this height; an image taller than
@@ -61,11 +72,34 @@ class TextureLibrary {
     static constexpr std::string_view kWhite = "engine/white";
     static constexpr std::string_view kDot = "engine/dot";
 
+    using Painter = std::function<void(ImagePainter&)>;
+
     TextureLibrary();
+    // Paintings still under way are waited for; those not begun are dropped.
+    ~TextureLibrary();
+    TextureLibrary(const TextureLibrary&) = delete;
+    TextureLibrary& operator=(const TextureLibrary&) = delete;
 
     // Copies the pixels into an atlas. Throws std::invalid_argument for an empty id, an id that
     // is already taken, an image whose buffer does not match its size, or a non-positive scale.
     SpriteId Register(std::string id, const Bitmap& image, float pixelsPerUnit = 100.0f);
+    // The picture `paint` draws on a clear width x height painter, registered like the above. It
+    // is painted on the painters' threads (at once, on this one, without painters), so `paint`
+    // may touch only what it holds and constant data. The sprite has its id, size and place now
+    // and its pixels once collected. Throws what Register throws, and std::invalid_argument for a
+    // size that is not positive.
+    SpriteId Paint(std::string id, int width, int height, Painter paint,
+                   float pixelsPerUnit = 100.0f);
+    // The threads Paint uses; nullptr paints at once. They must outlive the library's paintings.
+    void SetPainters(WorkerThreads* painters) { painters_ = painters; }
+    // Puts every finished painting into its page; never waits. The engine calls it every tick.
+    // A painting that failed throws std::runtime_error naming the art and the fault.
+    void Collect();
+    // Puts every painting asked for so far into its page, painting on this thread what no worker
+    // has begun; the renderer calls it before it reads the pages. Throws as Collect.
+    void Settle();
+    bool settled() const { return pending_.empty(); }
+
     // kNoSprite when nothing has that id.
     SpriteId Find(std::string_view id) const;
 
@@ -98,7 +132,11 @@ class TextureLibrary {
     void UsePremultipliedPages();
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    const AtlasPage& page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    // Settle first: a page still waiting for a painting lacks its pixels.
+    const AtlasPage& page(int index) const {
+        assert(settled() && "the pages are read once every painting is in (Settle)");
+        return pages_.at(static_cast<size_t>(index));
+    }
     // Changes whenever any page changes.
     uint64_t revision() const { return revision_; }
 
@@ -114,8 +152,26 @@ class TextureLibrary {
     };
     // Finds room for a padded block; returns false when no page can take it.
     bool Place(int w, int h, int& page, int& x, int& y);
+    // The pixels as they go into a page, with the copy of their edge that pads them; made on the
+    // painting's thread.
+    struct Prepared {
+        Bitmap bled;
+        bool opaque = true;
+    };
+    struct Pending {
+        SpriteId sprite = kNoSprite;
+        std::string id;
+        Deferred<Prepared> painting;
+    };
+    void CheckNew(const std::string& id, float pixelsPerUnit) const;
+    static Prepared Prepare(const Bitmap& image);
     void Blit(AtlasPage& page, int x, int y, const Bitmap& image);
     SpriteId Add(const Bitmap& image, float pixelsPerUnit);
+    // Reserves the frame of an image of that size; its pixels come with Fill.
+    SpriteId Reserve(int width, int height, float pixelsPerUnit);
+    void Fill(SpriteId sprite, const Prepared& image);
+    // Fills the sprite of pending_[index] and forgets it; throws if its painting failed.
+    void Land(size_t index);
 
     std::vector<AtlasPage> pages_;
     std::vector<PageLayout> layouts_;
@@ -131,6 +187,8 @@ class TextureLibrary {
     void AddDerived(uint64_t key, SpriteId sprite);
     std::vector<DerivedSlot> derived_;
     int derivedCount_ = 0;
+    std::vector<Pending> pending_;  // in the order asked for
+    WorkerThreads* painters_ = nullptr;
     SpriteId white_ = kNoSprite;
     SpriteId dot_ = kNoSprite;
     uint64_t revision_ = 0;

@@ -152,7 +152,11 @@ void Canvas::SetSortingOrder(int order) {
 
 UiTextureLibrary& Canvas::textures() {
     if (sharedTextures_) return *sharedTextures_;
-    if (!ownTextures_) ownTextures_ = std::make_unique<UiTextureLibrary>();
+    if (!ownTextures_) {
+        ownTextures_ = std::make_unique<UiTextureLibrary>();
+        // The canvas goes with its scene, before the engine's painters.
+        if (Engine::HasCurrent()) ownTextures_->SetPainters(&Engine::Current().painters());
+    }
     return *ownTextures_;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/UiRaster.h"
 
 #include "engine/platform/Log.h"
+#include "engine/render/ImagePainter.h"
 
 #include <SDL.h>
 
@@ -31,33 +32,74 @@ void ReleaseUiTextures() {
 
 UiTextureLibrary::~UiTextureLibrary() { ReleaseTextures(); }
 
-void UiTextureLibrary::Register(std::string id, int width, int height, std::vector<uint8_t> rgba,
-                                 SliceBorder border) {
+namespace {
+
+void CheckSize(const std::string& id, int width, int height) {
     if (id.empty()) throw std::invalid_argument("user-interface texture: empty id");
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("user-interface texture '" + id + "': size " +
                                     std::to_string(width) + " x " + std::to_string(height) +
                                     " is not positive");
+}
+
+void CheckBorder(const std::string& id, int width, int height, SliceBorder border) {
+    if (border.left < 0 || border.bottom < 0 || border.right < 0 || border.top < 0 ||
+        border.left + border.right >= static_cast<float>(width) ||
+        border.bottom + border.top >= static_cast<float>(height))
+        throw std::invalid_argument("user-interface texture '" + id + "': its slice border leaves no middle of " +
+                                    std::to_string(width) + " x " + std::to_string(height));
+}
+
+std::runtime_error PaintingFailed(const std::string& id, const std::exception& e) {
+    return std::runtime_error("user-interface texture '" + id + "': painting it failed: " + e.what());
+}
+
+}  // namespace
+
+void UiTextureLibrary::Register(std::string id, int width, int height, std::vector<uint8_t> rgba,
+                                 SliceBorder border) {
+    CheckSize(id, width, height);
     size_t expected = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     if (rgba.size() != expected)
         throw std::invalid_argument("user-interface texture '" + id +
                                     "': " + std::to_string(rgba.size()) + " bytes of pixels, " +
                                     std::to_string(expected) + " expected for " +
                                     std::to_string(width) + " x " + std::to_string(height));
-    if (border.left < 0 || border.bottom < 0 || border.right < 0 || border.top < 0 ||
-        border.left + border.right >= static_cast<float>(width) ||
-        border.bottom + border.top >= static_cast<float>(height))
-        throw std::invalid_argument("user-interface texture '" + id + "': its slice border leaves no middle of " +
-                                    std::to_string(width) + " x " + std::to_string(height));
+    CheckBorder(id, width, height, border);
+    Put(std::move(id), Entry{width, height, std::move(rgba), border, {}, nullptr, false});
+}
+
+void UiTextureLibrary::Paint(std::string id, int width, int height, Painter paint, SliceBorder border) {
+    CheckSize(id, width, height);
+    CheckBorder(id, width, height, border);
+    Entry entry{width, height, {}, border, {}, nullptr, false};
+    entry.painting = Deferred<Bitmap>(painters_, [width, height, paint = std::move(paint)] {
+        ImagePainter painter(width, height);
+        paint(painter);
+        return painter.ToBitmap();
+    });
+    if (!painters_) {
+        // Painted already: a fault shows here, as a registration's would.
+        try {
+            entry.pixels = std::move(entry.painting.Get().rgba);
+        } catch (const std::exception& e) {
+            throw PaintingFailed(id, e);
+        }
+        entry.painting = {};
+    }
+    Put(std::move(id), std::move(entry));
+}
+
+void UiTextureLibrary::Put(std::string id, Entry entry) {
     auto it = entries_.find(id);
     if (it != entries_.end()) {
         if (it->second.texture) {
             ui_raster::Forget(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
         }
-        it->second = {width, height, std::move(rgba), border, nullptr, false};
+        it->second = std::move(entry);
     } else {
-        entries_.emplace(std::move(id), Entry{width, height, std::move(rgba), border, nullptr, false});
+        entries_.emplace(std::move(id), std::move(entry));
     }
 }
 
@@ -85,6 +127,16 @@ SDL_Texture* UiTextureLibrary::TextureFor(std::string_view id, SDL_Renderer* ren
         renderer_ = renderer;
     }
     Entry& e = it->second;
+    if (e.painting) {
+        Deferred<Bitmap> painting = std::move(e.painting);
+        try {
+            e.pixels = std::move(painting.Get().rgba);
+        } catch (const std::exception& error) {
+            e.failed = true;
+            throw PaintingFailed(it->first, error);
+        }
+    }
+    if (e.pixels.empty()) return nullptr;  // its painting failed
     if (!e.texture && !e.failed) {
         e.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                       e.width, e.height);

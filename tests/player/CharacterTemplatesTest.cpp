@@ -89,6 +89,7 @@ TEST_F(CharacterTemplatesTest, HullArtIsRegisteredOnceAndDistinct) {
     const int count = textures.spriteCount();
     CharacterTemplates::RegisterArt(textures);
     EXPECT_EQ(textures.spriteCount(), count);
+    textures.Settle();
 
     const std::string_view hulls[] = {ShipArt::kInterceptor, ShipArt::kGunship, ShipArt::kFighter};
     std::vector<std::vector<bool>> masks;

@@ -38,6 +38,7 @@
 #include "app/console/ConsoleSession.h"
 #include "app/console/StateDump.h"
 #include "core/GameManager.h"
+#include "core/SceneGame.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioLibrary.h"
@@ -107,9 +108,15 @@ public:
         return MsSince(t0);
     }
 
+    // The home screen is up: not only the main scene built (the shell's screen starts out as
+    // HOME before it has shown any), but the home screen made active, so a frame draws it.
     bool Home() const {
-        return engine->sceneName() == "Main" && GameManager::Instance &&
-               GameManager::_sceneActivate == StateScene::HOME;
+        if (engine->sceneName() != "Main" || !GameManager::Instance ||
+            GameManager::_sceneActivate != StateScene::HOME)
+            return false;
+        const std::vector<SceneGame*>& screens = GameManager::Instance->_scenes;
+        const auto home = static_cast<size_t>(StateScene::HOME);
+        return home < screens.size() && screens[home]->gameObject().activeInHierarchy();
     }
 
     // Where the run is, for the worst tick's line.

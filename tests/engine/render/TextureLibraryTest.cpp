@@ -1,12 +1,16 @@
+#include "engine/platform/WorkerThreads.h"
 #include "engine/random/Random.h"
 #include "engine/render/ImagePainter.h"
 #include "engine/render/TextureLibrary.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -185,6 +189,130 @@ TEST(TextureLibrary, PremultipliedPagesHoldWhatWasRegisteredBeforeAndAfter) {
     const uint32_t centre = page.pixels[static_cast<size_t>(f.y + f.height / 2) * static_cast<size_t>(page.width) +
                                         static_cast<size_t>(f.x + f.width / 2)];
     EXPECT_EQ(centre, premultiplied(solid.rgba.data()));
+}
+
+// Some art of every kind of size: small sprites sharing shelves, one too large for a shared page.
+struct Art {
+    std::string id;
+    int width, height;
+    TextureLibrary::Painter paint;
+};
+std::vector<Art> SomeArt() {
+    std::vector<Art> art;
+    engine::Random sizes(9);
+    for (int i = 0; i < 40; ++i) {
+        const int w = sizes.Range(4, 160), h = sizes.Range(4, 120);
+        art.push_back({"art" + std::to_string(i), w, h, [i, w, h](engine::ImagePainter& p) {
+                           p.FillEllipse({w / 2.0f, h / 2.0f}, w / 2.5f, h / 2.5f,
+                                         Color((i % 5) / 5.0f, (i % 3) / 3.0f, 1.0f, 0.8f));
+                           if (i % 4 == 0) p.Clear(Color(0.2f, 0.4f, 0.6f));  // opaque
+                       }});
+    }
+    art.push_back({"ground", 720, 1280, [](engine::ImagePainter& p) {
+                       p.FillLinearGradient(0, 0, 720, 1280, Color(0, 0.3f, 0), Color(0.3f, 0.2f, 0));
+                   }});
+    return art;
+}
+
+// Paintings finish in any order on the workers, yet the pages come out byte for byte as the same
+// art registered at once, in the order asked for: the frames are placed when asked, not when done.
+TEST(TextureLibrary, PaintedArtFillsThePagesAsArtRegisteredAtOnce) {
+    TextureLibrary now;
+    for (const Art& a : SomeArt()) {
+        engine::ImagePainter p(a.width, a.height);
+        a.paint(p);
+        now.Register(a.id, p.ToBitmap(), 50.0f);
+    }
+
+    engine::WorkerThreads painters(3);
+    TextureLibrary later;
+    later.SetPainters(&painters);
+    const std::vector<Art> art = SomeArt();
+    for (size_t i = 0; i < art.size(); ++i) {
+        // The first ones asked for are the last ones done.
+        const auto wait = std::chrono::microseconds(200 * static_cast<int>(art.size() - i));
+        later.Paint(art[i].id, art[i].width, art[i].height, [wait, paint = art[i].paint](engine::ImagePainter& p) {
+            std::this_thread::sleep_for(wait);
+            paint(p);
+        }, 50.0f);
+        // Known at once: its id, its size and its place.
+        const engine::SpriteFrame& f = later.frame(later.Find(art[i].id));
+        EXPECT_EQ(f.width, art[i].width);
+        EXPECT_EQ(f.height, art[i].height);
+    }
+    EXPECT_FALSE(later.settled());
+    while (!later.settled()) later.Collect();  // never waits, so this spins until all are in
+
+    ASSERT_EQ(later.spriteCount(), now.spriteCount());
+    for (int s = 0; s < now.spriteCount(); ++s) {
+        const engine::SpriteFrame &a = now.frame(s), &b = later.frame(s);
+        EXPECT_TRUE(a.page == b.page && a.x == b.x && a.y == b.y && a.width == b.width &&
+                    a.height == b.height && a.opaque == b.opaque && b.painted)
+            << s;
+    }
+    ASSERT_EQ(later.pageCount(), now.pageCount());
+    for (int p = 0; p < now.pageCount(); ++p) {
+        EXPECT_EQ(later.page(p).height, now.page(p).height);
+        EXPECT_TRUE(later.page(p).pixels == now.page(p).pixels) << "page " << p;
+    }
+    EXPECT_TRUE(now.frame(now.Find("art0")).opaque);
+    EXPECT_FALSE(now.frame(now.Find("art1")).opaque);
+}
+
+// A painting that fails stops the game with the name of the art and the fault, whether it failed
+// on a worker (told when it would go in) or at once without workers; the rest still goes in.
+TEST(TextureLibrary, AFailedPaintingNamesTheArtAndTheFault) {
+    struct Case {
+        const char* name;
+        TextureLibrary::Painter paint;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"throws", [](engine::ImagePainter&) { throw std::runtime_error("no ink left"); }, "no ink left"},
+        // cairo stops drawing once in error: what it holds is not the picture.
+        {"cairoError", [](engine::ImagePainter& p) { cairo_restore(p.cairo()); }, "cairo: "},
+    };
+    engine::WorkerThreads painters(2);
+    for (const Case& c : cases) {
+        for (bool onWorkers : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (onWorkers ? " on workers" : " at once"));
+            TextureLibrary lib;
+            if (onWorkers) lib.SetPainters(&painters);
+            try {
+                lib.Paint("before", 8, 8, [](engine::ImagePainter& p) { p.Clear(Color(1, 0, 0)); });
+                lib.Paint("enemy/broken", 16, 16, c.paint);
+                lib.Paint("after", 8, 8, [](engine::ImagePainter& p) { p.Clear(Color(0, 1, 0)); });
+                lib.Settle();
+                ADD_FAILURE() << "a failed painting went unsaid";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("'enemy/broken'"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+            }
+            if (!onWorkers) continue;
+            lib.Settle();
+            EXPECT_TRUE(lib.frame(lib.Find("after")).painted);
+            EXPECT_TRUE(lib.frame(lib.Find("before")).opaque);
+        }
+    }
+    TextureLibrary lib;
+    EXPECT_THROW(lib.Paint("flat", 0, 8, [](engine::ImagePainter&) {}), std::invalid_argument);
+    EXPECT_THROW(lib.Paint("", 8, 8, [](engine::ImagePainter&) {}), std::invalid_argument);
+}
+
+// A turned copy of a sprite still being painted is made from its painted pixels.
+TEST(TextureLibrary, ACopyOfArtUnderWayWaitsForIt) {
+    engine::WorkerThreads painters(1);
+    TextureLibrary lib;
+    lib.SetPainters(&painters);
+    const auto bar = lib.Paint("bar", 20, 4, [](engine::ImagePainter& p) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        p.Clear(Color(1, 1, 1));
+    });
+    const auto turned = lib.Derive(bar, 20, 4, TextureLibrary::kAngleSteps / 4, false, false, false);
+    ASSERT_NE(turned, engine::kNoSprite);
+    ASSERT_TRUE(lib.settled());
+    const engine::SpriteFrame& f = lib.frame(turned);
+    EXPECT_GT(PagePixel(lib, f.page, f.x + f.width / 2, f.y + f.height / 2)[3], 200);
 }
 
 TEST(ImagePainter, ShapesComeOutAsStraightAlpha) {

@@ -1,6 +1,7 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "engine/platform/Log.h"
+#include "engine/render/ImagePainter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -9,11 +10,15 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include <SDL.h>
+#include <cairo.h>
 #include <stb_image_write.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::test {
@@ -232,6 +237,49 @@ TEST_F(CanvasRenderTest, UnknownSpriteDrawsItsColourAndSaysSoOnce) {
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(At(50, 50).r, 0xff);
     EXPECT_EQ(At(50, 50).b, 0xff);
+}
+
+// Art painted on the engine's painters is waited for, alone, when first drawn, and comes out as the
+// same picture registered at once; a painting that fails stops the frame with the picture's name.
+TEST_F(CanvasRenderTest, PaintedPicturesDrawAsRegisteredOnesAndAFailureNamesThePicture) {
+    root.AddComponent<Image>(Color::Hex(0x16324f));
+    auto paint = [](ImagePainter& p) {
+        p.FillCircle({40, 40}, 36, Color::Hex(0xffa020));
+        p.FillRect(10, 30, 60, 20, Color::Hex(0x2080ff, 0.6f));
+    };
+    ImagePainter now(80, 80);
+    paint(now);
+    Bitmap registered = now.ToBitmap();
+    canvas.textures().Register("registered", 80, 80, registered.rgba);
+    canvas.textures().Paint("painted", 80, 80, [paint](ImagePainter& p) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // still under way when drawn
+        paint(p);
+    });
+    EXPECT_TRUE(canvas.textures().Has("painted"));
+    EXPECT_EQ(canvas.textures().Size("painted"), (Vector2{80, 80}));
+    Element("left", {100, 100, 80, 80}).AddComponent<Image>().SetSprite("registered");
+    Element("right", {300, 100, 80, 80}).AddComponent<Image>().SetSprite("painted");
+    Draw();
+    for (int y = 100; y < 180; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const Rgba a = At(100.0f + x, static_cast<float>(y)), b = At(300.0f + x, static_cast<float>(y));
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << ", " << y;
+        }
+    EXPECT_EQ(At(140, 165).r, 0xff);  // the orange disc above the blue band
+
+    canvas.textures().Paint("broken", 8, 8, [](ImagePainter&) { throw std::runtime_error("no ink left"); });
+    Element("broken", {500, 100, 8, 8}).AddComponent<Image>().SetSprite("broken");
+    try {
+        Draw();
+        ADD_FAILURE() << "drew a picture whose painting failed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("'broken'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no ink left"), std::string::npos) << e.what();
+    }
+    // Without painters the same fault shows at once, where the picture is asked for.
+    UiTextureLibrary alone;
+    EXPECT_THROW(alone.Paint("broken", 8, 8, [](ImagePainter& p) { cairo_restore(p.cairo()); }),
+                 std::runtime_error);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
-#include "engine/audio/ClipWorkers.h"
+#include "engine/platform/WorkerThreads.h"
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
-ClipWorkers::ClipWorkers(int threads) : threadCount_(std::max(1, threads)) {}
+WorkerThreads::WorkerThreads(int threads) : threadCount_(std::max(1, threads)) {}
 
-ClipWorkers::~ClipWorkers() {
+WorkerThreads::~WorkerThreads() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -16,12 +21,12 @@ ClipWorkers::~ClipWorkers() {
     for (std::thread& t : threads_) t.join();
 }
 
-int ClipWorkers::DefaultThreads() {
+int WorkerThreads::DefaultThreads(int most) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 2);
+    return std::clamp(cores - 1, 1, std::max(1, most));
 }
 
-void ClipWorkers::Submit(std::function<void()> job) {
+void WorkerThreads::Submit(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
@@ -31,12 +36,18 @@ void ClipWorkers::Submit(std::function<void()> job) {
     wake_.notify_one();
 }
 
-void ClipWorkers::WaitIdle() {
+void WorkerThreads::WaitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
-void ClipWorkers::Run() {
+void WorkerThreads::Run() {
+#ifdef __linux__
+    // Below the game's thread: when every core is busy, the slow work waits, not the next tick.
+    // A thread starts with the niceness of the one that made it.
+    const id_t self = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, self, getpriority(PRIO_PROCESS, self) + kNice);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
