@@ -29,6 +29,7 @@
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/WorkerThreads.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -138,6 +139,9 @@ int main(int argc, char** argv) {
             engine.Tick();
         };
         for (int i = 0; i < kWarmUpTicks; ++i) step();
+        // The boss's art is painted on worker threads in the first tenths of a second of a real
+        // run; these ticks go so fast that it would still be painting, counted as theirs.
+        engine.painters().WaitIdle();
 
         const int ticks = static_cast<int>(seconds * 60.0f);
         const size_t objectsBefore = static_cast<size_t>(engine.scene().objectCount());
