@@ -81,8 +81,9 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
 }
 
 // The frame, in order: input; the audio device's real-time clock, and what the clip workers
-// reported; the art painted since (into the atlas pages); physics with its contacts; first-frame steps; per-frame steps; due timers, scheduled
-// calls and routines; tweens; skeleton animations. Rendering follows the ticks of a displayed frame (Render).
+// reported; the art painted since the last tick (into its atlas pages); physics with its contacts;
+// first-frame steps; per-frame steps; due timers, scheduled calls and routines; tweens; skeleton
+// animations. Rendering follows the ticks of a displayed frame (Render).
 void Engine::Tick() {
     time_.Advance();
     input_.BeginTick();

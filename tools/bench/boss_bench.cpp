@@ -30,6 +30,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/WorkerThreads.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kWarmUpTicks; ++i) step();
         // The sound workers synthesize the cues on threads of their own; the count is of play alone.
         engine.audioLibrary().WaitUntilReady();
+        // The boss's art is painted on worker threads in the first tenths of a second of a real
+        // run; these ticks go so fast that it would still be painting, counted as theirs.
+        engine.painters().WaitIdle();
 
         const int ticks = static_cast<int>(seconds * 60.0f);
         const size_t objectsBefore = static_cast<size_t>(engine.scene().objectCount());
