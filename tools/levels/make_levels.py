@@ -249,6 +249,8 @@ class Level:
 
     def add(self, name, kind, **fields):
         wave = {"Name": name, "TypeEnemy": f"enemy{kind}"}
+        if "Delay" in fields:
+            fields["Delay"] = round(fields["Delay"], 2)   # not 3.8899999999999997
         wave.update(fields)
         self.kinds.add(kind)
         self.waves.append(wave)
