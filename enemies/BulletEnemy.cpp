@@ -1,5 +1,7 @@
 #include "enemies/BulletEnemy.h"
 
+#include "enemies/EnemyFire.h"
+
 #include "core/Extensions.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -42,7 +44,7 @@ void BulletEnemy::Aim(engine::Vector2 target, float turn) {
 
 engine::Vector2 BulletEnemy::OwnVelocity() const {
     if (!_isEnable) return {};
-    const float speed = _speed * SpeedFactor();
+    const float speed = _speed * SpeedFactor() * EnemyFire::speed;
     switch (motion_) {
         case Motion::Aimed: {
             const engine::Vector3 d = transform().TransformDirection(arrow) * speed;
@@ -65,7 +67,7 @@ void BulletEnemy::Update() {
         last_ = p;
     }
     if (_isEnable && dt > 0.0f) {
-        const float step = dt * _speed * SpeedFactor();
+        const float step = dt * _speed * SpeedFactor() * EnemyFire::speed;
         switch (motion_) {
             case Motion::Aimed:
                 transform().Translate(arrow * step, engine::Space::Self);

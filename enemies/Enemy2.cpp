@@ -1,5 +1,7 @@
 #include "enemies/Enemy2.h"
 
+#include "enemies/EnemyFire.h"
+
 #include "core/Extensions.h"
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
@@ -39,5 +41,5 @@ void Enemy2::Attack() {
         return;
     }
     if (!Extensions::CheckOut(transform())) poolBullet.Spawn()->Init(transform().position(), kShotId);
-    Schedule(engine().random().Range(kMinNext, kMaxNext));
+    Schedule(EnemyFire::Rest(engine().random().Range(kMinNext, kMaxNext)));
 }

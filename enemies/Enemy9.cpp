@@ -1,5 +1,7 @@
 #include "enemies/Enemy9.h"
 
+#include "enemies/EnemyFire.h"
+
 #include "core/Extensions.h"
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
@@ -31,5 +33,5 @@ void Enemy9::Attack1() {
         return;
     }
     if (!Extensions::CheckOut(transform())) poolBullet.Spawn()->Init(transform().position(), kShotId);
-    Schedule(engine().random().Range(kMinNext, kMaxNext));
+    Schedule(EnemyFire::Rest(engine().random().Range(kMinNext, kMaxNext)));
 }

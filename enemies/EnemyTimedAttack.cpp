@@ -1,5 +1,7 @@
 #include "enemies/EnemyTimedAttack.h"
 
+#include "enemies/EnemyFire.h"
+
 #include "engine/scene/Transform.h"
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
@@ -18,9 +20,9 @@ void EnemyTimedAttack::Idle() {
 
 void EnemyTimedAttack::Attack() {
     if (!Exists() || isMoveDown) return;
-    After(engine().random().Range(kMinRest, kMaxRest), [this] {
+    After(EnemyFire::Rest(engine().random().Range(kMinRest, kMaxRest)), [this] {
         ChangeStage(STATE_ATTACK, true, {});
-        After(kAttackSeconds, [this] { Idle(); });
+        After(EnemyFire::Burst(kAttackSeconds), [this] { Idle(); });
     });
 }
 

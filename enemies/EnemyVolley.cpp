@@ -1,5 +1,7 @@
 #include "enemies/EnemyVolley.h"
 
+#include "enemies/EnemyFire.h"
+
 #include "engine/scene/Transform.h"
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
@@ -27,7 +29,7 @@ void EnemyVolley::Idle() { MoveStep([this] { Arrived(); }, true); }
 void EnemyVolley::VolleyThenWait() {
     if (!Active()) return;
     Volley();
-    After(engine().random().Range(kMinWait, kMaxWait), [this] { Idle(); });
+    After(EnemyFire::Rest(engine().random().Range(kMinWait, kMaxWait)), [this] { Idle(); });
 }
 
 void EnemyVolley::Fire(engine::Vector3 at, int count, int first) {

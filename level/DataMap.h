@@ -70,6 +70,10 @@ struct WaveData {
 
 struct DataMap {
     std::string Name;
+    // How much faster than their own the enemy kinds' shots fly in this level, and how much
+    // more often the kinds fire (the bosses keep theirs).
+    float ShotSpeed = 1.0f;
+    float ShotRate = 1.0f;
     std::vector<DataInfoEnemy> lsDataInfoEnemy;  // position = TypeEnemy value
     DataInfoBoss Boss;
     std::vector<WaveData> Waves;

@@ -288,7 +288,7 @@ DataMap LevelAssets::Parse(std::string_view text, std::string_view file) {
         throw LevelAssetError(e);
     }
     if (!root.is_object()) r.Fail("", "the document must be a JSON object");
-    r.ExpectObject(root, "", {"version", "Name", "lsDataInfoEnemy", "Boss", "Waves"});
+    r.ExpectObject(root, "", {"version", "Name", "ShotSpeed", "ShotRate", "lsDataInfoEnemy", "Boss", "Waves"});
 
     int version =
         r.Integer(r.Required(root, "", "version"), "/version", std::numeric_limits<int>::min());
@@ -301,6 +301,12 @@ DataMap LevelAssets::Parse(std::string_view text, std::string_view file) {
     // Kinds the designer did not list stay all zero, which the validator reads as "no entry".
     map.lsDataInfoEnemy.assign(kEnemyKinds, DataInfoEnemy{});
     if (auto it = root.find("Name"); it != root.end()) map.Name = r.Text(*it, "/Name");
+    if (auto it = root.find("ShotSpeed"); it != root.end())
+        map.ShotSpeed = r.Number(*it, "/ShotSpeed", LevelAssets::kMinShotSpeed,
+                                 LevelAssets::kMaxShotSpeed, " (faster cannot be dodged)");
+    if (auto it = root.find("ShotRate"); it != root.end())
+        map.ShotRate = r.Number(*it, "/ShotRate", LevelAssets::kMinShotRate,
+                                LevelAssets::kMaxShotRate, " (more often is a wall of shots)");
     if (auto it = root.find("lsDataInfoEnemy"); it != root.end()) {
         if (!it->is_object())
             r.Fail("/lsDataInfoEnemy", "must be an object keyed by enemy kind (\"enemy3\": {...})");

@@ -52,6 +52,12 @@ public:
     // cannot turn into a game that stalls. The shipped levels stay far below them.
     static constexpr int kMaxCountEnemy = 100;
     static constexpr float kMaxSpeed = 50.0f;
+    // Beyond these the shots either crawl or cannot be dodged at all, and the field is either
+    // all but silent or a wall of shots.
+    static constexpr float kMinShotSpeed = 0.5f;
+    static constexpr float kMaxShotSpeed = 2.0f;
+    static constexpr float kMinShotRate = 0.5f;
+    static constexpr float kMaxShotRate = 2.0f;
 
     explicit LevelAssets(LevelSource source);
 

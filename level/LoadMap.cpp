@@ -4,6 +4,7 @@
 #include "bosses/BossWarning.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "enemies/EnemyFire.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/resource/DataError.h"
@@ -114,6 +115,8 @@ void LoadMap::EffectBossDie(engine::Vector3 pos) {
 
 engine::Routine LoadMap::LevelRoutine(DataMap map) {
     _dataMap = std::move(map);
+    EnemyFire::speed = _dataMap.ShotSpeed;
+    EnemyFire::rate = _dataMap.ShotRate;
     countEnemies = 0;
     _idWave = 0;
     if (loadWave) StopCoroutine(loadWave);

@@ -6,6 +6,7 @@
 #include "enemies/BulletEnemy24.h"
 #include "enemies/BulletEnemy25.h"
 #include "enemies/EnemyBullets.h"
+#include "enemies/EnemyFire.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resource/DataError.h"
@@ -71,6 +72,20 @@ TEST_F(EnemyBulletTest, FallingShotsGoStraightDownWhateverTheirRotation) {
         EXPECT_NEAR(step.x, 0.0f, 1e-5f);
         EXPECT_NEAR(step.y, -b._speed * 0.7f / 60.0f, 1e-4f);
     }
+}
+
+TEST_F(EnemyBulletTest, TheLevelsShotSpeedScalesEveryClassOnTopOfItsOwn) {
+    struct Restore {
+        ~Restore() { EnemyFire::speed = 1.0f; }
+    } restore;
+    EnemyFire::speed = 1.5f;
+    BulletEnemy& aimed = Make("BulletEnemy4");
+    aimed.Init({2.0f, 3.0f, 0.0f}, 0);
+    EXPECT_NEAR(aimed.velocity().Magnitude(), aimed._speed * 0.8f * 1.5f, 1e-3f);
+    EXPECT_NEAR(Heading(aimed).Magnitude(), aimed._speed * 0.8f * 1.5f / 60.0f, 1e-4f);
+    BulletEnemy& falls = Make("BulletEnemy8");
+    falls.Init({1.0f, 2.0f, 0.0f}, 1);
+    EXPECT_NEAR(Heading(falls).y, -falls._speed * 0.7f * 1.5f / 60.0f, 1e-4f);
 }
 
 TEST_F(EnemyBulletTest, TheFangVolleyLeansFortyDegreesOneWayAndTwentyTheOther) {

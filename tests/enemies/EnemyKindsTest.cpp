@@ -8,6 +8,7 @@
 #include "enemies/BulletEnemy22_1.h"
 #include "enemies/BulletEnemy24.h"
 #include "enemies/BulletEnemy25.h"
+#include "enemies/EnemyFire.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/enemies/KindFixture.h"
@@ -220,6 +221,27 @@ TEST_F(EnemyKindsTest, AFrozenEnemyStandsStillButItsScheduledShotsStillCome) {
     EXPECT_EQ(fang.transform().position(), held);
     fang.SetPause(false);
     EXPECT_GT(ShotsDuring(5.0f), 0);
+}
+
+TEST_F(EnemyKindsTest, AtTheLevelsShotRateTheKindsRestLessBetweenAttacks) {
+    struct Restore {
+        ~Restore() { EnemyFire::rate = 1.0f; }
+    } restore;
+    // A timed attacker, which rests less and fires longer, and a gunship, whose wait between
+    // two volleys is halved.
+    for (TypeEnemy kind : {TypeEnemy::enemy4, TypeEnemy::enemy15}) {
+        SCOPED_TRACE(ToString(kind));
+        int64_t shots[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            EnemyFire::rate = i == 0 ? 1.0f : 2.0f;
+            Enemy& e = Free(kind, {0.0f, 2.0f, 0.0f});
+            shots[i] = ShotsDuring(40.0f);
+            e.SetDie();
+            for (BulletEnemy* b : Live()) b->gameObject().SetActive(false);
+        }
+        EXPECT_GT(shots[0], 0);
+        EXPECT_GT(shots[1], shots[0] * 5 / 4) << "twice the rate";
+    }
 }
 
 TEST_F(EnemyKindsTest, AHydraKilledBetweenVolleysFiresNoMore) {

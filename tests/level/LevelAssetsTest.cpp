@@ -79,6 +79,15 @@ TEST(LevelAssetsTest, RefusesBadInputNamingFilePlaceAndFault) {
          "/Boss/typeBoss: \"boss8\" is not a boss kind (boss1 to boss7)"},
         {R"({"version": 1, "Boss": {"typeBoss": "boss2"}, "Waves": []})",
          "/Boss/Health: required field is missing"},
+        // The level's shot speed: from shots that crawl to shots that cannot be dodged.
+        {R"({"version": 1, "ShotSpeed": 0.5, "Waves": []})", ""},
+        {R"({"version": 1, "ShotSpeed": 2, "Waves": []})", ""},
+        {R"({"version": 1, "ShotSpeed": 0.49, "Waves": []})",
+         "/ShotSpeed: must be 0.5 or more, not 0.49"},
+        {R"({"version": 1, "ShotSpeed": 2.01, "Waves": []})",
+         "/ShotSpeed: must be at most 2 (faster cannot be dodged), not 2.01"},
+        {R"({"version": 1, "ShotSpeed": "fast", "Waves": []})",
+         "/ShotSpeed: must be a number, not string \"fast\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,13 +120,14 @@ TEST(LevelAssetsTest, AnEmptyWaveTakesTheDefaultsOfANewWave) {
     EXPECT_EQ(w.NamePath, "");
     EXPECT_TRUE(w.Items.empty());
     EXPECT_EQ(map.Name, "");
+    EXPECT_EQ(map.ShotSpeed, 1.0f);
     EXPECT_EQ(map.Boss.typeBoss, TypeBoss::boss1);
     EXPECT_EQ(map.Boss.Health, 0);
 }
 
 TEST(LevelAssetsTest, TuningByKindNameLandsAtTheKindsPosition) {
     DataMap map = LevelAssets::Parse(R"({
-        "version": 1, "Name": "Forest 3",
+        "version": 1, "Name": "Forest 3", "ShotSpeed": 1.25,
         "lsDataInfoEnemy": {"enemy26": {"Speed": 2.5, "Delay": 1, "Health": 20},
                             "enemy3": {"Speed": 3, "Delay": 0.4, "Health": 6}},
         "Boss": {"typeBoss": "boss4", "Health": 900},
@@ -146,6 +156,7 @@ TEST(LevelAssetsTest, TuningByKindNameLandsAtTheKindsPosition) {
     EXPECT_EQ(map.GetHealthEnemy(TypeEnemy::enemy26), 20);
     EXPECT_EQ(map.GetHealthEnemy(TypeEnemy::enemy1), 0);
     EXPECT_EQ(map.Name, "Forest 3");
+    EXPECT_EQ(map.ShotSpeed, 1.25f);
     EXPECT_EQ(map.Boss.typeBoss, TypeBoss::boss4);
     EXPECT_EQ(map.Boss.Health, 900);
 

@@ -1,5 +1,6 @@
 #include "tests/level/LoadMapFixture.h"
 
+#include "enemies/EnemyFire.h"
 #include "engine/scene/Transform.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,22 @@ TEST_F(LoadMapTest, LevelCompletesThreeSecondsAfterTheLastWavesFieldIsClear) {
     RunSeconds(10.0f);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(classicLoads[1], 1);
+}
+
+TEST_F(LoadMapTest, EachLevelSetsItsOwnEnemyFireAndALevelWithoutOnePlaysAtOne) {
+    classic[1] = Level({CellWave(1, 1.0f)});
+    classic[1].ShotSpeed = 1.5f;
+    classic[1].ShotRate = 1.25f;
+    classic[2] = Level({CellWave(1, 1.0f)});
+    loadMap->Init(1);
+    Run(2);
+    EXPECT_EQ(EnemyFire::speed, 1.5f);
+    EXPECT_EQ(EnemyFire::rate, 1.25f);
+    // The next level must not inherit the shots of the one before.
+    loadMap->Init(2);
+    Run(2);
+    EXPECT_EQ(EnemyFire::speed, 1.0f);
+    EXPECT_EQ(EnemyFire::rate, 1.0f);
 }
 
 TEST_F(LoadMapTest, BossWaveWarnsForFourSecondsThenWaitsForTheBossToDie) {

@@ -87,15 +87,49 @@ STURDY = set(MINI) | {14, 23, 24, 25, 26}
 
 
 def sturdiness(kind, n):
-    return 0.8 if kind in STURDY and n >= 18 else 1.0
+    # From the desert on the peaks bring two gunships while the shots speed up: less again, to
+    # 0.6 at the last level, or the two slower ships are still shooting the first gunship when
+    # the second's volleys fill the field.
+    if kind not in STURDY or n < 18:
+        return 1.0
+    return 0.8 - 0.2 * max(0, n - 27) / 33
+
+
+def pressure(n):
+    """0 up to the forest's end, 1 at the last level: the climb every ship feels alike (faster
+    shots and streams, waves that overlap more, more shooters at once), where hit points would
+    only separate the ships."""
+    return max(0.0, (n - 7) / 53)
+
+
+# How much faster than their own speed the enemies' shots fly at the last level, and how much
+# more often the kinds fire.
+SHOT_SPEED_CLIMB = 0.9
+SHOT_RATE_CLIMB = 0.4
+# Path speed and spawn interval, on top of their climb over the sixty.
+STREAM_SPEED_CLIMB = 0.25
+STREAM_DELAY_FALL = 0.2
+# How much sooner the next wave comes at the last level (seconds off the time limit).
+LIMIT_FALL = 0.4
+# Every this much pressure, start-cell waves of the light kinds bring one more.
+CROWD_FROM = 0.6
+
+
+def shot_speed(n):
+    return round(1.0 + SHOT_SPEED_CLIMB * pressure(n), 2)
+
+
+def shot_rate(n):
+    return round(1.0 + SHOT_RATE_CLIMB * pressure(n), 2)
 
 
 def tuning(kind, n):
     health, speed, delay = base_tuning(kind)
     t = (n - 1) / 59
+    p = pressure(n)
     return {
-        "Speed": round(speed * (1.0 + 0.45 * t), 2),
-        "Delay": round(delay * (1.0 - 0.3 * t), 2),
+        "Speed": round(speed * (1.0 + 0.45 * t) * (1.0 + STREAM_SPEED_CLIMB * p), 2),
+        "Delay": round(delay * (1.0 - 0.3 * t) * (1.0 - STREAM_DELAY_FALL * p), 2),
         "Health": int(round(health * toughness(n) * sturdiness(kind, n))),
     }
 
@@ -215,6 +249,8 @@ class Level:
 
     def add(self, name, kind, **fields):
         wave = {"Name": name, "TypeEnemy": f"enemy{kind}"}
+        if "Delay" in fields:
+            fields["Delay"] = round(fields["Delay"], 2)   # not 3.8899999999999997
         wave.update(fields)
         self.kinds.add(kind)
         self.waves.append(wave)
@@ -274,7 +310,7 @@ def build(n, extra=0):
     if boss:
         # The fight is the level's second half.
         waves = int(round(waves * (0.55 if w_no <= 2 else 0.45)))
-    limit = 2.5 if gentle and n >= 5 else 2.0
+    limit = 2.5 if gentle and n >= 5 else round(2.0 - LIMIT_FALL * pressure(n), 2)
     # Only one enemy of a path stream fires: long streams fill the field without filling it
     # with shots.
     pcount = (8 if n == 1 or n >= 5 else 9) if gentle else 11
@@ -288,7 +324,8 @@ def build(n, extra=0):
             return 2
         if gentle and kind not in (1, 2, 3):
             return 3   # the forest's gunners fire at once: three are a handful when learning
-        return fcount if kind in (1, 2, 3) else max(3, fcount - 1)
+        crowd = int(pressure(n) / CROWD_FROM)
+        return (fcount if kind in (1, 2, 3) else max(3, fcount - 1)) + crowd
 
     regular = [k for k in known if k not in MINI and (k in mix or w_no == 6)]
     if boss and len(regular) > 4:
@@ -301,6 +338,11 @@ def build(n, extra=0):
     # (The forest, a few kinds only, leans on its newest one.)
     weights = [3 if k in new and gentle else 2 if k in new or k in mix[-6:] or w_no == 6 else 1
                for k in regular]
+    if not gentle:
+        # Divers dive at the ship: the gun that points only up cannot stop them where the beam,
+        # which also strikes beside and below the ship, does. Past the forest they come seldom,
+        # and a level with many of them was a cliff for the other two ships.
+        weights = [w / 4 if k == 1 else w for k, w in zip(regular, weights)]
 
     upgrades = 3 if n > 1 else 2
     reward_i = n % len(REWARDS)
@@ -364,7 +406,9 @@ def build(n, extra=0):
             if minis:
                 mini = minis[-1] if j == peak_at and minis[-1] in new else rnd.choice(minis)
                 count = 1 if w_no <= 3 or j == late_peak_at else 2
-                escort = pick("path")
+                # Not divers: an escort circles until shot down, and divers that never leave
+                # keep diving at a ship whose gun points only up.
+                escort = pick("path", avoid=1)
                 what = (f"peak: {'a' if count == 1 else 'two'} {label(mini)}"
                         f"{'' if count == 1 else 's'}, {KINDS[mini][1]}, while {label(escort)} "
                         f"stream round it; the kill pays a reward")
@@ -389,6 +433,8 @@ def build(n, extra=0):
         if shape == "path":
             base = rnd.choice(paths)
             loop = -1 if (n >= 3 and base in LOOPING and rnd.random() < (0.35 if gentle or w_no <= 2 else 0.45)) else 1
+            if kind == 1 and not gentle:
+                loop = 1   # divers that circle for ever dive at the ship for ever
             why = ("they circle until shot down, so the field is never empty" if loop == -1
                    else "a stream to sweep from side to side")
             wave = lv.path_wave(f"{label(kind)} on PATH: {why}", kind, base, pcount, limit, loop)
@@ -436,9 +482,15 @@ def build(n, extra=0):
     level = {
         "version": 1,
         "Name": f"{w_name} {n - first + 1}: {LEVEL_NAMES[n]}",
+    }
+    if shot_speed(n) != 1.0:
+        level["ShotSpeed"] = shot_speed(n)
+    if shot_rate(n) != 1.0:
+        level["ShotRate"] = shot_rate(n)
+    level.update({
         "lsDataInfoEnemy": {},
         "Waves": lv.waves,
-    }
+    })
     kinds = set(lv.kinds)
     if 14 in kinds:
         kinds.add(2)   # the scouts it launches
@@ -454,13 +506,19 @@ def build(n, extra=0):
     if boss:
         level["Boss"] = {"typeBoss": boss[0], "Health": boss[1]}
         # Keep the key order of the hand-written levels: tuning, boss, waves.
-        level = {k: level[k] for k in ("version", "Name", "lsDataInfoEnemy", "Boss", "Waves")}
+        level = {k: level[k] for k in ("version", "Name", "ShotSpeed", "ShotRate", "lsDataInfoEnemy", "Boss",
+                                    "Waves")
+                 if k in level}
     return level
 
 
 def write(level, path):
     lines = ["{", f'  "version": 1,', f'  "Name": {json.dumps(level["Name"])},',
-             '  "lsDataInfoEnemy": {']
+             ]
+    for key in ("ShotSpeed", "ShotRate"):
+        if key in level:
+            lines.append(f'  "{key}": {json.dumps(level[key])},')
+    lines.append('  "lsDataInfoEnemy": {')
     tune = list(level["lsDataInfoEnemy"].items())
     for i, (k, v) in enumerate(tune):
         lines.append(f"    {json.dumps(k)}: {json.dumps(v)}" + ("," if i + 1 < len(tune) else ""))
