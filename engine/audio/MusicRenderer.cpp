@@ -23,18 +23,18 @@ void RunLooped(size_t loop, Process&& process) {
 }
 
 // A feedback delay whose repeats lose their top end, like a tape echo.
-void ApplyEcho(const EchoSettings& echo, double tempo, const std::vector<float>& in,
-               std::vector<float>& out) {
+template <class Send>
+void ApplyEcho(const EchoSettings& echo, double tempo, Send& in, std::vector<float>& out) {
     const size_t delay = std::max<size_t>(
         1, static_cast<size_t>(std::llround(echo.beats * 60.0 / tempo * synth::kSampleRate)));
     std::vector<float> line(delay, 0.0f);
     const float keep = echo.damping;
     float tone = 0.0f;
     size_t at = 0;
-    RunLooped(in.size(), [&](size_t i, bool kept) {
+    RunLooped(out.size(), [&](size_t i, bool kept) {
         const float repeat = line[at];
         tone = repeat + keep * (tone - repeat);
-        line[at] = in[i] + echo.feedback * tone;
+        line[at] = in.At(i) + echo.feedback * tone;
         if (++at == delay) at = 0;
         if (kept) out[i] += repeat * echo.level;
     });
@@ -89,14 +89,76 @@ private:
     float damping_;
 };
 
-void ApplyReverb(const ReverbSettings& settings, const std::vector<float>& in,
-                 std::vector<float>& out) {
+template <class Send>
+void ApplyReverb(const ReverbSettings& settings, Send& in, std::vector<float>& out) {
     Reverb reverb(settings);
-    RunLooped(in.size(), [&](size_t i, bool kept) {
-        const float y = reverb.Process(in[i]);
+    RunLooped(out.size(), [&](size_t i, bool kept) {
+        const float y = reverb.Process(in.At(i));
         if (kept) out[i] += y * settings.level;
     });
 }
+
+// A note as the track plays it: its rendered samples, where it begins and its level on each bus.
+struct PlacedNote {
+    const std::vector<float>* samples;
+    size_t start;
+    float dry;
+    float echo;
+    float reverb;
+};
+
+// What a send bus holds, made a block at a time as its effect reads it rather than kept the
+// whole track long: three track-long buses were what a first run's peak memory was made of. Each
+// sample is summed as a whole bus would sum it (the notes in the track's order, then what sounds
+// a loop later, folded back), so the effects hear exactly the same input.
+class SendBus {
+public:
+    SendBus(const std::vector<PlacedNote>& notes, float PlacedNote::*level, size_t loop,
+            size_t rendered)
+        : notes_(notes), level_(level), loop_(loop), rendered_(rendered) {}
+
+    float At(size_t i) {
+        if (i < first_ || i >= first_ + block_.size()) Fill(i - i % kBlock);
+        return block_[i - first_];
+    }
+
+private:
+    static constexpr size_t kBlock = 4096;
+
+    void Fill(size_t first) {
+        first_ = first;
+        block_.assign(std::min(kBlock, loop_ - first), 0.0f);
+        Mix(first, block_);
+        for (size_t fold = first + loop_; fold < rendered_; fold += loop_) {
+            folded_.assign(block_.size(), 0.0f);
+            Mix(fold, folded_);
+            for (size_t j = 0; j < block_.size(); ++j) block_[j] += folded_[j];
+        }
+    }
+
+    // Adds the notes that sound over [from, from + out.size()) of the unfolded track.
+    void Mix(size_t from, std::vector<float>& out) const {
+        const size_t to = from + out.size();
+        for (const PlacedNote& note : notes_) {
+            const float gain = note.*level_;
+            const size_t length = note.samples->size();
+            if (gain == 0.0f || note.start >= to || note.start + length <= from) continue;
+            const size_t begin = std::max(from, note.start);
+            const size_t end = std::min(to, note.start + length);
+            const float* src = note.samples->data() + (begin - note.start);
+            float* dst = out.data() + (begin - from);
+            for (size_t j = 0; j < end - begin; ++j) dst[j] += src[j] * gain;
+        }
+    }
+
+    const std::vector<PlacedNote>& notes_;
+    float PlacedNote::*level_;
+    size_t loop_;
+    size_t rendered_;
+    size_t first_ = 0;
+    std::vector<float> block_;
+    std::vector<float> folded_;
+};
 
 void Fold(std::vector<float>& bus, size_t loop) {
     for (size_t i = loop; i < bus.size(); ++i) bus[i % loop] += bus[i];
@@ -135,9 +197,6 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
         reverb = reverb || (channel.reverbSend > 0.0f && music.reverb.level > 0.0f);
     }
     const size_t rendered = std::max(loop, tail);
-    std::vector<float> dry(rendered, 0.0f);
-    std::vector<float> echoSend(echo ? rendered : 0, 0.0f);
-    std::vector<float> reverbSend(reverb ? rendered : 0, 0.0f);
     // Music repeats itself: the same instrument plays the same pitch for the same length again and
     // again. Each distinct note is rendered once at unit gain and then mixed in wherever it
     // sounds; the synthesizer is linear in its gain, so this is exact up to float rounding.
@@ -148,9 +207,7 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
         auto operator<=>(const NoteKey&) const = default;
     };
     std::map<NoteKey, std::vector<float>> noteCache;
-    // Each note goes straight into the dry bus and the sends, each at its channel's level: the
-    // same sum a bus per channel would give, without a fourth track-long buffer (a first run
-    // synthesizes every track, two at a time).
+    std::vector<PlacedNote> placed;
     for (const MusicChannel& channel : music.channels) {
         if (channel.notes.empty() || channel.volume == 0.0f) continue;
         const MusicInstrument& instrument = music.instruments[channel.instrument];
@@ -170,34 +227,27 @@ AudioClip RenderMusic(const MusicDef& music, std::string name) {
                 synth::AddVoice(instrument.voice, note.frequency, gate, 1.0f, samples, 0);
                 found = noteCache.emplace(key, std::move(samples)).first;
             }
-            const size_t start = stepStart(note.step);
-            const std::vector<float>& samples = found->second;
             const float gain = channel.volume * note.velocity;
-            float* dst = dry.data() + start;
-            for (size_t i = 0; i < samples.size(); ++i) dst[i] += samples[i] * gain;
-            if (toEcho > 0.0f) {
-                float* send = echoSend.data() + start;
-                const float g = gain * toEcho;
-                for (size_t i = 0; i < samples.size(); ++i) send[i] += samples[i] * g;
-            }
-            if (toReverb > 0.0f) {
-                float* send = reverbSend.data() + start;
-                const float g = gain * toReverb;
-                for (size_t i = 0; i < samples.size(); ++i) send[i] += samples[i] * g;
-            }
+            placed.push_back({&found->second, stepStart(note.step), gain,
+                              toEcho > 0.0f ? gain * toEcho : 0.0f,
+                              toReverb > 0.0f ? gain * toReverb : 0.0f});
         }
     }
+    // The dry bus is the track itself; the sends are made as their effects read them.
+    std::vector<float> dry(rendered, 0.0f);
+    for (const PlacedNote& note : placed) {
+        float* dst = dry.data() + note.start;
+        const std::vector<float>& samples = *note.samples;
+        for (size_t i = 0; i < samples.size(); ++i) dst[i] += samples[i] * note.dry;
+    }
     Fold(dry, loop);
-    // Each send is let go once its effect is in the dry bus.
     if (echo) {
-        Fold(echoSend, loop);
-        ApplyEcho(music.echo, music.tempo, echoSend, dry);
-        std::vector<float>().swap(echoSend);
+        SendBus send(placed, &PlacedNote::echo, loop, rendered);
+        ApplyEcho(music.echo, music.tempo, send, dry);
     }
     if (reverb) {
-        Fold(reverbSend, loop);
-        ApplyReverb(music.reverb, reverbSend, dry);
-        std::vector<float>().swap(reverbSend);
+        SendBus send(placed, &PlacedNote::reverb, loop, rendered);
+        ApplyReverb(music.reverb, send, dry);
     }
     for (float& s : dry) s = synth::SoftLimit(s * music.volume);
     return AudioClip::FromFloat(std::move(name), dry);
