@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace engine {
@@ -180,6 +182,32 @@ TEST(Music, TailsPastTheLoopEndWrapOntoItsStart) {
     const AudioClip again = RenderMusic(Parse(track), "again");
     EXPECT_TRUE(std::equal(echoed.samples().begin(), echoed.samples().end(),
                            again.samples().begin(), again.samples().end()));
+}
+
+TEST(Music, AnEchoRepeatsWhatItsSendHeardWrappedTailsAndAll) {
+    // A one-second bar (not a whole number of the renderer's blocks) whose last note rings half a
+    // second past the end. An echo two steps late, without feedback or damping, must sound like
+    // the same note played again two steps later, its tail wrapped onto the start as well.
+    nlohmann::json track = Track({{"A", {{"lead", ". . . . . . . C4"}}}}, {"A"});
+    track["instruments"]["lead"]["envelope"]["release"] = 0.5;
+    track["echo"] = {{"beats", 0.5}, {"feedback", 0.0}, {"damping", 0.0}, {"level", 1.0}};
+    track["channels"][0]["echo"] = 1.0;
+    track["volume"] = 0.25;
+    const AudioClip echoed = RenderMusic(Parse(track), "echoed");
+
+    nlohmann::json twice = Track({{"A", {{"lead", ". . . . . . . C4"}, {"again", ". C4 . . . . . ."}}}},
+                                 {"A"});
+    twice["instruments"]["lead"]["envelope"]["release"] = 0.5;
+    twice["channels"].push_back({{"name", "again"}, {"instrument", "lead"}});
+    twice["volume"] = 0.25;
+    const AudioClip played = RenderMusic(Parse(twice), "played");
+
+    ASSERT_EQ(echoed.frameCount(), played.frameCount());
+    EXPECT_GT(Energy(played, 5513, 5513 + 2205), 1.0);
+    int worst = 0;
+    for (size_t i = 0; i < echoed.frameCount(); ++i)
+        worst = std::max(worst, std::abs(echoed.samples()[i] - played.samples()[i]));
+    EXPECT_LE(worst, 1) << "the echo is not the note played again";
 }
 
 }  // namespace
