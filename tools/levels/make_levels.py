@@ -113,6 +113,13 @@ STREAM_DELAY_FALL = 0.2
 LIMIT_FALL = 0.4
 # Every this much pressure, start-cell waves of the light kinds bring one more.
 CROWD_FROM = 0.6
+# Levels where a falling row came down on the ship while the two crossing streams before it
+# were still on the field: the gun that points only up, still weak or weakened by a loss, cannot
+# sweep the row and dodge the streams at once, and the bot judged each of them a cliff for ships
+# 1 and 3 (20 seeds). There the mirror run holds the field this much longer, so the row comes
+# when the streams have passed or been shot down.
+ROW_AFTER_STREAMS = {34, 42, 49, 53, 55, 56}
+ROW_WAIT = 4
 
 
 def shot_speed(n):
@@ -444,6 +451,9 @@ def build(n, extra=0):
                          0.5 if gentle and n > 2 else 1.5)
             wave = lv.path_wave(f"the mirror run from the other side: the two streams cross "
                                 f"and ask for a dodge", kind, base, pcount - 2, limit)
+            if n in ROW_AFTER_STREAMS and cycle[(j + 1) % len(cycle)] == "row":
+                wave["Delay"] = round(limit + ROW_WAIT, 2)
+                wave["Name"] += "; the row waits till they have passed"
         elif shape == "row" and KINDS[kind][2] == "any":
             wave = lv.row(f"a falling row of {label(kind)}: sweep it before it reaches the "
                           f"ship", kind, 1.5)
