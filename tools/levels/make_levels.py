@@ -118,8 +118,8 @@ CROWD_FROM = 0.6
 # sweep the row and dodge the streams at once, and the bot judged each of them a cliff for ships
 # 1 and 3 (20 seeds). There the mirror run holds the field this much longer, so the row comes
 # when the streams have passed or been shot down.
-ROW_AFTER_STREAMS = {34, 42, 49, 53, 55, 56}
-ROW_WAIT = 4
+# Seconds each of those levels holds it; level 55's row still caught ship 3 after 4 s.
+ROW_AFTER_STREAMS = {34: 4, 42: 4, 49: 4, 53: 4, 55: 6, 56: 4, 59: 4}
 
 
 def shot_speed(n):
@@ -452,7 +452,7 @@ def build(n, extra=0):
             wave = lv.path_wave(f"the mirror run from the other side: the two streams cross "
                                 f"and ask for a dodge", kind, base, pcount - 2, limit)
             if n in ROW_AFTER_STREAMS and cycle[(j + 1) % len(cycle)] == "row":
-                wave["Delay"] = round(limit + ROW_WAIT, 2)
+                wave["Delay"] = round(limit + ROW_AFTER_STREAMS[n], 2)
                 wave["Name"] += "; the row waits till they have passed"
         elif shape == "row" and KINDS[kind][2] == "any":
             wave = lv.row(f"a falling row of {label(kind)}: sweep it before it reaches the "
