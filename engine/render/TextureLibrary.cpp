@@ -111,10 +111,12 @@ SpriteId TextureLibrary::Paint(std::string id, int width, int height, Painter pa
     const SpriteId sprite = Reserve(width, height, pixelsPerUnit);
     ids_.emplace(id, sprite);
     Pending pending{sprite, std::move(id), {}};
-    pending.painting = Deferred<Prepared>(painters_, [width, height, paint = std::move(paint)] {
+    // The layout only ever turns premultiplied, so a bleed left out here is never missed.
+    const bool bleed = layout_ == PixelLayout::Straight;
+    pending.painting = Deferred<Prepared>(painters_, [width, height, bleed, paint = std::move(paint)] {
         ImagePainter painter(width, height);
         paint(painter);
-        return Prepare(painter.ToBitmap());
+        return Prepare(painter.ToBitmap(), bleed);
     });
     pending_.push_back(std::move(pending));
     if (!painters_) Land(pending_.size() - 1);
@@ -145,8 +147,8 @@ void TextureLibrary::Land(size_t index) {
     }
 }
 
-TextureLibrary::Prepared TextureLibrary::Prepare(const Bitmap& image) {
-    Prepared prepared{BleedColour(image, kPadding + 1)};
+TextureLibrary::Prepared TextureLibrary::Prepare(const Bitmap& image, bool bleed) {
+    Prepared prepared{bleed ? BleedColour(image, kPadding + 1) : image};
     for (size_t i = 3; i < image.rgba.size() && prepared.opaque; i += 4)
         prepared.opaque = image.rgba[i] == 255;
     return prepared;
@@ -154,7 +156,7 @@ TextureLibrary::Prepared TextureLibrary::Prepare(const Bitmap& image) {
 
 SpriteId TextureLibrary::Add(const Bitmap& image, float pixelsPerUnit) {
     const SpriteId sprite = Reserve(image.width, image.height, pixelsPerUnit);
-    Fill(sprite, Prepare(image));
+    Fill(sprite, Prepare(image, layout_ == PixelLayout::Straight));
     return sprite;
 }
 
@@ -218,7 +220,7 @@ void TextureLibrary::AddDerived(uint64_t key, SpriteId sprite) {
 void TextureLibrary::Fill(SpriteId sprite, const Prepared& image) {
     SpriteFrame& frame = frames_[static_cast<size_t>(sprite)];
     AtlasPage& page = pages_[static_cast<size_t>(frame.page)];
-    Blit(page, frame.x - kPadding, frame.y - kPadding, image.bled);
+    Blit(page, frame.x - kPadding, frame.y - kPadding, image.pixels);
     frame.opaque = image.opaque;
     frame.pageRevision = page.revision;
     frame.painted = true;

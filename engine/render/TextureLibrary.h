@@ -155,7 +155,7 @@ class TextureLibrary {
     // The pixels as they go into a page, with the copy of their edge that pads them; made on the
     // painting's thread.
     struct Prepared {
-        Bitmap bled;
+        Bitmap pixels;  // bled for straight pages
         bool opaque = true;
     };
     struct Pending {
@@ -164,7 +164,9 @@ class TextureLibrary {
         Deferred<Prepared> painting;
     };
     void CheckNew(const std::string& id, float pixelsPerUnit) const;
-    static Prepared Prepare(const Bitmap& image);
+    // Straight pages want the colour bled into the clear pixels; premultiplied ones fade to clear
+    // by themselves, so the bleed (several passes over the picture) is left out for them.
+    static Prepared Prepare(const Bitmap& image, bool bleed);
     void Blit(AtlasPage& page, int x, int y, const Bitmap& image);
     SpriteId Add(const Bitmap& image, float pixelsPerUnit);
     // Reserves the frame of an image of that size; its pixels come with Fill.
