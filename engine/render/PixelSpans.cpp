@@ -231,16 +231,21 @@ template <Op op, bool tinted>
 [[gnu::always_inline]] inline void BlendRow(uint32_t* dst, const uint32_t* src, int n,
                                             uint32_t tint) {
     const __m128i k16 = Widen(tint);
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
-        Store(dst + i, Blend4<op, tinted>(Load(src + i), Load(dst + i), k16));
-    if (i < n) {
-        // The last one to three pixels go through the same arithmetic, loaded and stored a
-        // pixel or two at a time: nothing past the row is touched, and no stack copy makes the
-        // load wait for stores.
-        const int left = n - i;
-        Partial(dst + i, Blend4<op, tinted>(Partial(src + i, left), Partial(dst + i, left), k16),
-                left);
+    if (n >= 4) {
+        // The row's last four pixels are worked out first, from the pixels as they were, and
+        // stored last. Each result depends only on its own source and destination, so where they
+        // overlap the groups before them, both write the same values: no tail to finish apart.
+        const int last = n - 4;
+        const __m128i end = Blend4<op, tinted>(Load(src + last), Load(dst + last), k16);
+        for (int i = 0; i < last; i += 4)
+            Store(dst + i, Blend4<op, tinted>(Load(src + i), Load(dst + i), k16));
+        Store(dst + last, end);
+        return;
+    }
+    if (n > 0) {
+        // One to three pixels, loaded and stored a pixel or two at a time: nothing past the row
+        // is touched, and no stack copy makes the load wait for stores.
+        Partial(dst, Blend4<op, tinted>(Partial(src, n), Partial(dst, n), k16), n);
     }
 }
 
