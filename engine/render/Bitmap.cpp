@@ -8,15 +8,6 @@
 
 namespace engine {
 
-uint8_t ToByte(float channel) {
-    // Rounded as lround rounds (halves up), without its library call: every sprite's colour
-    // comes through here each frame. x - trunc(x) is exact in floats.
-    const float x = Clamp01(channel) * 255.0f;
-    if (!(x >= 0.0f)) return 0;  // NaN
-    const int t = static_cast<int>(x);
-    return static_cast<uint8_t>(x - static_cast<float>(t) >= 0.5f ? t + 1 : t);
-}
-
 Bitmap::Bitmap(int width_, int height_, Color fill) : width(width_), height(height_) {
     assert(width > 0 && height > 0);
     rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);

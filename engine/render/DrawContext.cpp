@@ -12,13 +12,12 @@ namespace engine {
 namespace {
 
 // std::lround for values well inside int's range, without the library call: halves go away from
-// zero. x - trunc(x) is exact in floats, so this rounds exactly as lround does.
+// zero. x - trunc(x) is exact in floats, so this rounds exactly as lround does. Positions land
+// anywhere within a pixel, so the fraction's side is a coin toss: decided without branches.
 int RoundHalfAway(float x) {
     const int t = static_cast<int>(x);
     const float rest = x - static_cast<float>(t);
-    if (rest >= 0.5f) return t + 1;
-    if (rest <= -0.5f) return t - 1;
-    return t;
+    return t + static_cast<int>(rest >= 0.5f) - static_cast<int>(rest <= -0.5f);
 }
 
 // std::round, the same way, for any float.

@@ -309,21 +309,24 @@ void BlendSolid(Op op, uint32_t* dst, uint32_t colour, int n) {
     }
     if ((colour & 0x00ffffffu) == 0 && (op == Op::Add || alpha == 0)) return;
     const __m128i s = _mm_set1_epi32(static_cast<int>(colour));
-    int i = 0;
-    if (op == Op::Over) {
-        // The source is the same everywhere, so its part of every product is worked out once.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
-        for (; i + 4 <= n; i += 4) {
-            const __m128i d = Load(dst + i);
-            const __m128i lo = Div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep));
-            const __m128i hi = Div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep));
-            Store(dst + i, _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
-        }
-    } else {
-        for (; i + 4 <= n; i += 4) Store(dst + i, Add4(s, Load(dst + i)));
+    // The source is the same everywhere, so its part of every product is worked out once.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
+    auto blend = [&](__m128i d) {
+        if (op != Op::Over) return Add4(s, d);
+        const __m128i lo = Div255x16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep));
+        const __m128i hi = Div255x16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep));
+        return _mm_adds_epu8(s, _mm_packus_epi16(lo, hi));
+    };
+    if (n < 4) {
+        if (n > 0) Partial(dst, blend(Partial(dst, n)), n);
+        return;
     }
-    if (i < n) scalar::BlendSolid(op, dst + i, colour, n - i);
+    // The last four first, from the pixels as they were, stored last: as in BlendRow.
+    const int last = n - 4;
+    const __m128i end = blend(Load(dst + last));
+    for (int i = 0; i < last; i += 4) Store(dst + i, blend(Load(dst + i)));
+    Store(dst + last, end);
 }
 
 void Modulate(uint32_t* px, const uint32_t* k, int n) {

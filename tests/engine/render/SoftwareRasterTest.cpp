@@ -241,6 +241,55 @@ TEST_F(RasterizerTest, EdgesThroughPixelCentresBelongToOneSide) {
     for (int y = 7; y < 30; ++y) EXPECT_EQ(At(30, y), 0xff808080u) << y;  // on the shared edge
 }
 
+// Row by row, a triangle covers exactly the pixels whose centres pass all three of its edge tests
+// (the tie rule included), worked out here pixel by pixel: steep, shallow and nearly level
+// edges, corners far outside the surface, and both windings.
+TEST_F(RasterizerTest, TrianglesCoverThePixelsTheirEdgesAdmit) {
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<float> near(-8.0f, 72.0f), far(-3000.0f, 3000.0f);
+    std::uniform_int_distribution<int> pick(0, 9);
+    auto fixed = [](float p) { return static_cast<int64_t>(std::lround(p * 256.0f)); };
+    // Inside a-b-c: on the inner side of every edge, or on an edge the tie rule gives it.
+    auto inside = [&](const engine::RasterVertex& a, const engine::RasterVertex& b,
+                      const engine::RasterVertex& c, int x, int y) {
+        int64_t X[3] = {fixed(a.x), fixed(b.x), fixed(c.x)}, Y[3] = {fixed(a.y), fixed(b.y), fixed(c.y)};
+        const int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+        if (area == 0) return false;
+        if (area < 0) {
+            std::swap(X[1], X[2]);
+            std::swap(Y[1], Y[2]);
+        }
+        const int64_t px = int64_t{x} * 256 + 128, py = int64_t{y} * 256 + 128;
+        for (int i = 0; i < 3; ++i) {
+            const int j = (i + 1) % 3;
+            const int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
+            const int64_t bias = (dy < 0 || (dy == 0 && dx > 0)) ? 0 : 1;
+            if (dx * (py - Y[i]) - dy * (px - X[i]) < bias) return false;
+        }
+        return true;
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        SDL_FillRect(surface, nullptr, 0xff000000u);
+        engine::RasterVertex q[4];
+        for (engine::RasterVertex& v : q) {
+            const int kind = pick(rng);
+            v = {kind == 0 ? far(rng) : near(rng), kind == 1 ? far(rng) : near(rng), 0, 0,
+                 {255, 255, 255, 128}};
+        }
+        if (trial % 4 == 1) q[1].y = q[0].y + 0.01f;  // nearly level
+        if (trial % 4 == 2) q[2].x = q[1].x - 0.004f;  // nearly upright
+        raster.Quad({}, q, BlendMode::Alpha);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int times = int{inside(q[0], q[1], q[2], x, y)} + int{inside(q[0], q[2], q[3], x, y)};
+                uint32_t expected = 0xff000000u;
+                for (int t = 0; t < times; ++t)
+                    px::scalar::BlendSolid(px::Op::Over, &expected, px::TintOf(px::Op::Over, 255, 255, 255, 128), 1);
+                ASSERT_EQ(At(x, y), expected) << "trial " << trial << " at " << x << ", " << y;
+            }
+    }
+}
+
 TEST_F(RasterizerTest, ClipAndSurfaceBoundKeepTheRestUntouched) {
     const SDL_Rect clip{10, 5, 20, 30};
     raster.SetClip(&clip);
