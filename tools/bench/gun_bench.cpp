@@ -2,7 +2,8 @@
 // bodies that stand still and never fire, so only the guns are measured; health 20, started again
 // where they stood once shot down), then the first ship with each bonus weapon and both pets.
 // enemy_bench measures the enemies' own fire. Prints ticks per second and heap allocations per
-// tick after a 20 s warm-up (counted once the sound workers are done), beside the sound cues per
+// tick after a 20 s warm-up (counted once the sound workers are done; a bonus weapon is first
+// picked up as the count starts, so its first volleys are counted), beside the sound cues per
 // tick (every volley and every kill plays one; the delayed release of each cue's source is a
 // timed routine, whose frame comes from the routine frame pool once warm).
 //
@@ -147,9 +148,9 @@ int main(int argc, char** argv) {
         ship.GetCharacter()->Attack(true);
         // The bonus and the pets are picked up again before they run out, as a player keeps them.
         auto refresh = [&](int tick) {
-            if (tick % (14 * 60) != 0) return;
-            if (c.bonus) ship.SetBulletBonus(*c.bonus);
-            if (c.pets)
+            if (c.bonus && tick >= kWarmUpTicks && (tick - kWarmUpTicks) % (14 * 60) == 0)
+                ship.SetBulletBonus(*c.bonus);
+            if (c.pets && tick % (14 * 60) == 0)
                 for (int id = 0; id < 2; ++id) ship.ShowPet(id);
         };
 
