@@ -181,10 +181,10 @@ int main(int argc, char** argv) {
                 peakEnemies = std::max(peakEnemies, Enemy::countEnemies);
             }
         }
-        std::printf("%s (%s): %.0f ticks/s, peak %d boss projectiles, peak %d enemies, %.3f allocations/tick; "
-                    "the scene grew by %d objects\n",
+        std::printf("%s (%s): %.0f ticks/s, peak %d boss projectiles, peak %d enemies, %.3f allocations/tick "
+                    "(%lld in %d ticks); the scene grew by %d objects\n",
                     std::string(ToString(fight.kind)).c_str(), fight.attack, ticks / Seconds(simulated), peakShots,
-                    peakEnemies, static_cast<double>(allocations) / ticks,
+                    peakEnemies, static_cast<double>(allocations) / ticks, allocations, ticks,
                     engine.scene().objectCount() - static_cast<int>(objectsBefore));
         PlayFieldHooks::Clear();
     }
