@@ -10,6 +10,8 @@
 //                            each allocation of the windows writes its callers to stderr
 //   game_bench autoplay      the bot plays levels 1-7: the worst tick and where, the bot's
 //                            allocations per tick
+//   game_bench levelstart    the level select, then the play button, every frame drawn: the
+//                            longest frame as the first level starts
 //   game_bench memory        peak resident memory of `wingstorm --headless --autoplay
 //                            --levels 1-7` (rendered)
 //
@@ -54,6 +56,7 @@
 #include "level/GamePlayManager.h"
 #include "level/EnemyManager.h"
 #include "level/LoadMap.h"
+#include "ui/PanelUI.h"
 #include "core/Extensions.h"
 #include "tools/bench/AllocationCounter.h"
 
@@ -289,6 +292,42 @@ int Peak(int ship, int windows, bool trace) {
     return 0;
 }
 
+// A player's way into a world's first level, every frame drawn as a window draws it: the level
+// select shown for a second (on the first world, a new player's), then the play button. A frame draws every picture asked for, so
+// art still being painted (the world's ground, 720x1280) is waited for there. Prints the longest
+// of the frames after the button (tick and frame together) beside their median.
+int LevelStart() {
+    app::CommandLine options = Headless("levelstart");
+    GameRun run(options, {}, std::nullopt, true);
+    for (int ticks = 0; !run.Home() && ticks < 600; ++ticks) run.Tick();
+    run.engine->Render();
+    std::vector<double> ticks;
+    auto frame = [&] {
+        Clock::time_point t0 = Clock::now();
+        run.Tick();
+        ticks.push_back(MsSince(t0));
+        run.engine->Render();
+        return MsSince(t0);
+    };
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    for (int i = 0; i < 60; ++i) frame();
+    PanelUI::Play();
+    ticks.clear();
+    std::vector<double> frames;
+    for (int i = 0; i < 120; ++i) frames.push_back(frame());
+    const auto worst = std::max_element(frames.begin(), frames.end());
+    const int at = static_cast<int>(worst - frames.begin());
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("level start, drawn: the longest of the 120 frames after the play button %.2f ms (frame %d, its tick "
+                "%.2f ms; median frame %.2f ms), on %s\n",
+                *worst, at, ticks[static_cast<size_t>(at)], sorted[sorted.size() / 2], run.Where(0).c_str());
+    std::printf("  the first frames after the button:");
+    for (int i = 0; i < 6; ++i) std::printf(" %.2f", frames[static_cast<size_t>(i)]);
+    std::printf(" ms\n");
+    return 0;
+}
+
 int Autoplay() {
     app::CommandLine options = Headless("autoplay");
     options.autoplay = true;
@@ -406,9 +445,10 @@ int main(int argc, char** argv) {
         return Peak(argc > 2 ? std::atoi(argv[2]) : 1, argc > 3 ? std::atoi(argv[3]) : 3,
                     argc > 4 && std::string(argv[4]) == "trace");
     if (part == "autoplay") return Autoplay();
+    if (part == "levelstart") return LevelStart();
     if (part == "memory") return Memory(self);
     if (!part.empty()) {
-        std::fprintf(stderr, "usage: %s [startup|peak [SHIP]|autoplay|memory]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [startup|peak [SHIP]|autoplay|levelstart|memory]\n", argv[0]);
         return 2;
     }
     std::filesystem::remove_all(DataFolder("startup"));
@@ -417,7 +457,8 @@ int main(int argc, char** argv) {
     failed |= RunPart(self, {"startup"});
     for (const char* ship : {"1", "2", "3"}) failed |= RunPart(self, {"peak", ship});
     failed |= RunPart(self, {"autoplay"});
+    failed |= RunPart(self, {"levelstart"});
     failed |= RunPart(self, {"memory"});
-    for (const char* p : {"startup", "peak", "autoplay", "memory"}) std::filesystem::remove_all(DataFolder(p));
+    for (const char* p : {"startup", "peak", "autoplay", "levelstart", "memory"}) std::filesystem::remove_all(DataFolder(p));
     return failed;
 }
