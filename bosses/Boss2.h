@@ -58,12 +58,12 @@ public:
     static constexpr float kReleaseSeconds = 0.5f;
     static constexpr float kGoneSeconds = 1.0f;
     // A fragment flies at 3 units a second or more (the boss file's shards) while it turns at most
-    // 100 degrees in 4 s: a circle of radius 6.9 or more, which no field 8.4 wide holds past its
-    // half, so it is gone within 7.2 s. A bomb is used again only once it is gone (1.77 s after
-    // it was dropped), so its own pool serves at most five releases of up to six at once, made
-    // with the bomb.
+    // 100 degrees in 4 s: an arc of a circle of radius 6.9 or more, which no field 8.4 wide holds
+    // past a half turn, so its flight is at most pi/2 times the field's diagonal (9 s). A bomb is
+    // used again only once it is gone (kBombLife after it was dropped), so its own pool serves at
+    // most six releases of up to six at once, made with the bomb.
     static constexpr int kMostPerRelease = 6;
-    static constexpr float kFragmentLife = 7.2f;
+    static constexpr float kFragmentLife = 1.5708f * Extensions::kFieldDiagonal / 3.0f;
     static constexpr float kBombLife = kDrop / 2.6f + kGoneSeconds;
     static constexpr int kMostFragmentsOnField = Boss::MostInFlight(kMostPerRelease, kFragmentLife, kBombLife);
 

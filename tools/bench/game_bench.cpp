@@ -18,6 +18,7 @@
 // Every part uses a data folder of its own under the temporary folder. The startup part runs
 // twice: on an empty data folder, then on the folder the first run left (sound caches warm).
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -328,6 +329,13 @@ int LevelStart() {
     return 0;
 }
 
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1000.0;
+    return 0.0;
+}
+
 int Autoplay() {
     app::CommandLine options = Headless("autoplay");
     options.autoplay = true;
@@ -357,7 +365,24 @@ int Autoplay() {
     bool mainSeen = false;
     int64_t tick = 0;
     std::vector<std::pair<double, std::string>> slow;
+    // Memory as each level starts: what the kernel holds for the process, and what of it the heap
+    // has handed out (the rest is the heaps' free room and what is not the heap at all).
+    int levelSeen = 0;
+    std::string memory;
+    auto noteMemory = [&](int level) {
+        const struct mallinfo2 heap = mallinfo2();
+        char line[160];
+        std::snprintf(line, sizeof line, "  level %d starts: resident %.1f MB, heap in use %.1f MB, heap free %.1f MB\n",
+                      level, ResidentMb(), static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6,
+                      static_cast<double>(heap.fordblks) / 1e6);
+        memory += line;
+    };
     while (!bot.done() && tick < 60 * 60 * 60) {
+        if (GamePlayManager* play = home ? GamePlayManager::Instance() : nullptr; play && play->loadMap &&
+            GameManager::_sceneActivate == StateScene::GAMEPLAY && play->loadMap->_idMap != levelSeen) {
+            levelSeen = play->loadMap->_idMap;
+            noteMemory(levelSeen);
+        }
         double ms = run.Tick();
         if (home) {
             log.totalMs += ms;
@@ -383,6 +408,8 @@ int Autoplay() {
     std::sort(slow.begin(), slow.end(), [](auto& a, auto& b) { return a.first > b.first; });
     for (size_t i = 0; i < std::min<size_t>(slow.size(), 5); ++i)
         std::printf("  %.3f ms at %s\n", slow[i].first, slow[i].second.c_str());
+    noteMemory(levelSeen + 1);
+    std::printf("memory over the run (the last line: the run's end)\n%s", memory.c_str());
     std::printf("the bot: %.4f allocations per tick (goal: under 0.1)\n",
                 static_cast<double>(botAllocations) / static_cast<double>(std::max<int64_t>(botTicks, 1)));
     long long beforeHash = bench::ThreadAllocationCount();
