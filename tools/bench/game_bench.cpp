@@ -48,6 +48,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LargeBlocks.h"
+#include "engine/platform/WorkerThreads.h"
 #include "engine/platform/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlRenderer.h"
@@ -270,6 +271,11 @@ int Peak(int ship, int windows, bool trace) {
         return ms;
     };
     while (tick < 60 * 19 && !run.engine->quitRequested()) step();
+    // The warm-up's ticks take a tenth of a second of the clock: the painters may still be on the
+    // start-up's art (the level's ground among it) and the sound workers on its tracks, on threads
+    // of their own, which would count as the windows'. They are waited for, as the other benches do.
+    run.engine->painters().WaitIdle();
+    run.engine->audioLibrary().WaitUntilReady();
     const std::vector<Enemy*>& pool = EnemyManager::instance()->poolEnemy.list;
     const size_t poolBefore = pool.size();
     std::printf("peak (level 7, ship %d at its top gun level, god mode, 60 enemies kept on the field, the boss, "
