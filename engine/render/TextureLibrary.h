@@ -93,7 +93,8 @@ class TextureLibrary {
     // Starts painting, on the painters, art that is about to be asked for (a world's ground when
     // its world is chosen), so that the Paint asking for it later finds it painted and no frame
     // waits for it. Nothing is placed or seen until then: the pages come out as without it. At
-    // most kMostPaintedAhead are kept (the oldest not under way goes first); an id already
+    // most kMostPaintedAhead are kept: one more lets go of the oldest done or not begun (letting
+    // go of one under way would wait for it, so with all under way it joins them). An id already
     // registered or painted ahead, or a library without painters, is left alone.
     static constexpr size_t kMostPaintedAhead = 2;
     void PaintAhead(std::string id, int width, int height, Painter paint);
