@@ -79,7 +79,6 @@ protected:
 // (and the spawner has made its minions, which a level does before its first wave), its attacks
 // at their fastest make no object and allocate nothing.
 TEST_F(BossShotsReadyTest, AFightMakesNothingOnceTheBossHasEntered) {
-    if (!testsupport::AllocationsCounted()) GTEST_SKIP() << "allocations are not counted under this build";
     for (const Heavy& fight : Fights()) {
         SCOPED_TRACE(std::string(ToString(fight.kind)));
         Boss& boss = *spawner->SpawnBoss({fight.kind, 1000000000});
@@ -98,7 +97,10 @@ TEST_F(BossShotsReadyTest, AFightMakesNothingOnceTheBossHasEntered) {
             allocations += testsupport::AllocationCount() - before;
             if (i % 30 == 0) most = std::max(most, LiveBossProjectiles() + LiveEnemies());
         }
-        EXPECT_EQ(allocations, 0);
+        // Sanitizer builds keep their own allocator and count nothing: the objects still tell.
+        if (testsupport::AllocationsCounted()) {
+            EXPECT_EQ(allocations, 0);
+        }
         EXPECT_EQ(engine.scene().objectCount(), objects);
         EXPECT_GT(most, 0) << "the attack put something on the field";
         GameManager::hideObject.Raise(0);
