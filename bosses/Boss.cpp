@@ -19,6 +19,10 @@
 #include <algorithm>
 #include <optional>
 
+void Boss::MakeTweensReady(int shots) {
+    engine().tweens().Reserve(static_cast<size_t>(kTweensPerShot * shots));
+}
+
 void Boss::Awake() {
     // At creation: a boss brought in the frame before the player leaves must leave too.
     GameManager::hideObject.AddListener([this](int) {

@@ -43,6 +43,17 @@ public:
     // A boss that brings enemies brings none while this many are on the field: its drops and
     // launches come faster than the early guns clear them, and unchecked the field closes.
     static constexpr int kMaxFieldEnemies = 10;
+    // A shot that steps a fixed distance each frame covers that distance this many times a second
+    // (the game's fixed tick).
+    static constexpr float kFramesPerSecond = 60.0f;
+
+    // The most shots of one attack alive at once, made with the boss so that no fight makes any:
+    // `perVolley` shots a volley, volleys at least `apart` seconds apart (the attack's animation
+    // played back to back, which bounds every order the boss picks), each shot alive at most
+    // `life` seconds.
+    static constexpr int MostInFlight(int perVolley, float life, float apart) {
+        return perVolley * (static_cast<int>(life / apart) + 1);
+    }
 
     Settings _settings;
     float _health = 0.0f;  // the wave director polls it: the boss wave ends at 0
@@ -96,6 +107,12 @@ public:
     void ChangeStage(const std::string& animation, int countLoop, std::function<void()> callback);
 
 protected:
+    // A shot runs at most this many tweens at once: its own sequence and two steps (a growth and
+    // a spin, a flight and a fade).
+    static constexpr int kTweensPerShot = 3;
+    // Room in the tween storage for the tweens of `shots` shots in flight at once, made with the
+    // boss beside the shots themselves.
+    void MakeTweensReady(int shots);
     // Listens to the clear-field signal. Kinds with a creation step of their own call this first.
     void Awake() override;
     // Before the first frame: the skeleton's listeners.

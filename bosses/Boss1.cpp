@@ -69,6 +69,7 @@ void Boss1::Awake() {
     Boss::Awake();
     poolBullet1 = Pool<BulletBoss1>(bulletBoss1);
     poolBullet1.Reserve(kMostRainOnField, kMostRainOnField);
+    MakeTweensReady(kMostRainOnField);
     _event = [this](const std::string& name) { EventAttackCallback(name); };
     if (effectAttack) effectAttack->SetActive(false);
 }

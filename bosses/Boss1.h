@@ -43,13 +43,15 @@ public:
     // A drop is 7 to 11 of one kind; the next may come before the last is gone.
     static constexpr int kMostDroppedOnField = 22;
     // A rain is 15 to 20 shots, each hanging up to kMostRainDelay s and then falling 18 units (at
-    // 5.5 a second in the boss file: 5.3 s in all); rains come at least 2.6 s apart (the rain and
-    // one idle), so at most three are on the field at once. The pool holds that many from the
-    // start.
+    // 5.5 a second in the boss file: 5.3 s in all); rains come at least the rain's 1.6 s
+    // animation apart (2.6 s in the boss's own order, which puts an idle between), so at most
+    // four are on the field at once. The pool holds that many from the start.
     static constexpr int kFewestPerRain = 15;
     static constexpr int kMostPerRain = 20;
     static constexpr float kMostRainDelay = 2.0f;
-    static constexpr int kMostRainOnField = 3 * kMostPerRain;
+    static constexpr float kRainLife = kMostRainDelay + 18.0f / 5.5f;
+    static constexpr float kRainsApart = 1.6f;
+    static constexpr int kMostRainOnField = MostInFlight(kMostPerRain, kRainLife, kRainsApart);
 
     std::string STATE_IDLE, STATE_MOVE, STATE_ATTACK1, STATE_ATTACK2;
     std::string EVENT_START_ATTACK, EVENT_END_ATTACK;

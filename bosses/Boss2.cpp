@@ -77,6 +77,9 @@ void BulletBoss2_2::OnDisable() { engine().tweens().Kill(&transform()); }
 void BulletBoss2_3::Awake() {
     Bullet::Awake();
     poolBullet = Pool<BulletBoss2_3_1>();
+    // The shards' kinds in turn, as a fragment is reused whatever kind it was made as.
+    for (int i = 0; !arrChild.empty() && i < kMostFragmentsOnField; ++i)
+        poolBullet.Reserve(i + 1, 1, arrChild[static_cast<size_t>(i) % arrChild.size()]);
 }
 
 void BulletBoss2_3::Init(engine::Vector3 position) {
@@ -220,6 +223,13 @@ void Boss2::Awake() {
     poolBullet1 = Pool<BulletBoss2_1>(bullet1);
     poolBullet2 = Pool<BulletBoss2_2>(bullet2);
     poolBullet3 = Pool<BulletBoss2_3>(bullet3);
+    if (typeAttack1)
+        poolBullet1.Reserve(kMostFanShotsOnField, kMostFanShotsOnField);
+    else
+        poolBullet2.Reserve(kMostSingleShotsOnField, kMostSingleShotsOnField);
+    poolBullet3.Reserve(kMostBombsOnField, kMostBombsOnField);
+    MakeTweensReady((typeAttack1 ? kMostFanShotsOnField : kMostSingleShotsOnField) +
+                    kMostBombsOnField * (1 + BulletBoss2_3::kMostFragmentsOnField));
 }
 
 void Boss2::Init(DataInfoBoss info, std::function<void()>) {

@@ -3,6 +3,7 @@
 #include "bosses/Boss.h"
 #include "bosses/BossProjectile.h"
 #include "bosses/BossRegistry.h"
+#include "core/Extensions.h"
 #include "core/Pool.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Prefab.h"
@@ -56,6 +57,15 @@ public:
     static constexpr float kDrop = 2.0f;
     static constexpr float kReleaseSeconds = 0.5f;
     static constexpr float kGoneSeconds = 1.0f;
+    // A fragment flies at 3 units a second or more (the boss file's shards) while it turns at most
+    // 100 degrees in 4 s: an arc of a circle of radius 6.9 or more, which no field 8.4 wide holds
+    // past a half turn, so its flight is at most pi/2 times the field's diagonal (9 s). A bomb is
+    // used again only once it is gone (kBombLife after it was dropped), so its own pool serves at
+    // most six releases of up to six at once, made with the bomb.
+    static constexpr int kMostPerRelease = 6;
+    static constexpr float kFragmentLife = 1.5708f * Extensions::kFieldDiagonal / 3.0f;
+    static constexpr float kBombLife = kDrop / 2.6f + kGoneSeconds;
+    static constexpr int kMostFragmentsOnField = Boss::MostInFlight(kMostPerRelease, kFragmentLife, kBombLife);
 
     engine::GameObject* eff = nullptr;
     engine::Sequence sequence;
@@ -100,6 +110,20 @@ protected:
 // that burst into spinning fragments.
 class Boss2 : public Boss {
 public:
+    // What each attack can have in flight at once, its animations played back to back (the claws
+    // every 1.5 s, the bomb every 1.3 s), made with the boss. A fan is three waves of three shots
+    // from each hand, the last wave 0.3 s late, at 0.075 a frame (the boss file's); a single shot
+    // flies at 0.11 a frame; both are gone once out of the field. A bomb lives BulletBoss2_3's
+    // kBombLife.
+    static constexpr int kFanShotsPerClaws = 2 * 9;
+    static constexpr float kFanLife = 0.3f + Extensions::kFieldDiagonal / (0.075f * kFramesPerSecond);
+    static constexpr float kSingleLife = Extensions::kFieldDiagonal / (0.11f * kFramesPerSecond);
+    static constexpr float kClawsApart = 1.5f;
+    static constexpr float kBombsApart = 1.3f;
+    static constexpr int kMostFanShotsOnField = MostInFlight(kFanShotsPerClaws, kFanLife, kClawsApart);
+    static constexpr int kMostSingleShotsOnField = MostInFlight(2, kSingleLife, kClawsApart);
+    static constexpr int kMostBombsOnField = MostInFlight(1, BulletBoss2_3::kBombLife, kBombsApart);
+
     std::string STATE_IDLE, STATE_MOVE, STATE_ATTACK1, STATE_ATTACK2;
     std::string EVENT_START_ATTACK1_0, EVENT_START_ATTACK1_1, EVENT_START_ATTACK2;
     engine::Transform* trnHandLeft = nullptr;

@@ -286,6 +286,9 @@ void Boss3::Awake() {
     Boss::Awake();
     poolBullet1 = Pool<BulletBoss3_1>(bullet1);
     poolBullet2 = Pool<BulletBoss3_2>(bullet2);
+    poolBullet1.Reserve(kMostOrbsOnField, kMostOrbsOnField);
+    poolBullet2.Reserve(kMostCrossesOnField, kMostCrossesOnField);
+    MakeTweensReady(kMostOrbsOnField + kMostCrossesOnField);
     _event = [this](const std::string& name) { EventAttackCallback(name); };
 }
 

@@ -131,6 +131,16 @@ private:
 // laser cross where it lands; in its second it fires a short ray that stops at the ship.
 class Boss3 : public Boss {
 public:
+    // What the throws can have in flight at once, thrown back to back (every 1.6 s), made with the
+    // boss: two orbs a throw, each gone 1.7 s after it left the hand; two crosses a throw, each
+    // opened 1.2 s after its throw and harmless 5 s later (grown, shown, faded).
+    static constexpr float kThrowsApart = 1.6f;
+    static constexpr float kOrbLife = BulletBoss3_1::kFlightSeconds + BulletBoss3_1::kGoneSeconds;
+    static constexpr float kCrossLife = BulletBoss3_2::kGrowSeconds + BulletBoss3_2::kShownSeconds +
+                                        BulletBoss3_2::kFadeSeconds;
+    static constexpr int kMostOrbsOnField = MostInFlight(2, kOrbLife, kThrowsApart);
+    static constexpr int kMostCrossesOnField = MostInFlight(2, kCrossLife, kThrowsApart);
+
     // Redraws of a right-hand target that lands too close to the left one, before the last draw
     // is taken as it is (only a field with no room at all would need more).
     static constexpr int kMaxRedraws = 64;

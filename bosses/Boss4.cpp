@@ -122,6 +122,10 @@ void Boss4::Awake() {
     poolBullet1 = Pool<BulletBoss4_1>(bullet1);
     poolBullet3 = Pool<BulletBoss4_3>(bullet3);
     poolBullet3_1 = Pool<BulletBoss4_3_1>(bullet3_1);
+    poolBullet1.Reserve(kMostFanShotsOnField, kMostFanShotsOnField);
+    poolBullet3.Reserve(kMostShellsOnField, kMostShellsOnField);
+    poolBullet3_1.Reserve(kMostFragmentsOnField, kMostFragmentsOnField);
+    MakeTweensReady(kMostFanShotsOnField + kMostShellsOnField + kMostFragmentsOnField);
 }
 
 void Boss4::Init(DataInfoBoss info, std::function<void()>) {

@@ -4,6 +4,7 @@
 #include "bosses/Boss2.h"
 #include "bosses/BossProjectile.h"
 #include "bosses/BossRegistry.h"
+#include "core/Extensions.h"
 #include "core/Pool.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Prefab.h"
@@ -66,6 +67,22 @@ protected:
 class Boss4 : public Boss {
 public:
     static constexpr int kFragmentsPerShell = 3;
+    // What each attack can have in flight at once, its animations played back to back (the
+    // volley every 1.0 s, the mortar every 1.4 s), made with the boss. A volley is three waves of
+    // three fan shots, the last 0.4 s late, at 0.07 a frame (the boss file's), gone once out of the
+    // field; a mortar flings two shells, each bursting 1 s later and gone a second after; each
+    // shell's fragments curve for 3 s and fly on at 2 a second until they leave the field.
+    static constexpr float kVolleysApart = 1.0f;
+    static constexpr float kMortarsApart = 1.4f;
+    static constexpr float kFanLife = 0.4f + Extensions::kFieldDiagonal / (0.07f * kFramesPerSecond);
+    static constexpr float kShellLife = BulletBoss4_3::kTurnSeconds + BulletBoss4_3::kStraightSeconds +
+                                        BulletBoss4_3::kGoneSeconds;
+    static constexpr float kFragmentLife = BulletBoss4_3::kTurnSeconds + BulletBoss4_3::kStraightSeconds +
+                                           BulletBoss4_3_1::kPathSeconds +
+                                           Extensions::kFieldDiagonal / BulletBoss4_3_1::kOnwardSpeed;
+    static constexpr int kMostFanShotsOnField = MostInFlight(9, kFanLife, kVolleysApart);
+    static constexpr int kMostShellsOnField = MostInFlight(2, kShellLife, kMortarsApart);
+    static constexpr int kMostFragmentsOnField = MostInFlight(2 * kFragmentsPerShell, kFragmentLife, kMortarsApart);
 
     std::string STATE_IDLE, STATE_MOVE, STATE_ATTACK1, STATE_ATTACK2;
     std::string EVENT_START_ATTACK;

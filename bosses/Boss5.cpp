@@ -133,34 +133,25 @@ void Boss5::EventAttackCallback(const std::string&) {
         Attack4();
 }
 
-Enemy* Boss5::Launch(engine::Transform& bay, float dx, std::function<void(Enemy&)> arrived) {
+Enemy* Boss5::Launch(engine::Transform& bay, float dx, Arrival arrived) {
     // A paired launch brings ten and divers never leave: the bays hold while the field is full.
     if (FieldFull()) return nullptr;
     Enemy* enemy = EnemyManager::instance()->PoolEnemyWithId(idEnemy);
     const engine::Vector3 at = bay.position();
-    SetInitEnemy(*enemy, at, at.x + dx, std::move(arrived));
+    SetInitEnemy(*enemy, at, at.x + dx, arrived);
     return enemy;
 }
 
 void Boss5::Attack2() {
-    // The launch counted each minion; its route start counts it again, so it hands its count over.
-    auto fly = [](Enemy& enemy) {
-        Enemy::countEnemies -= 1;
-        enemy.Init(false);
-    };
-    Launch(*trnGunLeft, -1.0f, fly);
-    Launch(*trnGunRight, 1.0f, fly);
+    Launch(*trnGunLeft, -1.0f, Arrival::Fly);
+    Launch(*trnGunRight, 1.0f, Arrival::Fly);
 }
 
-void Boss5::Attack3() {
-    Launch(*trnGunLeft, -1.0f, [this](Enemy& enemy) { SetEnemyAttack(enemy); });
-}
+void Boss5::Attack3() { Launch(*trnGunLeft, -1.0f, Arrival::Dive); }
 
-void Boss5::Attack4() {
-    Launch(*trnGunRight, 1.0f, [this](Enemy& enemy) { SetEnemyAttack(enemy); });
-}
+void Boss5::Attack4() { Launch(*trnGunRight, 1.0f, Arrival::Dive); }
 
-void Boss5::SetInitEnemy(Enemy& enemy, engine::Vector3 start, float endX, std::function<void(Enemy&)> callback) {
+void Boss5::SetInitEnemy(Enemy& enemy, engine::Vector3 start, float endX, Arrival arrival) {
     enemy._idItem = -1;
     enemy._settings.Health = kMinionHealth;
     enemy._health = static_cast<float>(kMinionHealth);
@@ -176,7 +167,17 @@ void Boss5::SetInitEnemy(Enemy& enemy, engine::Vector3 start, float endX, std::f
     enemy.SetPause(false);
     tweens.Scale(enemy.transform(), 1.0f, 0.3f);
     Enemy* launched = &enemy;
-    tweens.MoveX(enemy.transform(), endX, 1.0f).OnComplete([launched, callback] { callback(*launched); });
+    // Each arrival captures no more than fits the callback's own room: a launch allocates nothing.
+    engine::Tween out = tweens.MoveX(enemy.transform(), endX, 1.0f);
+    if (arrival == Arrival::Fly)
+        out.OnComplete([launched] {
+            // The launch counted the minion; its route start counts it again, so it hands its
+            // count over.
+            Enemy::countEnemies -= 1;
+            launched->Init(false);
+        });
+    else
+        out.OnComplete([this, launched] { SetEnemyAttack(*launched); });
 }
 
 void Boss5::SetEnemyAttack(Enemy& enemy) {

@@ -56,8 +56,11 @@ public:
     void Attack3();
     void Attack4();
 
+    // What a minion does once out of its bay: start its route (a paired launch) or dive at the
+    // ship (a single one).
+    enum class Arrival { Fly, Dive };
     // Brings a minion out of a bay: no pickup, 30 health, growing in as it slides to endX.
-    void SetInitEnemy(Enemy& enemy, engine::Vector3 start, float endX, std::function<void(Enemy&)> callback);
+    void SetInitEnemy(Enemy& enemy, engine::Vector3 start, float endX, Arrival arrival);
     // Dives the minion at the ship and back, then again, until it is killed or the field clears.
     void SetEnemyAttack(Enemy& enemy);
 
@@ -65,5 +68,5 @@ protected:
     void Awake() override;
 
 private:
-    Enemy* Launch(engine::Transform& bay, float dx, std::function<void(Enemy&)> arrived);
+    Enemy* Launch(engine::Transform& bay, float dx, Arrival arrived);
 };

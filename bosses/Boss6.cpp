@@ -144,6 +144,8 @@ void Boss6::Awake() {
     Boss::Awake();
     _event = [this](const std::string& name) { EventAttackCallback(name); };
     poolBullet1 = Pool<BulletBoss6_1>(bullet1);
+    poolBullet1.Reserve(kMostShotsOnField, kMostShotsOnField);
+    MakeTweensReady(kMostShotsOnField);
 }
 
 void Boss6::Init(DataInfoBoss info, std::function<void()>) {
@@ -263,12 +265,10 @@ void Boss6::LaserShot() {
     engine::Transform& root = trnGunRoot->transform();
     // Stops the paused aim too: nothing of the aim is left to hand the gun back.
     engine().tweens().Kill(&root);
-    engine::Tween recoil = engine()
-                               .tweens()
-                               .Move(root, trnT->position(), kRecoilSeconds)
-                               .SetLoops(2, engine::LoopType::Restart);
-    recoil.OnStepComplete([this, recoil] {
-        if (recoil.CompletedLoops() != 1) return;
+    // Kept on the boss, so the step's callback captures the boss alone and fits its own room.
+    recoil_ = engine().tweens().Move(root, trnT->position(), kRecoilSeconds).SetLoops(2, engine::LoopType::Restart);
+    recoil_.OnStepComplete([this] {
+        if (recoil_.CompletedLoops() != 1) return;
         if (effectBullet2) effectBullet2->SetActive(false);
         // The gun goes back to the animation when the beam is over: otherwise it stays aimed
         // until a later aimed shot, which would freeze the gun for the rest of the fight.

@@ -72,6 +72,12 @@ private:
 class Boss6 : public Boss {
 public:
     static constexpr float kAimSeconds = 1.0f;
+    // Aimed shots in flight at once, aims back to back (one every 1.4 s): each flies at 7.5 a
+    // second (the boss file's) and is gone once 10 beyond the field's middle, at most 28.3 units
+    // on; made with the boss.
+    static constexpr float kAimsApart = 1.4f;
+    static constexpr float kShotLife = 28.3f / 7.5f;
+    static constexpr int kMostShotsOnField = MostInFlight(1, kShotLife, kAimsApart);
     static constexpr float kChargeSeconds = 1.0f;
     static constexpr float kRecoilSeconds = 0.1f;
     // A drop is 7 to 11 of one kind; the next may come before the last is gone.
@@ -130,5 +136,7 @@ private:
     void DropSteps();
 
     std::array<engine::TimerHandle, 4> steps_{};
+    // The gun's recoil after a laser.
+    engine::Tween recoil_;
     size_t nextStep_ = 0;
 };

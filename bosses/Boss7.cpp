@@ -81,6 +81,9 @@ void Boss7::Awake() {
     _event = [this](const std::string& name) { EventAttackCallback(name); };
     poolBullet1 = Pool<BulletBoss7_1>(bullet1);
     poolBullet2 = Pool<BulletBoss7_2>(bullet2);
+    poolBullet1.Reserve(kMostMouthShotsOnField, kMostMouthShotsOnField);
+    poolBullet2.Reserve(kMostGunShotsOnField, kMostGunShotsOnField);
+    MakeTweensReady(kMostMouthShotsOnField + kMostGunShotsOnField);
 }
 
 void Boss7::Init(DataInfoBoss info, std::function<void()>) {

@@ -3,6 +3,7 @@
 #include "bosses/Boss.h"
 #include "bosses/BossProjectile.h"
 #include "bosses/BossRegistry.h"
+#include "core/Extensions.h"
 #include "core/Pool.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Prefab.h"
@@ -49,6 +50,12 @@ protected:
 class Boss7 : public Boss {
 public:
     static constexpr float kChargeSeconds = 0.5f;
+    // What each attack can have in flight at once, made with the boss: the spray fires a mouth
+    // shot every 0.5 s, falling at 3.6 a second (the boss file's), the sweep two gun shots every
+    // 0.45 s at 6 a second; each falls at most from the field's top to y -10.
+    static constexpr float kFall = Extensions::kFieldHalfHeight - BulletBoss7_1::kBottom;
+    static constexpr int kMostMouthShotsOnField = MostInFlight(1, kFall / 3.6f, 0.5f);
+    static constexpr int kMostGunShotsOnField = MostInFlight(2, kFall / 6.0f, 0.45f);
     static constexpr float kReturnSeconds = 0.3f;
     static constexpr float kAttackSeconds = 3.0f;
 

@@ -568,6 +568,7 @@ BossTell& Tell(engine::Scene& scene, engine::Transform* parent, engine::Color co
     o.SetActive(false);
     auto& tell = o.AddComponent<BossTell>();
     tell.color = color;
+    tell.Build();
     return tell;
 }
 

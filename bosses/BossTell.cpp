@@ -13,8 +13,14 @@ namespace {
 constexpr int kSortingOrder = 29;
 }
 
-void BossTell::Awake() {
-    Line();
+void BossTell::Awake() { Build(); }
+
+void BossTell::Build() {
+    if (built_) return;
+    built_ = true;
+    // The line's two ends have their room from the start.
+    const engine::Vector3 ends[2] = {};
+    Line().SetPositions(ends);
     GameManager::hideObject.AddListener([this](int) { Hide(); });
 }
 

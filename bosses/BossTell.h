@@ -21,6 +21,9 @@ public:
     // Flashes the line from `from` to `to` (in this object's space), `width` wide, for `seconds`.
     void Show(engine::Vector3 from, engine::Vector3 to, float width, float seconds);
     void Hide();
+    // The line renderer and the clear-field listener, made with the boss rather than at the first
+    // warning (a tell under an inactive parent wakes only when first shown). Once.
+    void Build();
 
     // The line as it lies now, in world units, and the time until the blow.
     engine::Vector2 worldFrom() const;
@@ -29,7 +32,7 @@ public:
     float secondsLeft() const { return seconds_ - age_; }
 
 protected:
-    // Once: the line renderer and the clear-field listener.
+    // Builds, if nothing has yet.
     void Awake() override;
     // Every frame while shown: the flashing, and its end.
     void Update() override;
@@ -38,6 +41,7 @@ private:
     engine::LineRenderer& Line();
 
     engine::LineRenderer* line_ = nullptr;
+    bool built_ = false;
     engine::Vector3 from_, to_;
     float width_ = 0.1f;
     float seconds_ = 0.0f;

@@ -17,6 +17,10 @@ namespace Extensions {
 // The field's edges: an object beyond them has left the play field.
 constexpr float kFieldHalfWidth = 4.2f;
 constexpr float kFieldHalfHeight = 7.5f;
+// The longest straight flight inside the field, corner to corner (rounded up).
+constexpr float kFieldDiagonal = 17.2f;
+static_assert(kFieldDiagonal * kFieldDiagonal >=
+              4.0f * (kFieldHalfWidth * kFieldHalfWidth + kFieldHalfHeight * kFieldHalfHeight));
 
 // Starts the object on the named waypoint path at speed units per second, loops times from its
 // start (-1: forever), linear and without turning the object. Stops the object's other tweens

@@ -47,10 +47,12 @@ public:
 
     // Makes free copies until the pool holds `count`, at most `most` of them in this call;
     // returns how many it made. What a level may need at once is made before play needs it.
-    int Reserve(int count, int most) {
+    int Reserve(int count, int most) { return Reserve(count, most, template_); }
+    // The same for a pool of mixed kinds, with copies of `from`.
+    int Reserve(int count, int most, const engine::Prefab& from) {
         int made = 0;
         for (; static_cast<int>(list.size()) < count && made < most; ++made)
-            MakeCopy()->gameObject().SetActive(false);
+            MakeCopy(from)->gameObject().SetActive(false);
         return made;
     }
 
@@ -69,7 +71,10 @@ private:
     T* MakeCopy(const engine::Prefab& from) {
         if (!from)
             throw std::logic_error("a pool without a template has nothing to copy");
-        engine::GameObject& object = engine::Engine::Current().scene().Instantiate(from);
+        engine::Scene& scene = engine::Engine::Current().scene();
+        engine::GameObject& object = scene.Instantiate(from);
+        // Whole before it is first used: what its components make when they wake is made now.
+        scene.Wake(object);
         T* component = object.GetComponent<T>();
         if (!component)
             throw std::logic_error("template '" + from.name() + "' has no component the pool serves");

@@ -63,7 +63,10 @@ public:
 
 private:
     static E& Make(const Template& templ) {
-        engine::GameObject& object = engine::Engine::Current().scene().Instantiate(templ.prefab);
+        engine::Scene& scene = engine::Engine::Current().scene();
+        engine::GameObject& object = scene.Instantiate(templ.prefab);
+        // Whole before its first spawn: its gun's bullets and its listeners are made now.
+        scene.Wake(object);
         E* enemy = object.GetComponent<E>();
         if (!enemy || enemy->_settings.Type != templ.type)
             throw std::logic_error("enemy template '" + templ.prefab.name() + "' does not make a " +

@@ -582,6 +582,13 @@ void Ensure(engine::TextureLibrary& textures, const std::string& id) {
     }
 }
 
+void PaintAhead(engine::TextureLibrary& textures, int world) {
+    const auto& ids = Ids();
+    if (world < 1 || world > static_cast<int>(ids.size())) return;
+    const size_t i = static_cast<size_t>(world - 1);
+    textures.PaintAhead(ids[i], kWidth, kHeight, [paint = kPainters[i]](engine::ImagePainter& p) { paint(p.cairo()); });
+}
+
 void RegisterAll(engine::TextureLibrary& textures) {
     for (const std::string& id : Ids()) Ensure(textures, id);
 }

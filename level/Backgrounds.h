@@ -28,5 +28,9 @@ engine::Bitmap Paint(int index);
 // get painted.
 void Ensure(engine::TextureLibrary& textures, const std::string& id);
 void RegisterAll(engine::TextureLibrary& textures);
+// Starts painting world `world`'s ground (1-based, as the level select counts worlds) on the
+// library's painters when its world is chosen, so that the first frame of its level finds it
+// painted. Out-of-range worlds are ignored.
+void PaintAhead(engine::TextureLibrary& textures, int world);
 
 }  // namespace Backgrounds

@@ -147,6 +147,12 @@ void EnemyManager::MakeReady(std::vector<int> counts) {
 }
 
 engine::Routine EnemyManager::PrepareRoutine(std::vector<int> counts) {
+    // Counted down however the routine ends, stopped with its object included.
+    struct Under {
+        int& count;
+        explicit Under(int& c) : count(c) { ++count; }
+        ~Under() { --count; }
+    } under(preparing_);
     for (size_t kind = 0; kind < counts.size(); ++kind) {
         while (poolEnemy.Reserve(enemyTemplates[kind], counts[kind], kPreparedPerFrame) > 0) {
             co_await engine::NextFrame();

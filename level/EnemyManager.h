@@ -76,6 +76,8 @@ public:
     // The same for counts given by kind (position = TypeEnemy value): the pool is made to hold
     // that many of each, with the shared guns' bullets for them.
     void MakeReady(std::vector<int> counts);
+    // Whether what Prepare or MakeReady asked for is still being made.
+    bool preparing() const { return preparing_ > 0; }
     // Enemies made by Prepare in one frame.
     static constexpr int kPreparedPerFrame = 4;
     // A kind is made ready up to this many at most, whatever the level says.
@@ -119,6 +121,8 @@ private:
     engine::Routine PrepareRoutine(std::vector<int> counts);
     // The boss whose minions are made ready on top of the waves' enemies (-1: none yet).
     int preparedBoss_ = -1;
+    // Prepare routines under way.
+    int preparing_ = 0;
     int DrawIndex(int countEnemy);
     static int Bonus(const WaveData& wave);
     Enemy* Take(int kind);

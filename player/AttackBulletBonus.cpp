@@ -7,10 +7,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/timer/TimerManager.h"
+#include "engine/tween/TweenManager.h"
 #include "player/Character.h"
 #include "player/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 AttackBulletBonus::~AttackBulletBonus() {
     for (engine::TimerHandle& clock : clocks_) clock.Dispose();
@@ -23,6 +26,7 @@ void AttackBulletBonus::Awake() {
     poolBullet3 = Pool<BulletBonus3>(bullet3);
     poolBullet4 = Pool<BulletBonus4>(bullet4);
     poolBullet5 = Pool<BulletBonus5>(bullet5);
+    MakeShotsReady();
     clocks_[0] = engine().timers().Interval(kPeriods[0], [this] {
         if (Firing(TypeBonus::Bullet1)) SetBullet1();
     });
@@ -41,6 +45,30 @@ void AttackBulletBonus::Awake() {
         if (attack) End();
     });
     ShowWing(false);
+}
+
+void AttackBulletBonus::MakeShotsReady() {
+    // A climb of `rise` at `degrees` off the vertical, at the speed of the pool's shots.
+    auto climb = [](auto& pool, float rise, float degrees) {
+        const float speed = pool.list.empty() ? 0.0f : pool.list.front()->_speed;
+        return speed > 0.0f ? rise / (speed * std::cos(degrees * 3.14159265f / 180.0f)) : 0.0f;
+    };
+    const float spread = BulletBonus1::kMaxDelay +
+                         climb(poolBullet1, Bullet::kTop - (kLowestShot + BulletBonus1::kAhead.y), kFanDegrees / 2.0f);
+    const float thunder = climb(poolBullet2, Bullet::kTop - (kLowestShot + kAhead.y), BulletBonus2::kTurn);
+    const int fans = MostInFans(VolleysIn(spread, kPeriods[0]));
+    const int triples = 3 * VolleysIn(thunder, kPeriods[1]);
+    const int snakes = 3 * VolleysIn(kSnakeLife, kPeriods[2]);
+    const int bombs = VolleysIn(kBombLife, kPeriods[3]);
+    poolBullet1.Reserve(fans, fans);
+    poolBullet2.Reserve(triples, triples);
+    poolBullet3.Reserve(snakes, snakes);
+    poolBullet4.Reserve(bombs, bombs);
+    // A spread shot waits on a timer and grows by a tween; a thunder shot grows; a bomb waits for
+    // its end and turns twice, then fades.
+    engine::TimerManager& timers = engine().timers();
+    timers.Reserve(static_cast<size_t>(timers.count() + fans + bombs));
+    engine().tweens().Reserve(static_cast<size_t>(fans + triples + 3 * bombs));
 }
 
 bool AttackBulletBonus::Firing(TypeBonus kind) const {

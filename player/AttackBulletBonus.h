@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "core/Extensions.h"
 #include "core/Pool.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
@@ -11,6 +12,7 @@
 #include "player/BulletBonus4.h"
 #include "player/BulletBonus5.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -47,6 +49,31 @@ public:
     static constexpr float kMinSnakeY = 0.7f;
     static constexpr float kMaxSnakeY = 1.0f;
     static constexpr engine::Vector3 kAhead{0.0f, 0.5f, 0.0f};
+
+    // What each kind can have in flight at once, made with the launcher so that no bonus makes
+    // anything: a shot fired at most at the field's bottom edge, volleys on the kind's clock.
+    // Spread: fans of 3 to 8 in turn, each shot leaving up to BulletBonus1::kMaxDelay late, at
+    // most 40 degrees off the vertical, gone above Bullet::kTop. Thunder: three a volley, at most
+    // 12 degrees off. Snakes: 2 or 3 a volley, each on an arc of a circle too wide for the field
+    // (turning at most 8 degrees a unit flown: radius 7.2 or more), so it is gone within a half
+    // turn, at most pi/2 times the field's diagonal, at 16 a second or more. Bombs: one a volley,
+    // gone after their life and fade. The climbs' speeds are the tuning file's, read from the
+    // shots made.
+    static constexpr float kLowestShot = -Extensions::kFieldHalfHeight;
+    static constexpr float kSnakeLife = 1.5708f * Extensions::kFieldDiagonal / BulletBonus3::kMinSpeed;
+    static constexpr float kBombLife = BulletBonus4::kLifeSeconds + BulletBonus4::kFadeSeconds;
+    // The shots of `volleys` fans in a row, whichever fan they start from.
+    static constexpr int MostInFans(int volleys) {
+        int most = 0;
+        for (int first = kMinFan; first <= kMaxFan; ++first) {
+            int shots = 0;
+            for (int v = 0, n = first; v < volleys; ++v, n = n + 1 > kMaxFan ? kMinFan : n + 1) shots += n;
+            most = std::max(most, shots);
+        }
+        return most;
+    }
+    // Volleys fired `period` apart within a shot's `life`.
+    static constexpr int VolleysIn(float life, float period) { return static_cast<int>(life / period) + 1; }
 
     // Designer: the projectiles.
     engine::Prefab bullet1, bullet2, bullet3, bullet4, bullet5;
@@ -90,6 +117,8 @@ private:
     void End();
     void StopWave();
     void ShowWing(bool show);
+    // Each kind's shots in flight at once, with the timers and tweens they start.
+    void MakeShotsReady();
 
     std::array<engine::TimerHandle, 4> clocks_;
     engine::TimerHandle end_;

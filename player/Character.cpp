@@ -31,4 +31,8 @@ int Character::VolleysInFlight(float climb, float period) {
 
 void Character::MakeHitEffectsReady(int gunHits) {
     poolEffBullet.Reserve(std::min(gunHits, kMostMadeAtOnce) + kPetHitsInBurst, kMostMadeAtOnce + kPetHitsInBurst);
+    // And room for the timer each burst starts, over those running: one body fires at a time,
+    // so the bodies' rooms overlap rather than add up.
+    engine::TimerManager& timers = engine().timers();
+    timers.Reserve(static_cast<size_t>(timers.count()) + poolEffBullet.list.size());
 }

@@ -6,7 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/Text.h"
+#include "level/Backgrounds.h"
 #include "ui/ButtonLevel.h"
 #include "ui/SelectLevelXml.h"
 
@@ -123,6 +125,7 @@ void SelectLevelData::SetSelectButton(ButtonLevel& button) {
     if (root) {
         root->CurrentLevel = button._idLevel;
         root->CurrentMap = button._idMap;
+        Backgrounds::PaintAhead(engine().renderWorld().textures(), button._idMap);
     }
     if (trnEffSelect) trnEffSelect->SetPosition(button.transform().position());
 }

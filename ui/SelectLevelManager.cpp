@@ -2,13 +2,16 @@
 
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/Backgrounds.h"
 #include "player/PlayerController.h"
 #include "ui/MenuArt.h"
 #include "ui/PanelUnlock.h"
+#include "ui/SelectLevelData.h"
 
 namespace {
 
@@ -48,6 +51,9 @@ void SelectLevelManager::OnEnable() {
     const ModeGame mode = GameManager::Instance->_modeGame;
     const bool classic = mode == ModeGame::Classic;
     if (goMap) goMap->SetActive(classic);
+    // The chosen world's ground is painted while the player picks, not at the play button.
+    if (classic && SelectLevelData::Instance && SelectLevelData::Instance->root)
+        Backgrounds::PaintAhead(engine().renderWorld().textures(), SelectLevelData::Instance->root->CurrentMap);
     if (goEndless) goEndless->SetActive(!classic);
     if (txtEndlessTitle) txtEndlessTitle->SetText(mode == ModeGame::PvP ? "<b>PVP</b>" : "<b>ENDLESS</b>");
     if (txtEndlessAbout)

@@ -46,13 +46,14 @@ public:
 
     explicit BroadPhase(float cellSize = kDefaultCellSize);
 
-    // Room for this many proxies: the tables kept by proxy, a cell's entry each, and the dense
-    // table's buckets for them (at most four an entry).
+    // Room for this many proxies: the tables kept by proxy, the entries of the cells each lies on
+    // (a shape no larger than a cell lies on at most four), and the dense table's buckets for
+    // them (at most four an entry).
     void Reserve(size_t proxies) {
         cells_.reserve(proxies);
         byLayer_.reserve(proxies);
-        entries_.reserve(proxies);
-        bucketStart_.reserve(4 * proxies + 1);
+        entries_.reserve(4 * proxies);
+        bucketStart_.reserve(16 * proxies + 1);
     }
 
     // out is cleared first. Proxies on a layer that names no layer, or that touches nothing, or

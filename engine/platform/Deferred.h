@@ -43,6 +43,8 @@ public:
     explicit operator bool() const { return state_ != nullptr; }
     // True once the value, or the failure to make it, is there. Never waits.
     bool ready() const { return state_ && state_->phase.load(std::memory_order_acquire) == kDone; }
+    // True while a worker (or a caller) is making it.
+    bool running() const { return state_ && state_->phase.load(std::memory_order_acquire) == kRunning; }
     // The value; rethrows, every time, what making it threw.
     T& Get() {
         state_->Claim();

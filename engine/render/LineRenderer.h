@@ -14,6 +14,10 @@ namespace engine {
 // scaled with it) when useWorldSpace is false. Fewer than two points draw nothing.
 class LineRenderer : public Renderable {
   public:
+    // Room for a straight line's two ends from the start: a beam or a tell set anew every shot
+    // allocates nothing.
+    LineRenderer() { positions_.reserve(2); }
+
     void SetPositionCount(int count);
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void SetPosition(int index, Vector3 position);

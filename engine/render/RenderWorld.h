@@ -2,6 +2,7 @@
 
 #include "engine/render/TextureLibrary.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,12 @@ class RenderWorld {
     const TextureLibrary& textures() const { return textures_; }
 
     void Register(Renderable& renderable);
+    // A drawable was made: room is kept for every drawable made to be registered at once, so
+    // that showing what was made ahead of play allocates nothing.
+    void MakeRoom() {
+        ++made_;
+        if (renderables_.capacity() < made_) renderables_.reserve(std::max(made_, 2 * renderables_.capacity()));
+    }
     void Unregister(Renderable& renderable);
     // A sorting order changed; the next DrawOrder sorts again.
     void MarkUnsorted() { sorted_ = false; }
@@ -41,6 +48,7 @@ class RenderWorld {
     std::vector<Renderable*> renderables_;
     std::vector<Camera*> cameras_;  // creation order
     bool sorted_ = true;
+    size_t made_ = 0;
 };
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace {
 uint64_t nextCreationIndex = 0;
 }
 
-Renderable::Renderable() : creationIndex_(nextCreationIndex++) {}
+Renderable::Renderable() : creationIndex_(nextCreationIndex++) {
+    if (Engine::HasCurrent()) Engine::Current().renderWorld().MakeRoom();
+}
 
 Renderable::~Renderable() {
     if (world_) world_->Unregister(*this);

@@ -111,16 +111,41 @@ SpriteId TextureLibrary::Paint(std::string id, int width, int height, Painter pa
     const SpriteId sprite = Reserve(width, height, pixelsPerUnit);
     ids_.emplace(id, sprite);
     Pending pending{sprite, std::move(id), {}};
-    // The layout only ever turns premultiplied, so a bleed left out here is never missed.
+    auto ahead = std::find_if(ahead_.begin(), ahead_.end(), [&](const Ahead& a) {
+        return a.id == pending.id && a.width == width && a.height == height;
+    });
+    if (ahead != ahead_.end()) {
+        pending.painting = std::move(ahead->painting);
+        ahead_.erase(ahead);
+    } else {
+        pending.painting = Painting(width, height, std::move(paint));
+    }
+    pending_.push_back(std::move(pending));
+    if (!painters_) Land(pending_.size() - 1);
+    return sprite;
+}
+
+Deferred<TextureLibrary::Prepared> TextureLibrary::Painting(int width, int height, Painter paint) {
+    // The layout only ever turns premultiplied, so a bleed left out here is never missed (one
+    // done for a page that has turned since is only work spent).
     const bool bleed = layout_ == PixelLayout::Straight;
-    pending.painting = Deferred<Prepared>(painters_, [width, height, bleed, paint = std::move(paint)] {
+    return Deferred<Prepared>(painters_, [width, height, bleed, paint = std::move(paint)] {
         ImagePainter painter(width, height);
         paint(painter);
         return Prepare(painter.ToBitmap(), bleed);
     });
-    pending_.push_back(std::move(pending));
-    if (!painters_) Land(pending_.size() - 1);
-    return sprite;
+}
+
+void TextureLibrary::PaintAhead(std::string id, int width, int height, Painter paint) {
+    if (!painters_ || width <= 0 || height <= 0 || ids_.count(id)) return;
+    for (const Ahead& a : ahead_)
+        if (a.id == id) return;
+    // Letting go of a painting under way would wait for it: only one done or not begun goes.
+    if (ahead_.size() >= kMostPaintedAhead) {
+        auto idle = std::find_if(ahead_.begin(), ahead_.end(), [](const Ahead& a) { return !a.painting.running(); });
+        if (idle != ahead_.end()) ahead_.erase(idle);
+    }
+    ahead_.push_back({std::move(id), width, height, Painting(width, height, std::move(paint))});
 }
 
 void TextureLibrary::Collect() {

@@ -90,6 +90,14 @@ class TextureLibrary {
     // size that is not positive.
     SpriteId Paint(std::string id, int width, int height, Painter paint,
                    float pixelsPerUnit = 100.0f);
+    // Starts painting, on the painters, art that is about to be asked for (a world's ground when
+    // its world is chosen), so that the Paint asking for it later finds it painted and no frame
+    // waits for it. Nothing is placed or seen until then: the pages come out as without it. At
+    // most kMostPaintedAhead are kept: one more lets go of the oldest done or not begun (letting
+    // go of one under way would wait for it, so with all under way it joins them). An id already
+    // registered or painted ahead, or a library without painters, is left alone.
+    static constexpr size_t kMostPaintedAhead = 2;
+    void PaintAhead(std::string id, int width, int height, Painter paint);
     // The threads Paint uses; nullptr paints at once. They must outlive the library's paintings.
     void SetPainters(WorkerThreads* painters) { painters_ = painters; }
     // Puts every finished painting into its page; never waits. The engine calls it every tick.
@@ -164,6 +172,8 @@ class TextureLibrary {
         Deferred<Prepared> painting;
     };
     void CheckNew(const std::string& id, float pixelsPerUnit) const;
+    // The job that paints and prepares one picture, on the painters (at once without them).
+    Deferred<Prepared> Painting(int width, int height, Painter paint);
     // Straight pages want the colour bled into the clear pixels; premultiplied ones fade to clear
     // by themselves, so the bleed (several passes over the picture) is left out for them.
     static Prepared Prepare(const Bitmap& image, bool bleed);
@@ -190,6 +200,12 @@ class TextureLibrary {
     std::vector<DerivedSlot> derived_;
     int derivedCount_ = 0;
     std::vector<Pending> pending_;  // in the order asked for
+    struct Ahead {
+        std::string id;
+        int width = 0, height = 0;
+        Deferred<Prepared> painting;
+    };
+    std::vector<Ahead> ahead_;  // oldest first
     WorkerThreads* painters_ = nullptr;
     SpriteId white_ = kNoSprite;
     SpriteId dot_ = kNoSprite;

@@ -91,6 +91,19 @@ void Scene::RefreshTree(GameObject& object, bool parentActive) {
     --refreshDepth_;
 }
 
+void Scene::Wake(GameObject& object) {
+    // By index: an Awake may add components and children, which are woken in turn.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.awoken_ && !c.destroyed_) {
+            c.awoken_ = true;
+            c.Awake();
+        }
+    }
+    for (size_t i = 0; i < object.transform().children().size(); ++i)
+        Wake(object.transform().children()[i]->gameObject());
+}
+
 void Scene::RefreshSubtreeComponents(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) RefreshComponent(*object.components_[i]);
     for (size_t i = 0; i < object.transform().children().size(); ++i)

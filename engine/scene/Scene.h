@@ -39,6 +39,11 @@ public:
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
 
+    // Runs Awake on every component of the object and its children that has not had it, leaving
+    // them inactive: an object made ahead of play (a pool's copy) is then made whole, and its
+    // first activation only enables it.
+    void Wake(GameObject& object);
+
     // Frees every object not marked persistent (a scene load).
     void ClearNonPersistent();
     int objectCount() const { return static_cast<int>(objects_.size()); }

@@ -17,6 +17,8 @@ namespace {
 // Keeps 60 ticks of 1/60 s equal to one second despite rounding.
 constexpr double kEpsilon = 1e-6;
 constexpr size_t kCurveKeys = 8;
+// The steps of the longest sequence the game builds (five) with one to spare.
+constexpr size_t kSequenceSteps = 6;
 constexpr size_t kFirstSlots = 32;
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
@@ -166,24 +168,31 @@ TweenManager::TweenManager(const Time& time) : time_(time) { static_assert(kNone
 
 TweenManager::~TweenManager() = default;
 
-uint32_t TweenManager::Create(const void* target, Property property, float duration) {
-    if (free_.empty()) {
-        // Out of storage: as much again as there is, so that a busier moment than any before
-        // allocates once, and the next ones up to twice that not at all.
-        const size_t grow = std::max<size_t>(kFirstSlots, slots_.size());
-        free_.reserve(slots_.size() + grow);
-        // Every slot may be released in one frame (a cleared field kills them all).
-        released_.reserve(slots_.size() + grow);
-        for (size_t i = 0; i < grow; ++i) {
-            free_.push_back(static_cast<uint32_t>(slots_.size() + grow - 1 - i));
-        }
-        for (size_t i = 0; i < grow; ++i) {
-            slots_.push_back(std::make_unique<Slot>());
-            // Designer curves have a handful of keys: room for them now, so that a reused slot
-            // never allocates to take one.
-            slots_.back()->curve.ReserveKeys(kCurveKeys);
-        }
+void TweenManager::Grow(size_t grow) {
+    free_.reserve(slots_.size() + grow);
+    // Every slot may be released in one frame (a cleared field kills them all).
+    released_.reserve(slots_.size() + grow);
+    order_.reserve(slots_.size() + grow);
+    // Taken lowest first: the free list is a stack.
+    free_.insert(free_.begin(), grow, 0);
+    for (size_t i = 0; i < grow; ++i) free_[i] = static_cast<uint32_t>(slots_.size() + grow - 1 - i);
+    for (size_t i = 0; i < grow; ++i) {
+        slots_.push_back(std::make_unique<Slot>());
+        // Designer curves have a handful of keys and sequences a handful of steps: room for them
+        // now, so that a reused slot never allocates to take one.
+        slots_.back()->curve.ReserveKeys(kCurveKeys);
+        slots_.back()->entries.reserve(kSequenceSteps);
     }
+}
+
+void TweenManager::Reserve(size_t tweens) {
+    if (free_.size() < tweens) Grow(tweens - free_.size());
+}
+
+uint32_t TweenManager::Create(const void* target, Property property, float duration) {
+    // Out of storage: as much again as there is, so that a busier moment than any before
+    // allocates once, and the next ones up to twice that not at all.
+    if (free_.empty()) Grow(std::max<size_t>(kFirstSlots, slots_.size()));
     const uint32_t index = free_.back();
     free_.pop_back();
     Slot& s = *slots_[index];

@@ -108,6 +108,9 @@ public:
     void Clear();
     // Live tweens and sequences, a sequence's contents not counted apart.
     int count() const { return live_; }
+    // Makes room for `tweens` more to start, on top of those live, without allocating (a
+    // sequence and each tween in it take one each). Room only grows.
+    void Reserve(size_t tweens);
 
 private:
     friend class TweenRef;
@@ -118,6 +121,7 @@ private:
     enum class Place { Append, Join, Insert };
 
     uint32_t Create(const void* target, Property property, float duration);
+    void Grow(size_t slots);
     Tween Handle(uint32_t index);
     Tween MakeTransform(Transform& transform, Property property, Vector3 end, float duration);
     Slot* Get(uint32_t index, uint32_t generation) const;

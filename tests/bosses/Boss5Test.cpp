@@ -1,6 +1,7 @@
 #include "bosses/Boss5.h"
 #include "tests/bosses/BossFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -57,8 +58,7 @@ TEST_F(Boss5Test, AMinionHasThirtyHealthAndDropsNothingWhateverTheLevelSays) {
     Enemy& enemy = *spawner->PoolEnemyWithId(ToInt(TypeEnemy::enemy5));
     enemy._idItem = ToInt(TypeBonus::Upgrade);
     enemy._settings.Health = 400;
-    bool arrived = false;
-    boss().SetInitEnemy(enemy, {-2.0f, 1.0f, 0.0f}, -3.0f, [&](Enemy&) { arrived = true; });
+    boss().SetInitEnemy(enemy, {-2.0f, 1.0f, 0.0f}, -3.0f, Boss5::Arrival::Dive);
     EXPECT_EQ(enemy._idItem, -1);
     EXPECT_EQ(enemy._health, 30.0f);
     EXPECT_EQ(enemy._settings.Health, 30);
@@ -66,8 +66,11 @@ TEST_F(Boss5Test, AMinionHasThirtyHealthAndDropsNothingWhateverTheLevelSays) {
     Run(Ticks(0.3f) + 1);
     EXPECT_FLOAT_EQ(enemy.transform().localScale().x, 1.0f);
     Run(Ticks(0.7f));
-    EXPECT_TRUE(arrived);
     EXPECT_FLOAT_EQ(enemy.transform().position().x, -3.0f);
+    // Out of the bay, it dives at the ship.
+    Run(Ticks(0.6f));
+    const engine::Vector3 now = enemy.transform().position();
+    EXPECT_GT(std::abs(now.x + 3.0f) + std::abs(now.y - 1.0f), 0.05f);
     enemy.OnHit(30.0f);
     EXPECT_TRUE(drops.empty());
 }

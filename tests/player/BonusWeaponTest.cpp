@@ -287,3 +287,26 @@ TEST_F(BonusWeaponTest, TheWaveSweepsTheFieldAndGoesWithTheBonus) {
 }
 
 }  // namespace
+
+// Each kind fires its whole 15 s from the shots the launcher made with itself: from the field's
+// bottom edge, where its shots fly longest and nothing they meet takes them off sooner.
+TEST_F(BonusWeaponTest, EveryKindFiresFromWhatTheLauncherMadeAtTheStart) {
+    FlyIn();
+    ship->transform().SetPosition({0.0f, -Extensions::kFieldHalfHeight, 0.0f});
+    auto sizes = [this] {
+        return std::vector<size_t>{launcher->poolBullet1.list.size(), launcher->poolBullet2.list.size(),
+                                   launcher->poolBullet3.list.size(), launcher->poolBullet4.list.size(),
+                                   launcher->poolBullet5.list.size()};
+    };
+    const std::vector<size_t> made = sizes();
+    for (TypeBonus kind : {TypeBonus::Bullet1, TypeBonus::Bullet2, TypeBonus::Bullet3, TypeBonus::Bullet4,
+                           TypeBonus::Bullet5}) {
+        SCOPED_TRACE(std::string(ToString(kind)));
+        Give(kind);
+        for (int i = 0; i < Ticks(AttackBulletBonus::kSeconds); ++i) {
+            ship->transform().SetPosition({0.0f, -Extensions::kFieldHalfHeight, 0.0f});
+            engine.Tick();
+        }
+        EXPECT_EQ(sizes(), made);
+    }
+}

@@ -1,12 +1,16 @@
-// The densest boss fights: each boss kept on its heaviest attack for 60 s of game time (after a
-// 20 s warm-up) while the first ship fires at its top gun level with the launcher bonus weapon
+// The densest boss fights: each boss kept on its heaviest attack for 60 s of game time (after the
+// 2 s of its entry) while the first ship fires at its top gun level with the launcher bonus weapon
 // (picked up again before it runs out), with the real projectile hit
 // rule, the spawner and its enemy pool. The boss cannot die (its health is out of reach). Prints,
 // per boss, ticks per second of the simulation alone, the peak of live boss projectiles, the peak
 // of live enemies, heap allocations per tick (the goal is none once warm) and how far its pools
-// grew. The engine's goals are set for 2,000 live projectiles.
+// grew. The engine's goals are set for 2,000 live projectiles. The count starts as the boss's
+// entry ends, before its first attack: what its attacks use is made with the boss.
 //
-//   boss_bench [--seconds S]
+//   boss_bench [--seconds S] [--boss bossN] [--trace]
+//
+// --boss fights that boss alone; --trace writes every counted allocation's size and callers to
+// stderr, as game_bench's peak trace does.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +30,7 @@
 #include "bosses/Boss7.h"
 #include "bosses/BossProjectile.h"
 #include "core/GameManager.h"
+#include "core/RunScope.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioLibrary.h"
@@ -46,7 +51,9 @@
 
 namespace {
 
-constexpr int kWarmUpTicks = 1200;
+// The boss's entry. A boss that comes without its level (as here) has its minions made ready by
+// the spawner after it appears, which a level does before its first wave: that is waited for too.
+constexpr int kWarmUpTicks = 120;
 constexpr int kSampleEvery = 6;
 
 // Keeps the boss on its heaviest attack: called before every tick, it starts the attack again
@@ -96,8 +103,13 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 int main(int argc, char** argv) {
     float seconds = 60.0f;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::strtof(argv[i + 1], nullptr);
+    bool trace = false;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::strtof(argv[i + 1], nullptr);
+        if (std::strcmp(argv[i], "--boss") == 0 && i + 1 < argc) only = argv[i + 1];
+        if (std::strcmp(argv[i], "--trace") == 0) trace = true;
+    }
 
     std::filesystem::path data = std::filesystem::temp_directory_path() / "wingstorm_boss_bench";
     std::filesystem::create_directories(data);
@@ -107,10 +119,13 @@ int main(int argc, char** argv) {
                 "top gun level and the launcher firing back\n",
                 seconds);
     for (const Fight& fight : Fights()) {
+        if (!only.empty() && only != ToString(fight.kind)) continue;
         engine::EngineSettings settings;
         settings.seed = 11;
         engine::Engine engine(settings);
         engine.scene().CreateObject("shell").AddComponent<GameManager>().isLoadDefault = false;
+        // A run's clock, as the play screen starts one.
+        RunScope::Begin();
         PlayFieldHooks::Clear();
         PlayFieldHooks::bulletHit = &Bullet::HitBy;
         PlayFieldHooks::GetHealthEnemy = [](TypeEnemy) { return 30; };
@@ -139,7 +154,7 @@ int main(int argc, char** argv) {
             if (std::string(boss->currentAttack) != "none" || Playing(*boss) != "") fight.heavy(*boss);
             engine.Tick();
         };
-        for (int i = 0; i < kWarmUpTicks; ++i) step();
+        for (int i = 0; i < kWarmUpTicks || spawner.preparing(); ++i) step();
         // The sound workers synthesize the cues on threads of their own; the count is of play alone.
         engine.audioLibrary().WaitUntilReady();
         // The boss's art is painted on worker threads in the first tenths of a second of a real
@@ -154,7 +169,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < ticks; ++i) {
             const long long before = bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
+            if (trace) bench::TraceAllocations(true);
             step();
+            bench::TraceAllocations(false);
             simulated += std::chrono::steady_clock::now() - start;
             allocations += bench::AllocationCount() - before;
             if (i % kSampleEvery == 0) {
@@ -164,10 +181,10 @@ int main(int argc, char** argv) {
                 peakEnemies = std::max(peakEnemies, Enemy::countEnemies);
             }
         }
-        std::printf("%s (%s): %.0f ticks/s, peak %d boss projectiles, peak %d enemies, %.3f allocations/tick; "
-                    "the scene grew by %d objects\n",
+        std::printf("%s (%s): %.0f ticks/s, peak %d boss projectiles, peak %d enemies, %.3f allocations/tick "
+                    "(%lld in %d ticks); the scene grew by %d objects\n",
                     std::string(ToString(fight.kind)).c_str(), fight.attack, ticks / Seconds(simulated), peakShots,
-                    peakEnemies, static_cast<double>(allocations) / ticks,
+                    peakEnemies, static_cast<double>(allocations) / ticks, allocations, ticks,
                     engine.scene().objectCount() - static_cast<int>(objectsBefore));
         PlayFieldHooks::Clear();
     }

@@ -10,12 +10,15 @@
 //                            each allocation of the windows writes its callers to stderr
 //   game_bench autoplay      the bot plays levels 1-7: the worst tick and where, the bot's
 //                            allocations per tick
+//   game_bench levelstart    the level select, then the play button, every frame drawn: the
+//                            longest frame as the first level starts
 //   game_bench memory        peak resident memory of `wingstorm --headless --autoplay
 //                            --levels 1-7` (rendered)
 //
 // Every part uses a data folder of its own under the temporary folder. The startup part runs
 // twice: on an empty data folder, then on the folder the first run left (sound caches warm).
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +48,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LargeBlocks.h"
+#include "engine/platform/WorkerThreads.h"
 #include "engine/platform/Log.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlRenderer.h"
@@ -54,6 +58,7 @@
 #include "level/GamePlayManager.h"
 #include "level/EnemyManager.h"
 #include "level/LoadMap.h"
+#include "ui/PanelUI.h"
 #include "core/Extensions.h"
 #include "tools/bench/AllocationCounter.h"
 
@@ -266,6 +271,11 @@ int Peak(int ship, int windows, bool trace) {
         return ms;
     };
     while (tick < 60 * 19 && !run.engine->quitRequested()) step();
+    // The warm-up's ticks take a tenth of a second of the clock: the painters may still be on the
+    // start-up's art (the level's ground among it) and the sound workers on its tracks, on threads
+    // of their own, which would count as the windows'. They are waited for, as the other benches do.
+    run.engine->painters().WaitIdle();
+    run.engine->audioLibrary().WaitUntilReady();
     const std::vector<Enemy*>& pool = EnemyManager::instance()->poolEnemy.list;
     const size_t poolBefore = pool.size();
     std::printf("peak (level 7, ship %d at its top gun level, god mode, 60 enemies kept on the field, the boss, "
@@ -287,6 +297,49 @@ int Peak(int ship, int windows, bool trace) {
     }
     std::printf("enemy pool: %zu enemies after the warm-up, %zu after the windows\n", poolBefore, pool.size());
     return 0;
+}
+
+// A player's way into a world's first level, every frame drawn as a window draws it: the level
+// select shown for a second (on the first world, a new player's), then the play button. A frame draws every picture asked for, so
+// art still being painted (the world's ground, 720x1280) is waited for there. Prints the longest
+// of the frames after the button (tick and frame together) beside their median.
+int LevelStart() {
+    app::CommandLine options = Headless("levelstart");
+    GameRun run(options, {}, std::nullopt, true);
+    for (int ticks = 0; !run.Home() && ticks < 600; ++ticks) run.Tick();
+    run.engine->Render();
+    std::vector<double> ticks;
+    auto frame = [&] {
+        Clock::time_point t0 = Clock::now();
+        run.Tick();
+        ticks.push_back(MsSince(t0));
+        run.engine->Render();
+        return MsSince(t0);
+    };
+    GameManager::Instance->ChangeScene(StateScene::SELECTLEVEL);
+    for (int i = 0; i < 60; ++i) frame();
+    PanelUI::Play();
+    ticks.clear();
+    std::vector<double> frames;
+    for (int i = 0; i < 120; ++i) frames.push_back(frame());
+    const auto worst = std::max_element(frames.begin(), frames.end());
+    const int at = static_cast<int>(worst - frames.begin());
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("level start, drawn: the longest of the 120 frames after the play button %.2f ms (frame %d, its tick "
+                "%.2f ms; median frame %.2f ms), on %s\n",
+                *worst, at, ticks[static_cast<size_t>(at)], sorted[sorted.size() / 2], run.Where(0).c_str());
+    std::printf("  the first frames after the button:");
+    for (int i = 0; i < 6; ++i) std::printf(" %.2f", frames[static_cast<size_t>(i)]);
+    std::printf(" ms\n");
+    return 0;
+}
+
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1000.0;
+    return 0.0;
 }
 
 int Autoplay() {
@@ -318,7 +371,24 @@ int Autoplay() {
     bool mainSeen = false;
     int64_t tick = 0;
     std::vector<std::pair<double, std::string>> slow;
+    // Memory as each level starts: what the kernel holds for the process, and what of it the heap
+    // has handed out (the rest is the heaps' free room and what is not the heap at all).
+    int levelSeen = 0;
+    std::string memory;
+    auto noteMemory = [&](int level) {
+        const struct mallinfo2 heap = mallinfo2();
+        char line[160];
+        std::snprintf(line, sizeof line, "  level %d starts: resident %.1f MB, heap in use %.1f MB, heap free %.1f MB\n",
+                      level, ResidentMb(), static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6,
+                      static_cast<double>(heap.fordblks) / 1e6);
+        memory += line;
+    };
     while (!bot.done() && tick < 60 * 60 * 60) {
+        if (GamePlayManager* play = home ? GamePlayManager::Instance() : nullptr; play && play->loadMap &&
+            GameManager::_sceneActivate == StateScene::GAMEPLAY && play->loadMap->_idMap != levelSeen) {
+            levelSeen = play->loadMap->_idMap;
+            noteMemory(levelSeen);
+        }
         double ms = run.Tick();
         if (home) {
             log.totalMs += ms;
@@ -344,6 +414,8 @@ int Autoplay() {
     std::sort(slow.begin(), slow.end(), [](auto& a, auto& b) { return a.first > b.first; });
     for (size_t i = 0; i < std::min<size_t>(slow.size(), 5); ++i)
         std::printf("  %.3f ms at %s\n", slow[i].first, slow[i].second.c_str());
+    noteMemory(levelSeen + 1);
+    std::printf("memory over the run (the last line: the run's end)\n%s", memory.c_str());
     std::printf("the bot: %.4f allocations per tick (goal: under 0.1)\n",
                 static_cast<double>(botAllocations) / static_cast<double>(std::max<int64_t>(botTicks, 1)));
     long long beforeHash = bench::ThreadAllocationCount();
@@ -406,9 +478,10 @@ int main(int argc, char** argv) {
         return Peak(argc > 2 ? std::atoi(argv[2]) : 1, argc > 3 ? std::atoi(argv[3]) : 3,
                     argc > 4 && std::string(argv[4]) == "trace");
     if (part == "autoplay") return Autoplay();
+    if (part == "levelstart") return LevelStart();
     if (part == "memory") return Memory(self);
     if (!part.empty()) {
-        std::fprintf(stderr, "usage: %s [startup|peak [SHIP]|autoplay|memory]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [startup|peak [SHIP]|autoplay|levelstart|memory]\n", argv[0]);
         return 2;
     }
     std::filesystem::remove_all(DataFolder("startup"));
@@ -417,7 +490,8 @@ int main(int argc, char** argv) {
     failed |= RunPart(self, {"startup"});
     for (const char* ship : {"1", "2", "3"}) failed |= RunPart(self, {"peak", ship});
     failed |= RunPart(self, {"autoplay"});
+    failed |= RunPart(self, {"levelstart"});
     failed |= RunPart(self, {"memory"});
-    for (const char* p : {"startup", "peak", "autoplay", "memory"}) std::filesystem::remove_all(DataFolder(p));
+    for (const char* p : {"startup", "peak", "autoplay", "levelstart", "memory"}) std::filesystem::remove_all(DataFolder(p));
     return failed;
 }

@@ -2,11 +2,16 @@
 // bodies that stand still and never fire, so only the guns are measured; health 20, started again
 // where they stood once shot down), then the first ship with each bonus weapon and both pets.
 // enemy_bench measures the enemies' own fire. Prints ticks per second and heap allocations per
-// tick after a 20 s warm-up (counted once the sound workers are done), beside the sound cues per
+// tick after a 20 s warm-up (counted once the sound workers are done; a bonus weapon is first
+// picked up as the count starts, so its first volleys are counted), beside the sound cues per
 // tick (every volley and every kill plays one; the delayed release of each cue's source is a
 // timed routine, whose frame comes from the routine frame pool once warm).
 //
-//   gun_bench [--seconds S]
+//   gun_bench [--seconds S] [--case N] [--trace]
+//
+// --case runs the Nth case alone (from 0: the three ships, then the five bonus weapons);
+// --trace writes every counted allocation's size and callers to stderr, as game_bench's peak
+// trace does.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +22,9 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/timer/TimerManager.h"
+#include "level/EnemyManager.h"
 #include "core/PoolEnemy.h"
 #include "core/SoundManager.h"
 #include "enemies/Enemy.h"
@@ -66,6 +74,11 @@ struct Field {
             enemies.push_back(e);
             Respawn(static_cast<size_t>(i));
         }
+        // The room a level's spawner makes for what its enemies' deaths start (their cues'
+        // releases among them).
+        engine::Engine& engine = engine::Engine::Current();
+        engine.timers().Reserve(static_cast<size_t>(engine.timers().count() + kEnemies * EnemyManager::kTimersPerEnemy));
+        engine.routines().Reserve(static_cast<size_t>(kEnemies * EnemyManager::kRoutinesPerEnemy));
     }
     void Respawn(size_t i) {
         enemies[i]->transform().SetPosition(slots[i]);
@@ -105,8 +118,13 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 
 int main(int argc, char** argv) {
     float seconds = 60.0f;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::strtof(argv[i + 1], nullptr);
+    bool trace = false;
+    int only = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::strtof(argv[i + 1], nullptr);
+        if (std::strcmp(argv[i], "--case") == 0 && i + 1 < argc) only = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--trace") == 0) trace = true;
+    }
 
     // The shell frees each cue's source once its clip has played; it needs a data folder of its own.
     std::filesystem::path data = std::filesystem::temp_directory_path() / "wingstorm_gun_bench";
@@ -119,7 +137,9 @@ int main(int argc, char** argv) {
     for (TypeBonus bonus : {TypeBonus::Bullet1, TypeBonus::Bullet2, TypeBonus::Bullet3, TypeBonus::Bullet4,
                             TypeBonus::Bullet5})
         cases.push_back({TypeCharacter::Character1, bonus, true});
-    for (const Case& c : cases) {
+    for (size_t index = 0; index < cases.size(); ++index) {
+        if (only >= 0 && static_cast<size_t>(only) != index) continue;
+        const Case& c = cases[index];
         const int k = static_cast<int>(c.ship);
         engine::EngineSettings settings;
         settings.seed = 7;
@@ -147,9 +167,9 @@ int main(int argc, char** argv) {
         ship.GetCharacter()->Attack(true);
         // The bonus and the pets are picked up again before they run out, as a player keeps them.
         auto refresh = [&](int tick) {
-            if (tick % (14 * 60) != 0) return;
-            if (c.bonus) ship.SetBulletBonus(*c.bonus);
-            if (c.pets)
+            if (c.bonus && tick >= kWarmUpTicks && (tick - kWarmUpTicks) % (14 * 60) == 0)
+                ship.SetBulletBonus(*c.bonus);
+            if (c.pets && tick % (14 * 60) == 0)
                 for (int id = 0; id < 2; ++id) ship.ShowPet(id);
         };
 
@@ -182,18 +202,20 @@ int main(int argc, char** argv) {
         const size_t sourcesBefore = cueSources();
         const long long allocationsBefore = bench::AllocationCount();
         auto start = std::chrono::steady_clock::now();
+        if (trace) bench::TraceAllocations(true);
         for (int i = 0; i < ticks; ++i, ++tick) {
             refresh(tick);
             engine.Tick();
             field.Refill();
         }
+        bench::TraceAllocations(false);
         const double elapsed = Seconds(start);
         const long long allocations = bench::AllocationCount() - allocationsBefore;
         const int kills = field.kills - killsBefore;
         const double perTick = static_cast<double>(allocations) / ticks;
-        std::printf("%s: %.0f ticks/s, %.3f allocations/tick; %d kills (%.1f damage/s); "
+        std::printf("%s: %.0f ticks/s, %.3f allocations/tick (%lld in %d ticks); %d kills (%.1f damage/s); "
                     "pools grew by %zu to %zu, cue sources by %zu\n",
-                    Name(c).c_str(), ticks / elapsed, perTick, kills,
+                    Name(c).c_str(), ticks / elapsed, perTick, allocations, ticks, kills,
                     static_cast<double>(kills) * kHealth / seconds, poolSizes() - sizesBefore, poolSizes(),
                     cueSources() - sourcesBefore);
         PlayFieldHooks::Clear();

@@ -48,6 +48,22 @@ TEST_F(LifecycleTest, ActiveObjectAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
                                              "a.Update"}));
 }
 
+// A pool's copy made ahead is woken while inactive: its tree has its Awake once, nothing runs
+// each frame, and its first activation only enables it.
+TEST_F(LifecycleTest, AWokenInactiveObjectIsWholeAndItsActivationOnlyEnablesIt) {
+    GameObject& o = engine.scene().CreateObject("a");
+    o.SetActive(false);
+    o.AddComponent<Probe>("a");
+    engine.scene().CreateObject("b", &o.transform()).AddComponent<Probe>("b");
+    engine.scene().Wake(o);
+    engine.scene().Wake(o);
+    engine.Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "b.Awake"}));
+    log.clear();
+    o.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.OnEnable", "b.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectAwakesOnlyAtItsFirstActivation) {
     GameObject& o = engine.scene().CreateObject("a");
     o.SetActive(false);

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -257,6 +258,44 @@ TEST(TextureLibrary, PaintedArtFillsThePagesAsArtRegisteredAtOnce) {
     }
     EXPECT_TRUE(now.frame(now.Find("art0")).opaque);
     EXPECT_FALSE(now.frame(now.Find("art1")).opaque);
+}
+
+// Art painted ahead (a world's ground while its world is being chosen) is unseen until asked
+// for; asked for, it is the painting already done, so settling waits for nothing, and the pages
+// are those of art painted when asked. At most two are kept ahead, the oldest going first.
+TEST(TextureLibrary, ArtPaintedAheadIsThePaintingTheLaterAskFinds) {
+    const std::vector<Art> art = SomeArt();
+    TextureLibrary asked;
+    for (const Art& a : art) asked.Paint(a.id, a.width, a.height, a.paint, 50.0f);
+
+    engine::WorkerThreads painters(2);
+    TextureLibrary ahead;
+    ahead.SetPainters(&painters);
+    std::atomic<int> paintings{0};
+    auto counted = [&paintings](TextureLibrary::Painter paint) {
+        return [&paintings, paint](engine::ImagePainter& p) {
+            ++paintings;
+            paint(p);
+        };
+    };
+    // Three asked ahead: the first is let go for the third.
+    for (int i : {5, 6, 7}) {
+        ahead.PaintAhead(art[static_cast<size_t>(i)].id, art[static_cast<size_t>(i)].width,
+                         art[static_cast<size_t>(i)].height, counted(art[static_cast<size_t>(i)].paint));
+        painters.WaitIdle();
+    }
+    ahead.PaintAhead(art[6].id, art[6].width, art[6].height, counted(art[6].paint));  // already under way: once
+    EXPECT_EQ(ahead.Find(art[6].id), engine::kNoSprite) << "unseen until asked for";
+    EXPECT_EQ(paintings.load(), 3);
+    for (const Art& a : art) ahead.Paint(a.id, a.width, a.height, counted(a.paint), 50.0f);
+    painters.WaitIdle();
+    // Every picture but the two kept ahead was painted when asked: 40 - 2 more paintings.
+    EXPECT_EQ(paintings.load(), 3 + static_cast<int>(art.size()) - 2);
+    ahead.Settle();
+    asked.Settle();
+    ASSERT_EQ(ahead.pageCount(), asked.pageCount());
+    for (int p = 0; p < asked.pageCount(); ++p)
+        EXPECT_TRUE(ahead.page(p).pixels == asked.page(p).pixels) << "page " << p;
 }
 
 // A painting that fails stops the game with the name of the art and the fault, whether it failed
