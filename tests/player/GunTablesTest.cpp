@@ -53,9 +53,9 @@ TEST_F(GunTablesTest, ShippedTablesLoadWithEveryNameKnown) {
 // Every Upgrade strengthens each gun up to the eighth level, and at every level the three ships
 // stay within 15% of each other in damage per second on one target, the beam counted at what it
 // is worth in play: it lands every frame, at once, on a target beside or below the ship too, and
-// played by the bot it clears a crowded field and a boss as fast as the other two guns do with a
-// fifth more damage on paper.
-constexpr float kBeamWorthInPlay = 1.25f;
+// played by the bot it cleared a crowded field a fifth faster than the other two guns at equal
+// damage on paper, and its reach beside and below kept the ship alive where theirs died.
+constexpr float kBeamWorthInPlay = 1.3f;
 TEST_F(GunTablesTest, ShippedGunsGrowTogetherLevelByLevel) {
     GunTables t = GunTables::Load(engine.resources(), catalog);
     const size_t levels = 8;
