@@ -77,7 +77,7 @@ def toughness(n):
         return 1.0 + 0.9 * (n - 1) / 6
     # Hit points are the pressure every gun feels alike: the beam cuts a shooter down before its
     # fire matters, and the bot dodges even the fastest fire, but a sturdier row or stream
-    # reaches every ship. (Before the beam was set a sixth below the other guns, it cut through
+    # reaches every ship. (Before the beam was set a fifth below the other guns, it cut through
     # sturdier enemies too, and hit points only separated the ships.)
     return 1.9 + TOUGHNESS_CLIMB * pressure(n) ** 0.8
 
