@@ -71,14 +71,15 @@ def base_tuning(kind):
 
 def toughness(n):
     """How much sturdier the enemies of level n are than those of level 1. World 1 climbs fast
-    with the upgrades a player collects there; the rest climbs steadily."""
+    with the upgrades a player collects there; past it the climb is steep at first and gentler
+    later, where the faster fire and the bigger crowds climb too."""
     if n <= 7:
         return 1.0 + 0.9 * (n - 1) / 6
-    if n <= 27:
-        return 1.9 + 0.7 * (n - 7) / 20
-    # From the desert on the kinds themselves are the climb (gunships, fighters, more of them at
-    # once): their hit points rise only a little.
-    return 2.0 + 0.4 * (n - 28) / 32
+    # Hit points are the pressure every gun feels alike: the beam cuts a shooter down before its
+    # fire matters, and the bot dodges even the fastest fire, but a sturdier row or stream
+    # reaches every ship. (Before the beam was set a fifth below the other guns, it cut through
+    # sturdier enemies too, and hit points only separated the ships.)
+    return 1.9 + TOUGHNESS_CLIMB * pressure(n) ** 0.8
 
 
 # The sturdy kinds (gunships, carriers, fighters) past the jungle: a single target that soaks a
@@ -102,6 +103,8 @@ def pressure(n):
     return max(0.0, (n - 7) / 53)
 
 
+# How much sturdier than at the forest's end the enemies are at the last level.
+TOUGHNESS_CLIMB = 1.7
 # How much faster than their own speed the enemies' shots fly at the last level, and how much
 # more often the kinds fire.
 SHOT_SPEED_CLIMB = 0.9
@@ -113,13 +116,59 @@ STREAM_DELAY_FALL = 0.2
 LIMIT_FALL = 0.4
 # Every this much pressure, start-cell waves of the light kinds bring one more.
 CROWD_FROM = 0.6
-# Levels where a falling row came down on the ship while the two crossing streams before it
-# were still on the field: the gun that points only up, still weak or weakened by a loss, cannot
-# sweep the row and dodge the streams at once, and the bot judged each of them a cliff for ships
-# 1 and 3 (20 seeds). There the mirror run holds the field this much longer, so the row comes
-# when the streams have passed or been shot down.
-# Seconds each of those levels holds it; level 55's row still caught ship 3 after 4 s.
-ROW_AFTER_STREAMS = {34: 4, 42: 4, 49: 4, 53: 4, 55: 6, 56: 4, 59: 4}
+# A falling row after a pair of crossing streams waits till the streams have left the field: a
+# gun that points only up, still weak or weakened by a loss, cannot sweep the row and dodge the
+# streams at once (the bot judged each level where the row came early a cliff for ships 1 and 3,
+# 20 seeds). The wait is measured on the mirror run's own path, not set by hand: a fixed wait
+# outlasted the short peel-offs, whose last third is off the screen, and left the field empty.
+# The field as the player sees it (what the pace table counts as on screen).
+FIELD_HALF_WIDTH = 4.2
+FIELD_HALF_HEIGHT = 7.5
+# The director's pause after a wave ends, before the next one starts (LoadMap::kWavePauseSeconds).
+WAVE_PAUSE = 2.0
+
+
+def load_paths():
+    with open(os.path.join(ROOT, "assets", "paths", "library.json")) as f:
+        return {p["name"]: [p["start"]] + p["points"] for p in json.load(f)["paths"]}
+
+
+PATH_POINTS = load_paths()
+
+
+def curve_samples(points, per_segment=10):
+    """The smooth curve the game moves a path's enemies along: Catmull-Rom through the points,
+    its ends extended by reflection, ten samples a segment (engine/math/CatmullRom.h)."""
+    out = [tuple(points[0])]
+    for i in range(len(points) - 1):
+        p1, p2 = points[i], points[i + 1]
+        p0 = points[i - 1] if i > 0 else [2 * p1[0] - p2[0], 2 * p1[1] - p2[1]]
+        p3 = points[i + 2] if i + 2 < len(points) else [2 * p2[0] - p1[0], 2 * p2[1] - p1[1]]
+        for k in range(1, per_segment + 1):
+            t = k / per_segment
+            out.append(tuple(0.5 * (2 * p1[c] + (p2[c] - p0[c]) * t
+                                    + (2 * p0[c] - 5 * p1[c] + 4 * p2[c] - p3[c]) * t * t
+                                    + (3 * p1[c] - p0[c] - 3 * p2[c] + p3[c]) * t ** 3)
+                             for c in (0, 1)))
+    return out
+
+
+def on_field_length(name):
+    """How far along the path an enemy flies before it leaves the field for the last time."""
+    walked = last_inside = 0.0
+    samples = curve_samples(PATH_POINTS[name])
+    for (ax, ay), (bx, by) in zip(samples, samples[1:]):
+        walked += ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5
+        if abs(bx) <= FIELD_HALF_WIDTH and abs(by) <= FIELD_HALF_HEIGHT:
+            last_inside = walked
+    return last_inside
+
+
+def streams_passed(name, count, info):
+    """Seconds after a stream starts until its last enemy has flown off the field, less the
+    director's pause: the time limit after which the next wave comes as the stream leaves."""
+    last_spawn = (count - 1) * info["Delay"]
+    return round(last_spawn + on_field_length(name) / info["Speed"] - WAVE_PAUSE, 2)
 
 
 def shot_speed(n):
@@ -451,9 +500,11 @@ def build(n, extra=0):
                          0.5 if gentle and n > 2 else 1.5)
             wave = lv.path_wave(f"the mirror run from the other side: the two streams cross "
                                 f"and ask for a dodge", kind, base, pcount - 2, limit)
-            if n in ROW_AFTER_STREAMS and cycle[(j + 1) % len(cycle)] == "row":
-                wave["Delay"] = round(limit + ROW_AFTER_STREAMS[n], 2)
-                wave["Name"] += "; the row waits till they have passed"
+            if not gentle and cycle[(j + 1) % len(cycle)] == "row":
+                passed = streams_passed(wave["NamePath"], pcount - 2, tuning(kind, n))
+                if passed > limit:
+                    wave["Delay"] = passed
+                    wave["Name"] += "; the row waits till they have left the field"
         elif shape == "row" and KINDS[kind][2] == "any":
             wave = lv.row(f"a falling row of {label(kind)}: sweep it before it reaches the "
                           f"ship", kind, 1.5)
