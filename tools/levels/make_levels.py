@@ -121,6 +121,18 @@ CROWD_FROM = 0.6
 # streams at once (the bot judged each level where the row came early a cliff for ships 1 and 3,
 # 20 seeds). The wait is measured on the mirror run's own path, not set by hand: a fixed wait
 # outlasted the short peel-offs, whose last third is off the screen, and left the field empty.
+# The kind that falls as that row is a wall of five bodies the ship must cut a gap in while the
+# streams' last enemies are still low: at the full climb a weak or weakened gun cannot cut it in
+# time, and those levels came out 25-70 % among neighbours at 95-100 % (20 seeds, every ship).
+# That kind climbs this much less in its level.
+WALL_EASE = 0.7
+# From the desert on, where the climb has made those rows walls; earlier their hit points are what
+# keeps the jungle's field full.
+WALL_FROM = 28
+# Levels trimmed after the bot's curve (20 seeds a ship, every world played through): each came
+# out 65-75 % for the spread gun between neighbours at 90-100 %, from two crossing-stream rows and
+# a two-gunship peak in one level, so its enemies carry this share of the level's hit points.
+TRIM = {34: 0.85, 42: 0.85, 55: 0.85, 59: 0.85}
 # The field as the player sees it (what the pace table counts as on screen).
 FIELD_HALF_WIDTH = 4.2
 FIELD_HALF_HEIGHT = 7.5
@@ -179,14 +191,16 @@ def shot_rate(n):
     return round(1.0 + SHOT_RATE_CLIMB * pressure(n), 2)
 
 
-def tuning(kind, n):
+def tuning(kind, n, wall=False):
     health, speed, delay = base_tuning(kind)
+    health *= TRIM.get(n, 1.0)
     t = (n - 1) / 59
     p = pressure(n)
     return {
         "Speed": round(speed * (1.0 + 0.45 * t) * (1.0 + STREAM_SPEED_CLIMB * p), 2),
         "Delay": round(delay * (1.0 - 0.3 * t) * (1.0 - STREAM_DELAY_FALL * p), 2),
-        "Health": int(round(health * toughness(n) * sturdiness(kind, n))),
+        "Health": int(round(health * toughness(n) * sturdiness(kind, n)
+                            * (WALL_EASE if wall else 1.0))),
     }
 
 
@@ -356,6 +370,7 @@ def build(n, extra=0):
     rnd = lv.rnd
     gentle = w_no == 1
     boss = bosses.get(n)
+    walls = set()   # kinds that fall as a row right after crossing streams
 
     # How many ordinary waves, and how long each may hold the field before the next comes.
     waves = int(round((9 if gentle else 14) + 2 * place + n % 2))
@@ -506,6 +521,8 @@ def build(n, extra=0):
                     wave["Delay"] = passed
                     wave["Name"] += "; the row waits till they have left the field"
         elif shape == "row" and KINDS[kind][2] == "any":
+            if n >= WALL_FROM and lv.waves and "the row waits till they have left the field" in lv.waves[-1]["Name"]:
+                walls.add(kind)
             wave = lv.row(f"a falling row of {label(kind)}: sweep it before it reaches the "
                           f"ship", kind, 1.5)
         else:
@@ -559,7 +576,7 @@ def build(n, extra=0):
         kinds.add(1)   # the divers it launches
     if boss:
         kinds |= BOSS_MINIONS.get(boss[0], set())
-    level["lsDataInfoEnemy"] = {f"enemy{k}": tuning(k, n) for k in sorted(kinds)}
+    level["lsDataInfoEnemy"] = {f"enemy{k}": tuning(k, n, wall=k in walls) for k in sorted(kinds)}
     for k in BOSS_MINIONS.get(boss[0], ()) if boss else ():
         if k not in lv.kinds:
             # Called in by the dozen: light enough to clear while fighting the boss.
