@@ -550,6 +550,11 @@ void DesertIsland(cairo_t* cr) {
 using Painter = void (*)(cairo_t*);
 const Painter kPainters[] = {Forest, Jungle, SkyIsland, Desert, IceWorld, DesertIsland};
 
+// The drawing of world `index`'s ground, as the texture library paints it on its painters.
+engine::TextureLibrary::Painter GroundPainter(size_t index) {
+    return [paint = kPainters[index]](engine::ImagePainter& p) { paint(p.cairo()); };
+}
+
 }  // namespace
 
 const std::vector<std::string>& Ids() {
@@ -576,8 +581,7 @@ void Ensure(engine::TextureLibrary& textures, const std::string& id) {
     const auto& ids = Ids();
     for (size_t i = 0; i < ids.size(); ++i) {
         if (ids[i] != id) continue;
-        textures.Paint(id, kWidth, kHeight, [paint = kPainters[i]](engine::ImagePainter& p) { paint(p.cairo()); },
-                       static_cast<float>(kHeight) / 15.0f);
+        textures.Paint(id, kWidth, kHeight, GroundPainter(i), static_cast<float>(kHeight) / 15.0f);
         return;
     }
 }
@@ -586,7 +590,7 @@ void PaintAhead(engine::TextureLibrary& textures, int world) {
     const auto& ids = Ids();
     if (world < 1 || world > static_cast<int>(ids.size())) return;
     const size_t i = static_cast<size_t>(world - 1);
-    textures.PaintAhead(ids[i], kWidth, kHeight, [paint = kPainters[i]](engine::ImagePainter& p) { paint(p.cairo()); });
+    textures.PaintAhead(ids[i], kWidth, kHeight, GroundPainter(i));
 }
 
 void RegisterAll(engine::TextureLibrary& textures) {

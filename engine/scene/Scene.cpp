@@ -91,15 +91,16 @@ void Scene::RefreshTree(GameObject& object, bool parentActive) {
     --refreshDepth_;
 }
 
+void Scene::AwakeOnce(Component& c) {
+    if (!c.awoken_ && !c.destroyed_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+}
+
 void Scene::Wake(GameObject& object) {
     // By index: an Awake may add components and children, which are woken in turn.
-    for (size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (!c.awoken_ && !c.destroyed_) {
-            c.awoken_ = true;
-            c.Awake();
-        }
-    }
+    for (size_t i = 0; i < object.components_.size(); ++i) AwakeOnce(*object.components_[i]);
     for (size_t i = 0; i < object.transform().children().size(); ++i)
         Wake(object.transform().children()[i]->gameObject());
 }
@@ -112,10 +113,7 @@ void Scene::RefreshSubtreeComponents(GameObject& object) {
 
 void Scene::RefreshComponent(Component& c) {
     GameObject& o = *c.owner_;
-    if (o.activeInHierarchy_ && !c.awoken_ && !c.destroyed_) {
-        c.awoken_ = true;
-        c.Awake();
-    }
+    if (o.activeInHierarchy_) AwakeOnce(c);
     bool shouldRun = c.enabled_ && o.activeInHierarchy_ && !c.destroyed_;
     if (shouldRun && !c.enabledCalled_) {
         c.enabledCalled_ = true;

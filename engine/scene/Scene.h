@@ -55,6 +55,8 @@ public:
 
 private:
     void RefreshTree(GameObject& object, bool parentActive);
+    // Runs a component's Awake the first time it is asked, never for a destroyed one.
+    static void AwakeOnce(Component& component);
     void RefreshComponent(Component& component);
     void RefreshSubtreeComponents(GameObject& object);
 

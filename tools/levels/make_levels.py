@@ -472,7 +472,9 @@ def build(n, extra=0):
             kind = rnd.choices(fits, w)[0]
         return kind
 
+    row_waits = False   # the last wave was a mirror run that holds the field for the row
     for j in range(waves):
+        after_wait, row_waits = row_waits, False
         if j in (peak_at, late_peak_at) and (minis or j == peak_at):
             if minis:
                 mini = minis[-1] if j == peak_at and minis[-1] in new else rnd.choice(minis)
@@ -520,8 +522,9 @@ def build(n, extra=0):
                 if passed > limit:
                     wave["Delay"] = passed
                     wave["Name"] += "; the row waits till they have left the field"
+                    row_waits = True
         elif shape == "row" and KINDS[kind][2] == "any":
-            if n >= WALL_FROM and lv.waves and "the row waits till they have left the field" in lv.waves[-1]["Name"]:
+            if n >= WALL_FROM and after_wait:
                 walls.add(kind)
             wave = lv.row(f"a falling row of {label(kind)}: sweep it before it reaches the "
                           f"ship", kind, 1.5)
