@@ -22,7 +22,7 @@ void HomeManager::Init() {
         // A win selects the next level, but the save's current level follows only when the
         // strip presses it: until then the selection is the level PLAY leads to.
         std::string current = root.GetCurrentLevelChallenge();
-        const SelectLevelData* store = SelectLevelData::Instance;
+        SelectLevelData* store = SelectLevelData::Instance;
         if (const SelectLevel::Level* selected = store ? store->Selected() : nullptr)
             current = "Current\n" + std::to_string(selected->Id);
         txtCurrentMapChallenge->SetText(current);

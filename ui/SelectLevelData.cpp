@@ -49,8 +49,9 @@ SelectLevel::Level* SelectLevelData::FindLevel(int idLevel) {
     return nullptr;
 }
 
-const SelectLevel::Level* SelectLevelData::Selected() const {
-    if (!root) return nullptr;
+const SelectLevel::Level* SelectLevelData::Selected() {
+    // Home may ask before the strip has first been shown.
+    if (!root) Load();
     for (const SelectLevel::Map& map : root->Maps)
         for (const SelectLevel::Level& l : map.Level)
             if (l.IsOpen) return &l;

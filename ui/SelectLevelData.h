@@ -42,7 +42,7 @@ public:
     SelectLevel::Level* FindLevel(int idLevel);
     // The selected level (the one whose button pulses, which PLAY leads to), or nullptr when
     // none is (after the last level is won).
-    const SelectLevel::Level* Selected() const;
+    const SelectLevel::Level* Selected();
     // Makes the level that was played the selected one before its result is recorded: after a
     // win the selection has moved on to the next level, and REPLAY plays the old one again.
     void SelectPlayed(int idLevel);

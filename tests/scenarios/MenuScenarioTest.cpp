@@ -154,6 +154,29 @@ TEST_F(MenuScenarioTest, WinReplayWinThenNext) {
     EXPECT_EQ(map.Maps[0].Level[1].Score, 0);
 }
 
+// After a win home names the next level, the one PLAY leads to; it still does when the game is
+// started again, before the level strip has been shown.
+TEST_F(MenuScenarioTest, HomeNamesTheNextLevelAfterAWinAndAfterARestart) {
+    const std::vector<std::string> assets = QuickAssets();
+    ASSERT_EQ(Play("click home/classic\n"
+                   "wait 1\n"
+                   "click select/ships/fight\n" +
+                       std::string(kWinQuickLevel) +
+                       "click complete/card/home\n"
+                       "wait 1\n"
+                       "dump {dir}/home.json\n",
+                   assets),
+              0)
+        << Errors();
+    EXPECT_EQ(Dump("home.json")["menus"]["home"]["current"], "Current\n2");
+    ASSERT_EQ(Play("wait 1\n"
+                   "dump {dir}/restarted.json\n",
+                   assets),
+              0)
+        << Errors();
+    EXPECT_EQ(Dump("restarted.json")["menus"]["home"]["current"], "Current\n2");
+}
+
 // ENDLESS from home, FIGHT, and the ship is shot down once its entry shield is gone: the run's
 // coins join the saved total and its score becomes the endless best, which the home screen
 // shows afterwards.
